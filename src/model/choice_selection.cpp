@@ -1,0 +1,53 @@
+#include "model/choice_selection.h"
+
+#include "model/conductivity_display.h"
+#include "model/fault.h"
+#include "model/list_entries.h"
+#include "model/units.h"
+
+namespace quenzo::model {
+namespace {
+
+// The first and last valid index of each list.
+struct IndexRange {
+  int first;
+  int last;
+};
+
+IndexRange RangeOf(ChoiceKey key) {
+  switch (key) {
+    case ChoiceKey::VERMEASUNITS:
+    case ChoiceKey::RADMEASUNITS:
+    case ChoiceKey::WATERUNITS:
+    case ChoiceKey::KLENGTHUNITS:
+      return {0, kLengthUnitCount - 1};
+    case ChoiceKey::TIMEUNITS:
+    case ChoiceKey::KTIMEUNITS:
+      return {0, kTimeUnitCount - 1};
+    case ChoiceKey::HEADMEASMETHOD:
+      return {0, kMeasurementMethodCount - 1};
+    case ChoiceKey::SLUGTESTTYPE:
+      return {0, kSlugTestTypeCount - 1};
+    case ChoiceKey::PICSELECT:
+      return {1, 2};
+  }
+  return {0, -1};
+}
+
+}  // namespace
+
+void SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key, int index) {
+  const IndexRange range = RangeOf(key);
+  const bool no_selection = index == kNoSelection && key != ChoiceKey::PICSELECT;
+  if (!no_selection && (index < range.first || index > range.last)) {
+    throw Fault(FaultCode::kInvalidArgument);
+  }
+  session.record.Choice(key) = index;
+  if (key == ChoiceKey::KLENGTHUNITS || key == ChoiceKey::KTIMEUNITS) {
+    desktop.SetWaitCursor(true);
+    ShowComputedK(session, desktop);
+    desktop.SetWaitCursor(false);
+  }
+}
+
+}  // namespace quenzo::model

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "model/project_record.h"
+#include "model/session.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::model {
+
+// K in cm/s converted into the K display units of the record:
+// seconds per time unit × (1 / centimetres per length unit) × K.
+double ConductivityInDisplayUnits(const ProjectRecord& record, double k_cm_per_s);
+
+// ComputedKLabel = the kind-2 text of the K of the last run in the display
+// units. A fault shows the common fault message and leaves the label as it was.
+void ShowComputedK(Session& session, toolkit::Desktop& desktop);
+
+// "Hydraulic Conductivity: 0.864 m/day" for the K given, in the units
+// selected now. Raises a fault when a unit has no selection or K overflows.
+std::string ConductivityText(const ProjectRecord& record, double k_cm_per_s);
+
+}  // namespace quenzo::model

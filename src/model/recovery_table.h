@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/list_entries.h"
+#include "model/units.h"
+
+namespace quenzo::model {
+
+struct RecoveryPoint {
+  std::string time_text;  // the trimmed time cell
+  double time = 0;        // in the time unit
+  double time_seconds = 0;
+  std::string reading_text;  // the trimmed water-level cell
+  double reading = 0;        // in the level unit
+  double weight = 0;         // 1 when used in the fit
+  std::string y_text;        // Y in single precision, general number format
+  double y = 0;              // change in head, level unit
+  double y_cm = 0;
+  double ln_y_cm = 0;  // ln(Y in cm) when Y in cm > 0, else 0
+};
+
+// The axis ranges of the plot, in the entered units.
+struct PlotRanges {
+  double XMax = 0;
+  double YMinData = 0;
+  double YMaxData = 0;
+  double YAxisMin = 0;
+  double YAxisMax = 0;
+};
+
+// The readings as the recovery-data check kept them, with their change in
+// head. N is points.size().
+struct RecoveryTable {
+  int method = kDepth;
+  int test_type = kRisingHead;
+  int time_unit = kSeconds;
+  int level_unit = kFeet;
+  std::string preslug_text;
+  double preslug_value = 0;
+  std::vector<RecoveryPoint> points;
+  int positive_count = 0;
+  int used_count = 0;
+  PlotRanges plot_ranges;
+};
+
+}  // namespace quenzo::model

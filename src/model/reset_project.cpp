@@ -1,0 +1,77 @@
+#include "model/reset_project.h"
+
+#include <algorithm>
+
+#include "model/choice_selection.h"
+#include "model/common_fault.h"
+#include "model/list_entries.h"
+#include "model/units.h"
+
+namespace quenzo::model {
+namespace {
+
+bool IsConsultantField(TextKey key) {
+  const auto keys = ConsultantKeys();
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
+  ProjectRecord& record = session.record;
+
+  session.project_file_path.clear();
+  session.window_title = kWindowTitle;
+
+  session.analysis.recovery.points.clear();
+
+  for (TextKey key : SiteIdKeys()) {
+    if (!IsConsultantField(key)) record.Text(key).clear();
+  }
+
+  session.selected_panel = Panel::kSiteIdentification;
+
+  for (TextKey key : WellIdKeys()) record.Text(key).clear();
+
+  for (TextKey key : {TextKey::H, TextKey::LW, TextKey::LE, TextKey::DW, TextKey::DC}) {
+    record.Text(key).clear();
+  }
+  record.Text(TextKey::DP) = "0";
+  SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, kFeet);
+  SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, kInches);
+  SelectChoice(session, desktop, ChoiceKey::PICSELECT, 1);
+
+  record.readings.EmptyTo(kReadingRowsAfterReset);
+  record.readings.SetCurrent({1, 1});
+  session.check_grid.EmptyTo(1);
+
+  SelectChoice(session, desktop, ChoiceKey::WATERUNITS, kFeet);
+  SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, kSeconds);
+  SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, kDepth);
+  SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, kRisingHead);
+  record.Text(TextKey::PRESLUG).clear();
+  record.Text(TextKey::SLUGVOLUME).clear();
+
+  session.weight_grid.EmptyTo(1);
+  record.ignore_list.clear();
+
+  SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, kMetres);
+  SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, kDays);
+
+  session.plot.Clear();
+  session.computed_k_label.clear();
+
+  for (TextKey key : {TextKey::TITLE0, TextKey::TITLE1, TextKey::TITLE2}) {
+    record.Text(key).clear();
+  }
+}
+
+}  // namespace
+
+void ResetProject(Session& session, toolkit::Desktop& desktop) {
+  try {
+    ResetInOrder(session, desktop);
+  } catch (const Fault& fault) {
+    ReportFault(desktop, fault);
+  }
+}
+
+}  // namespace quenzo::model

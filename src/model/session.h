@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/analysis_result.h"
+#include "model/project_record.h"
+#include "model/results_summary.h"
+#include "toolkit/recording_canvas.h"
+#include "toolkit/text_grid.h"
+
+namespace quenzo::model {
+
+inline constexpr std::string_view kWindowTitle = "Quenzo: Bouwer-Rice Slug Test Analysis";
+
+// The five panels of the main window, in tab order.
+enum class Panel : int {
+  kSiteIdentification = 0,
+  kWellTestIdentification = 1,
+  kWellGeometry = 2,
+  kRecoveryData = 3,
+  kComputeConductivity = 4,
+};
+
+// Columns of the point-selection grid RecDatWeightGrid.
+inline constexpr int kWeightTimeColumn = 1;
+inline constexpr int kWeightYColumn = 2;
+inline constexpr int kWeightMarkColumn = 3;
+
+// Default inner size of the plot surface until the window lays it out.
+inline constexpr double kPlotDefaultWidth = 7200;
+inline constexpr double kPlotDefaultHeight = 6000;
+
+// Everything the program holds: the one project record, the window state
+// beside it, the derived analysis state and the last results snapshot. The
+// views show it and keep no copy of their own.
+struct Session {
+  Session();
+
+  ProjectRecord record;
+  std::string project_file_path;  // ProjectFilePath
+  std::string window_title{kWindowTitle};
+  Panel selected_panel = Panel::kSiteIdentification;
+  toolkit::TextGrid check_grid;   // RecDatCheckGrid: row number, time, Y
+  toolkit::TextGrid weight_grid;  // RecDatWeightGrid: row number, time, Y, mark
+  AnalysisResult analysis;
+  ResultsSummary summary;
+  std::string computed_k_label;    // ComputedKLabel
+  toolkit::RecordingCanvas plot;   // Plot1, kept as drawn
+  toolkit::TextGrid details_grid;  // ComputeYGrid: time, Y, fit Y
+  std::string details_text;        // SummaryText of the details window
+};
+
+// "Quenzo: Bouwer-Rice Slug Test Analysis/ " and the path, after a save or an
+// open.
+std::string WindowTitleFor(std::string_view path);
+
+}  // namespace quenzo::model

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quenzo::toolkit {
+
+class Printer;
+
+inline constexpr std::string_view kApplicationTitle = "Quenzo";
+
+enum class Buttons { kOk, kOkCancel, kYesNo };
+enum class Answer { kOk, kCancel, kYes, kNo };
+
+struct ScreenSize {
+  double width = 0;  // twips
+  double height = 0;
+};
+
+// What the core needs of the desktop beyond drawing.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Blocks until answered. An empty title shows the application's title.
+  Answer MessageBox(std::string_view text, Buttons buttons, std::string_view title = {}) {
+    return ShowMessageBox(text, buttons, title.empty() ? kApplicationTitle : title);
+  }
+  // The filter is label|pattern pairs separated by bars. The name field starts
+  // empty and there is no read-only box. Open: the file and its folder must
+  // exist. Save: overwriting is confirmed. Empty when cancelled.
+  virtual std::string OpenFileDialog(std::string_view filter) = 0;
+  virtual std::string SaveFileDialog(std::string_view filter) = 0;
+
+  virtual void SetWaitCursor(bool waiting) = 0;
+
+  virtual void ClearClipboard() = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
+  virtual std::string ClipboardText() = 0;
+
+  virtual ScreenSize Screen() const = 0;
+  // The default printer, or null when there is none.
+  virtual Printer* DefaultPrinter() = 0;
+
+ protected:
+  virtual Answer ShowMessageBox(std::string_view text, Buttons buttons,
+                                std::string_view title) = 0;
+};
+
+}  // namespace quenzo::toolkit

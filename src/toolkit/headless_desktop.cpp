@@ -1,0 +1,33 @@
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::toolkit {
+
+Answer HeadlessDesktop::ShowMessageBox(std::string_view text, Buttons buttons,
+                                       std::string_view title) {
+  messages_.push_back({std::string(text), buttons, std::string(title)});
+  if (listener_) listener_(messages_.back());
+  if (!answers_.empty()) {
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  return buttons == Buttons::kYesNo ? Answer::kYes : Answer::kOk;
+}
+
+std::string HeadlessDesktop::NextFileName(std::string_view filter) {
+  dialog_filters_.emplace_back(filter);
+  if (file_names_.empty()) return {};
+  std::string path = std::move(file_names_.front());
+  file_names_.pop_front();
+  return path;
+}
+
+std::string HeadlessDesktop::OpenFileDialog(std::string_view filter) {
+  return NextFileName(filter);
+}
+
+std::string HeadlessDesktop::SaveFileDialog(std::string_view filter) {
+  return NextFileName(filter);
+}
+
+}  // namespace quenzo::toolkit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/desktop.h"
+
+namespace quenzo::toolkit {
+
+struct ShownMessage {
+  std::string text;
+  Buttons buttons = Buttons::kOk;
+  std::string title;
+};
+
+// A desktop without a window: message boxes and file dialogs are answered
+// from a script, and everything shown is recorded. Tests and the batch tool
+// drive the core through it.
+class HeadlessDesktop : public Desktop {
+ public:
+  // Answers used in turn; when the script runs out a box is answered with its
+  // first button (OK or Yes) and a dialog with the empty name (cancelled).
+  void ScriptAnswer(Answer answer) { answers_.push_back(answer); }
+  void ScriptFileName(std::string path) { file_names_.push_back(std::move(path)); }
+  // Called with every box as it is shown (the batch tool prints them).
+  void OnMessage(std::function<void(const ShownMessage&)> listener) {
+    listener_ = std::move(listener);
+  }
+  void SetPrinter(Printer* printer) { printer_ = printer; }
+
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+  // The filters of the dialogs shown, in order.
+  const std::vector<std::string>& DialogFilters() const { return dialog_filters_; }
+  bool Waiting() const { return waiting_; }
+
+  std::string OpenFileDialog(std::string_view filter) override;
+  std::string SaveFileDialog(std::string_view filter) override;
+  void SetWaitCursor(bool waiting) override { waiting_ = waiting; }
+  void ClearClipboard() override { clipboard_.clear(); }
+  void SetClipboardText(std::string_view text) override { clipboard_ = text; }
+  std::string ClipboardText() override { return clipboard_; }
+  ScreenSize Screen() const override { return {19200, 14400}; }
+  Printer* DefaultPrinter() override { return printer_; }
+
+ protected:
+  Answer ShowMessageBox(std::string_view text, Buttons buttons, std::string_view title) override;
+
+ private:
+  std::string NextFileName(std::string_view filter);
+
+  std::deque<Answer> answers_;
+  std::deque<std::string> file_names_;
+  std::function<void(const ShownMessage&)> listener_;
+  std::vector<ShownMessage> messages_;
+  std::vector<std::string> dialog_filters_;
+  std::string clipboard_;
+  Printer* printer_ = nullptr;
+  bool waiting_ = false;
+};
+
+}  // namespace quenzo::toolkit

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quenzo::toolkit {
+
+struct CellPosition {
+  int row = 0;
+  int column = 0;
+  friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
+// A grid of text cells, the model behind every grid of the program: fixed
+// heading rows and leading columns, a current cell and a selection corner.
+// Row 0 is the heading; the first column holds the row numbers. A million
+// rows cost a vector of strings.
+class TextGrid {
+ public:
+  TextGrid(int rows, int columns, int fixed_rows, int fixed_columns);
+
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+  int FixedRows() const { return fixed_rows_; }
+  int FixedColumns() const { return fixed_columns_; }
+
+  const std::string& Cell(int row, int column) const;
+  void SetCell(int row, int column, std::string text);
+
+  // Changing the number of rows keeps the texts of the rows that remain; new
+  // rows are empty. Never fewer than the fixed rows.
+  void SetRows(int rows);
+  // An empty row at the position; the rows from there move down.
+  void InsertRow(int row);
+  void RemoveRow(int row);
+  // The row numbers "1", "2", … into the first column of every row below the
+  // heading.
+  void NumberRows();
+  // Cut to the heading alone, then `body_rows` empty, numbered rows below it.
+  void EmptyTo(int body_rows);
+
+  CellPosition Current() const { return current_; }
+  CellPosition SelectionEnd() const { return selection_end_; }
+  // Moves the current cell and collapses the selection onto it.
+  void SetCurrent(CellPosition cell);
+  void SetSelectionEnd(CellPosition cell);
+
+ private:
+  std::size_t Index(int row, int column) const;
+
+  int rows_;
+  int columns_;
+  int fixed_rows_;
+  int fixed_columns_;
+  std::vector<std::string> cells_;  // row-major
+  CellPosition current_;
+  CellPosition selection_end_;
+};
+
+}  // namespace quenzo::toolkit

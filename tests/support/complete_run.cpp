@@ -1,0 +1,46 @@
+#include "support/complete_run.h"
+
+#include <algorithm>
+
+#include "model/choice_selection.h"
+#include "model/list_entries.h"
+#include "model/reset_project.h"
+#include "model/units.h"
+
+namespace quenzo::testing {
+
+using model::ChoiceKey;
+using model::TextKey;
+
+void SetReadings(model::Session& session,
+                 std::initializer_list<std::pair<const char*, const char*>> rows) {
+  auto& grid = session.record.readings;
+  grid.EmptyTo(std::max<int>(model::kReadingRowsAfterReset, static_cast<int>(rows.size())));
+  int row = 1;
+  for (const auto& [time, level] : rows) {
+    grid.SetCell(row, model::kReadingTimeColumn, time);
+    grid.SetCell(row, model::kReadingLevelColumn, level);
+    ++row;
+  }
+}
+
+void FillCompleteRun(model::Session& session, toolkit::Desktop& desktop) {
+  model::ResetProject(session, desktop);
+  auto& record = session.record;
+  record.Text(TextKey::H) = "20";
+  record.Text(TextKey::LW) = "10";
+  record.Text(TextKey::LE) = "5";
+  record.Text(TextKey::DW) = "8";
+  record.Text(TextKey::DC) = "2";
+  record.Text(TextKey::DP) = "0";
+  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, model::kFeet);
+  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, model::kInches);
+  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, model::kDepth);
+  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, model::kRisingHead);
+  record.Text(TextKey::PRESLUG) = "10";
+  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS, model::kFeet);
+  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, model::kMinutes);
+  SetReadings(session, {{"0.5", "12"}, {"1", "11"}, {"1.5", "10.5"}});
+}
+
+}  // namespace quenzo::testing

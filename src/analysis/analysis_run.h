@@ -3,7 +3,6 @@
 #include "model/analysis_result.h"
 #include "model/outcome.h"
 #include "model/session.h"
-#include "toolkit/canvas.h"
 #include "toolkit/desktop.h"
 
 namespace quenzo::analysis {
@@ -19,16 +18,9 @@ void ClearAnalysis(model::AnalysisResult& analysis);
 // was already reported).
 model::Outcome PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop);
 
-// What one press of Compute K/Plot ended in, for callers that need more than
-// the session (the batch tool).
-struct ComputeOutcome {
-  bool computed = false;       // a fit was made and K computed
-  bool fault_shown = false;    // the common fault message was shown on the way
-  bool weird_result = false;   // the slope was not negative
-};
-
 // The Compute K/Plot button: fit, K, summary, details, K display and the plot
-// on session.plot.
-ComputeOutcome ClickComputeK(model::Session& session, toolkit::Desktop& desktop);
+// on session.plot. After a successful fit the K label is filled; every
+// problem on the way is a message box.
+void ClickComputeK(model::Session& session, toolkit::Desktop& desktop);
 
 }  // namespace quenzo::analysis

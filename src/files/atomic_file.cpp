@@ -1,0 +1,110 @@
+#include "files/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "model/fault.h"
+
+namespace quenzo::files {
+namespace {
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  // The usual 0666 less the umask, so a saved file gets the permissions any
+  // new file of the user gets.
+  int CreateExclusive(const std::string& path, int& handle) override {
+    handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return handle < 0 ? errno : 0;
+  }
+  int Write(int handle, const char* data, std::size_t size, std::size_t& written) override {
+    ssize_t count = ::write(handle, data, size);
+    written = 0;
+    if (count < 0) return errno;
+    written = static_cast<std::size_t>(count);
+    return 0;
+  }
+  int Flush(int handle) override { return fsync(handle) != 0 ? errno : 0; }
+  int Close(int handle) override { return ::close(handle) != 0 ? errno : 0; }
+  int Rename(const std::string& from, const std::string& to) override {
+    return std::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
+  }
+  int Remove(const std::string& path) override {
+    return ::unlink(path.c_str()) != 0 ? errno : 0;
+  }
+};
+
+model::FaultCode FaultFor(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return model::FaultCode::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return model::FaultCode::kPermissionDenied;
+    case ENAMETOOLONG:
+    case EINVAL:
+      return model::FaultCode::kBadFileName;
+    case EIO:
+      return model::FaultCode::kDeviceIo;
+    default:
+      return model::FaultCode::kPathFileAccess;
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string::size_type slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+FileSystem& RealFileSystem() {
+  static PosixFileSystem file_system;
+  return file_system;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  WriteFileAtomically(path, bytes, RealFileSystem());
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSystem& file_system) {
+  if (path.empty() || path.back() == '/') {
+    throw model::Fault(model::FaultCode::kBadFileName, path);
+  }
+  std::string temporary;
+  int handle = -1;
+  int error = EEXIST;
+  static thread_local std::mt19937_64 generator{std::random_device{}()};
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    temporary = FolderOf(path) + ".quenzo-save-" + std::to_string(generator() % 1000000000000ULL);
+    error = file_system.CreateExclusive(temporary, handle);
+  }
+  if (error) throw model::Fault(FaultFor(error), path);
+  auto fail = [&](int cause, bool open) {
+    if (open) file_system.Close(handle);
+    file_system.Remove(temporary);
+    throw model::Fault(FaultFor(cause), path);
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    std::size_t written = 0;
+    if (int error = file_system.Write(handle, bytes.data() + done, bytes.size() - done, written)) {
+      fail(error, true);
+    }
+    // A write that makes no progress would loop forever; the disk is full.
+    if (written == 0) fail(ENOSPC, true);
+    done += written;
+  }
+  if (int error = file_system.Flush(handle)) fail(error, true);
+  if (int error = file_system.Close(handle)) fail(error, false);
+  if (int error = file_system.Rename(temporary, path)) fail(error, false);
+}
+
+}  // namespace quenzo::files

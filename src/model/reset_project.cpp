@@ -28,6 +28,7 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   }
 
   session.selected_panel = Panel::kSiteIdentification;
+  session.panel_shown = true;
 
   for (TextKey key : WellIdKeys()) record.Text(key).clear();
 

@@ -40,7 +40,10 @@ struct Session {
   ProjectRecord record;
   std::string project_file_path;  // ProjectFilePath
   std::string window_title{kWindowTitle};
-  Panel selected_panel = Panel::kSiteIdentification;
+  Panel selected_panel = Panel::kSiteIdentification;  // the selected tab
+  // False after the Compute Hydraulic Conductivity tab was selected and its
+  // preparation failed without selecting another tab: no panel is shown.
+  bool panel_shown = true;
   toolkit::TextGrid check_grid;   // RecDatCheckGrid: row number, time, Y
   toolkit::TextGrid weight_grid;  // RecDatWeightGrid: row number, time, Y, mark
   AnalysisResult analysis;

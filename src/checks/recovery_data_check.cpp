@@ -1,0 +1,117 @@
+#include "checks/recovery_data_check.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/common_fault.h"
+#include "model/fault.h"
+#include "model/list_entries.h"
+#include "model/numeric_text.h"
+#include "model/plain_text.h"
+
+namespace quenzo::checks {
+namespace {
+
+using model::ChoiceKey;
+
+model::Outcome Failure(std::string message) { return {model::kError, std::move(message)}; }
+
+model::Outcome RowFailure(std::string_view before, int row, std::string_view after) {
+  std::string message(before);
+  message += std::to_string(row);
+  message += after;
+  return Failure(std::move(message));
+}
+
+// Trims the cell in place and returns it. A cell that is already trimmed is
+// left alone, so a large grid is not copied.
+const std::string& TrimCell(toolkit::TextGrid& grid, int row, int column) {
+  const std::string& cell = grid.Cell(row, column);
+  const std::string_view trimmed = model::TrimBlanks(cell);
+  if (trimmed.size() != cell.size()) grid.SetCell(row, column, std::string(trimmed));
+  return grid.Cell(row, column);
+}
+
+model::Outcome ReadPreSlug(model::ProjectRecord& record, model::RecoveryTable& table) {
+  std::string& preslug = record.Text(model::TextKey::PRESLUG);
+  preslug = model::Trimmed(preslug);
+  if (preslug.empty()) return Failure("Please enter the Pre-Slug Test Condition.");
+  const std::optional<double> value = model::ParseNumber(preslug);
+  if (!value) {
+    return Failure(
+        "Value entered for Pre-Slug Test Condition cannot be evaluated as a number. Please "
+        "re-enter.");
+  }
+  table.preslug_text = preslug;
+  table.preslug_value = *value;
+  return {};
+}
+
+model::Outcome ReadRow(model::ProjectRecord& record, int row, model::RecoveryTable& table) {
+  const std::string& time_text = TrimCell(record.readings, row, model::kReadingTimeColumn);
+  const std::string& level_text = TrimCell(record.readings, row, model::kReadingLevelColumn);
+  if (time_text.empty() && level_text.empty()) return {};
+
+  if (time_text.empty()) return RowFailure("Missing Time value in row ", row, ".");
+  const std::optional<double> time = model::ParseNumber(time_text);
+  if (!time) {
+    return RowFailure("Time value in row ", row,
+                      " cannot be evaluated as a number. Please re-enter.");
+  }
+  if (*time < 0) return RowFailure("Time value in row ", row, " must be >= 0.");
+
+  if (level_text.empty()) return RowFailure("Missing Recovery data in row ", row, ".");
+  const std::optional<double> level = model::ParseNumber(level_text);
+  if (!level) {
+    return RowFailure("Recovery data in row ", row,
+                      " cannot be evaluated as a number. Please re-enter.");
+  }
+
+  model::RecoveryPoint& point = table.points.emplace_back();
+  point.time_text = time_text;
+  point.time = *time;
+  point.reading_text = level_text;
+  point.reading = *level;
+  return {};
+}
+
+model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& table) {
+  table.method = record.Choice(ChoiceKey::HEADMEASMETHOD);
+  table.preslug_text.clear();
+  table.preslug_value = 0;
+  // With method Y a reading is already the change in head: the pre-slug
+  // condition is neither read nor touched.
+  if (table.method == model::kDepth || table.method == model::kHead) {
+    model::Outcome preslug = ReadPreSlug(record, table);
+    if (preslug.flag == model::kError) return preslug;
+  }
+
+  table.test_type = record.Choice(ChoiceKey::SLUGTESTTYPE);
+  table.time_unit = record.Choice(ChoiceKey::TIMEUNITS);
+  table.level_unit = record.Choice(ChoiceKey::WATERUNITS);
+
+  table.points.clear();
+  const int rows = record.ReadingRows();
+  for (int row = 1; row <= rows; ++row) {
+    model::Outcome outcome = ReadRow(record, row, table);
+    if (outcome.flag == model::kError) return outcome;
+  }
+  return {};
+}
+
+}  // namespace
+
+model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTable& table,
+                                 toolkit::Desktop& desktop) {
+  try {
+    return CheckInOrder(record, table);
+  } catch (const model::Fault& fault) {
+    // Flag 1 keeps the analysis from going on with half-read readings; the
+    // fault box has already said what went wrong.
+    model::ReportFault(desktop, fault);
+    return {model::kError, {}};
+  }
+}
+
+}  // namespace quenzo::checks

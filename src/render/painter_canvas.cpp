@@ -1,0 +1,87 @@
+#include "render/painter_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+#include <QString>
+
+namespace quenzo::render {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr double kScreenDotsPerInch = 96;
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, double width_twips, double height_twips,
+                             double dots_per_inch)
+    : painter_(painter),
+      width_twips_(width_twips),
+      height_twips_(height_twips),
+      dots_per_inch_(dots_per_inch) {
+  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setRenderHint(QPainter::TextAntialiasing);
+  painter_.setBrush(Qt::NoBrush);
+  SetFont(toolkit::Font{});
+}
+
+void PainterCanvas::UsePen(toolkit::Colour colour) {
+  QPen pen(QColor(colour.red, colour.green, colour.blue));
+  pen.setWidthF(dots_per_inch_ / kScreenDotsPerInch);
+  painter_.setPen(pen);
+}
+
+void PainterCanvas::Clear() {
+  painter_.fillRect(QRectF(0, 0, ToDevice(width_twips_), ToDevice(height_twips_)), Qt::white);
+}
+
+void PainterCanvas::Line(double x1, double y1, double x2, double y2) {
+  Line(x1, y1, x2, y2, toolkit::kBlack);
+}
+
+void PainterCanvas::Line(double x1, double y1, double x2, double y2, toolkit::Colour colour) {
+  UsePen(colour);
+  painter_.drawLine(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
+}
+
+void PainterCanvas::Circle(double centre_x, double centre_y, double radius,
+                           toolkit::Colour colour) {
+  UsePen(colour);
+  painter_.drawEllipse(QPointF(ToDevice(centre_x), ToDevice(centre_y)), ToDevice(radius),
+                       ToDevice(radius));
+}
+
+void PainterCanvas::Rectangle(double x1, double y1, double x2, double y2) {
+  UsePen(toolkit::kBlack);
+  painter_.drawRect(QRectF(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)))
+                        .normalized());
+}
+
+double PainterCanvas::TextWidth(std::string_view text) const {
+  return ToTwips(QFontMetricsF(font_, painter_.device()).horizontalAdvance(FromUtf8(text)));
+}
+
+double PainterCanvas::TextHeight(std::string_view) const {
+  return ToTwips(QFontMetricsF(font_, painter_.device()).height());
+}
+
+void PainterCanvas::Text(double left, double top, std::string_view text) {
+  UsePen(toolkit::kBlack);
+  const double ascent = QFontMetricsF(font_, painter_.device()).ascent();
+  painter_.drawText(QPointF(ToDevice(left), ToDevice(top) + ascent), FromUtf8(text));
+}
+
+void PainterCanvas::SetFont(const toolkit::Font& font) {
+  QFont qt_font(FromUtf8(font.name));
+  if (font.size > 0) qt_font.setPointSizeF(font.size);
+  qt_font.setBold(font.bold);
+  qt_font.setItalic(font.italic);
+  qt_font.setUnderline(font.underline);
+  qt_font.setStrikeOut(font.strikeout);
+  font_ = qt_font;
+  painter_.setFont(font_);
+}
+
+}  // namespace quenzo::render

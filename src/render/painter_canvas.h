@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "toolkit/canvas.h"
+
+namespace quenzo::render {
+
+// A canvas over an active QPainter. Twips become device units by
+// device = twips × dpi / 1440, and text is measured with the device's font
+// metrics, back in twips. Lines are one screen pixel (1/96 inch) wide on
+// every device, black unless a colour is given, on a white background.
+class PainterCanvas : public toolkit::Canvas {
+ public:
+  // The painter must stay active on its device while the canvas is used.
+  PainterCanvas(QPainter& painter, double width_twips, double height_twips, double dots_per_inch);
+
+  double ToDevice(double twips) const { return twips * dots_per_inch_ / 1440.0; }
+  double ToTwips(double device) const { return device * 1440.0 / dots_per_inch_; }
+
+  void Clear() override;
+  double InnerWidth() const override { return width_twips_; }
+  double InnerHeight() const override { return height_twips_; }
+  void Line(double x1, double y1, double x2, double y2) override;
+  void Line(double x1, double y1, double x2, double y2, toolkit::Colour colour) override;
+  void Circle(double centre_x, double centre_y, double radius, toolkit::Colour colour) override;
+  void Rectangle(double x1, double y1, double x2, double y2) override;
+  double TextWidth(std::string_view text) const override;
+  double TextHeight(std::string_view text) const override;
+  void Text(double left, double top, std::string_view text) override;
+  void SetFont(const toolkit::Font& font) override;
+
+ private:
+  void UsePen(toolkit::Colour colour);
+
+  QPainter& painter_;
+  double width_twips_;
+  double height_twips_;
+  double dots_per_inch_;
+  QFont font_;
+};
+
+}  // namespace quenzo::render

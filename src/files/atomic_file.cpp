@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 
+#include "files/file_error.h"
 #include "model/fault.h"
 
 namespace quenzo::files {
@@ -37,26 +38,6 @@ class PosixFileSystem final : public FileSystem {
   }
 };
 
-model::FaultCode FaultFor(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return model::FaultCode::kDiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return model::FaultCode::kPermissionDenied;
-    case ENAMETOOLONG:
-    case EINVAL:
-      return model::FaultCode::kBadFileName;
-    case EIO:
-      return model::FaultCode::kDeviceIo;
-    default:
-      return model::FaultCode::kPathFileAccess;
-  }
-}
-
 std::string FolderOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
   if (slash == std::string::npos) return "";
@@ -86,11 +67,11 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSy
     temporary = FolderOf(path) + ".quenzo-save-" + std::to_string(generator() % 1000000000000ULL);
     error = file_system.CreateExclusive(temporary, handle);
   }
-  if (error) throw model::Fault(FaultFor(error), path);
+  if (error) throw model::Fault(FaultForError(error), path);
   auto fail = [&](int cause, bool open) {
     if (open) file_system.Close(handle);
     file_system.Remove(temporary);
-    throw model::Fault(FaultFor(cause), path);
+    throw model::Fault(FaultForError(cause), path);
   };
   std::size_t done = 0;
   while (done < bytes.size()) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/session.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::files {
+
+// The Open command: asks for a file and reads it as a project file (the
+// magic text anywhere in line 1, any case) or as an older input file (" Le "
+// in line 5, any case). Anything else is refused with a message and the
+// current project stays as it was.
+void OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop);
+
+}  // namespace quenzo::files

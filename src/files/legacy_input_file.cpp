@@ -1,0 +1,125 @@
+#include "files/legacy_input_file.h"
+
+#include <utility>
+#include <vector>
+
+#include "files/loaded_data_points.h"
+#include "model/checked_math.h"
+#include "model/choice_selection.h"
+#include "model/common_fault.h"
+#include "model/fault.h"
+#include "model/list_entries.h"
+#include "model/number_text.h"
+#include "model/plain_text.h"
+#include "model/units.h"
+
+namespace quenzo::files {
+namespace {
+
+using model::ChoiceKey;
+using model::TextKey;
+
+struct LegacyReading {
+  double time;
+  double change_in_head;
+  double weight;
+};
+
+std::string NumberText(double value) { return model::Trimmed(model::DoubleGeneralText(value)); }
+
+// The first mark of the list that the heading holds, in any case.
+int UnitFromMarks(std::string_view heading,
+                  std::initializer_list<std::pair<std::string_view, int>> marks, int otherwise) {
+  for (const auto& [mark, unit] : marks) {
+    if (model::ContainsIgnoringCase(heading, mark)) return unit;
+  }
+  return otherwise;
+}
+
+void ReadGeometry(model::Session& session, FieldReader& reader) {
+  const double h = reader.ReadNumberField();
+  const double le = reader.ReadNumberField();
+  const double lw = reader.ReadNumberField();
+  const double rc = reader.ReadNumberField();
+  const double rw = reader.ReadNumberField();
+  const double porosity = reader.ReadNumberField();
+  model::ProjectRecord& record = session.record;
+  record.Text(TextKey::H) = NumberText(h);
+  record.Text(TextKey::LW) = NumberText(lw);
+  record.Text(TextKey::LE) = NumberText(le);
+  record.Text(TextKey::DW) = NumberText(model::Finite(2 * rw));
+  record.Text(TextKey::DC) = NumberText(model::Finite(2 * rc));
+  record.Text(TextKey::DP) = NumberText(model::Finite(100 * porosity));
+}
+
+void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string_view heading) {
+  const int time_unit = UnitFromMarks(heading,
+                                      {{"(sec)", model::kSeconds},
+                                       {"(min)", model::kMinutes},
+                                       {"(hr)", model::kHours},
+                                       {"(day)", model::kDays}},
+                                      model::kSeconds);
+  const int length_unit = UnitFromMarks(heading,
+                                        {{"(ft)", model::kFeet},
+                                         {"(in)", model::kInches},
+                                         {"(m)", model::kMetres},
+                                         {"(cm)", model::kCentimetres}},
+                                        model::kFeet);
+  auto select = [&](ChoiceKey key, int index) { model::SelectChoice(session, desktop, key, index); };
+  select(ChoiceKey::TIMEUNITS, time_unit);
+  select(ChoiceKey::KTIMEUNITS, model::kDays);
+  select(ChoiceKey::VERMEASUNITS, length_unit);
+  select(ChoiceKey::RADMEASUNITS, length_unit);
+  select(ChoiceKey::WATERUNITS, length_unit);
+  select(ChoiceKey::KLENGTHUNITS, model::kMetres);
+  select(ChoiceKey::HEADMEASMETHOD, model::kChangeInHead);
+  select(ChoiceKey::SLUGTESTTYPE, model::kRisingHead);
+  session.record.Text(TextKey::PRESLUG).clear();
+}
+
+void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader& reader) {
+  ReadGeometry(session, reader);
+  reader.ReadLine();
+  const double count = reader.ReadNumberField();
+  SelectUnits(session, desktop, reader.ReadLine());
+
+  // No room is reserved from the count: a count far beyond the file ends in
+  // the past-end fault, not in an allocation of its size.
+  std::vector<LegacyReading> readings;
+  for (long long reading = 1; reading <= count; ++reading) {
+    const double time = reader.ReadNumberField();
+    const double change_in_head = reader.ReadNumberField();
+    const double weight = reader.ReadNumberField();
+    readings.push_back({time, change_in_head, weight});
+  }
+
+  LoadedDataPoints loaded;
+  loaded.points.reserve(readings.size());
+  for (const LegacyReading& reading : readings) {
+    loaded.points.push_back({NumberText(reading.time), NumberText(reading.change_in_head)});
+  }
+  LoadRecoveryGrid(session, loaded);
+
+  std::vector<std::string>& ignore_list = session.record.ignore_list;
+  ignore_list.clear();
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    if (readings[i].weight < 1) {
+      ignore_list.push_back(model::ReadingKey(loaded.points[i].time_text, loaded.points[i].level_text));
+    }
+  }
+}
+
+}  // namespace
+
+void ReadLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
+                         const std::string& path, FieldReader& reader) {
+  session.project_file_path = path;
+  session.window_title = model::WindowTitleFor(path);
+  try {
+    ReadInOrder(session, desktop, reader);
+  } catch (const model::Fault& fault) {
+    model::ReportFault(desktop, fault);
+  }
+}
+
+}  // namespace quenzo::files

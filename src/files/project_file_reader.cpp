@@ -1,0 +1,156 @@
+#include "files/project_file_reader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "files/loaded_data_points.h"
+#include "files/project_file_format.h"
+#include "model/choice_selection.h"
+#include "model/common_fault.h"
+#include "model/fault.h"
+#include "model/plain_text.h"
+#include "model/reset_project.h"
+
+namespace quenzo::files {
+namespace {
+
+using model::ChoiceKey;
+using model::TextKey;
+
+// What the record readers share while one file is read.
+struct ReadingContext {
+  model::Session& session;
+  toolkit::Desktop& desktop;
+  FieldReader& reader;
+  LoadedDataPoints& loaded;
+
+  std::string& Text(TextKey key) { return session.record.Text(key); }
+  void Select(ChoiceKey key, int index) { model::SelectChoice(session, desktop, key, index); }
+};
+
+std::string NormalisedName(std::string_view field) {
+  return model::UpperCase(model::TrimBlanks(field));
+}
+
+// A list index as the file holds it: rounded to the nearest whole number;
+// one that no list could hold is an overflow.
+int ListIndex(double number) {
+  const double rounded = std::nearbyint(number);
+  if (!(rounded >= INT_MIN && rounded <= INT_MAX)) throw model::Fault(model::FaultCode::kOverflow);
+  return static_cast<int>(rounded);
+}
+
+// The unit name before the index is not used: only the index counts.
+void ReadListEntry(ReadingContext& context, ChoiceKey key) {
+  context.reader.ReadTextField();
+  context.Select(key, ListIndex(context.reader.ReadNumberField()));
+}
+
+// A SITEID or WELLID record: the key exactly as read, the value untrimmed.
+void ReadExactKeyRecord(ReadingContext& context, std::span<const TextKey> keys) {
+  const std::string key_field = context.reader.ReadTextField();
+  const std::optional<TextKey> key = model::FindTextKey(key_field);
+  if (!key || std::find(keys.begin(), keys.end(), *key) == keys.end()) return;
+  context.Text(*key) = context.reader.ReadTextField();
+}
+
+void ReadWellGeoRecord(ReadingContext& context) {
+  const std::string key_field = NormalisedName(context.reader.ReadTextField());
+  const auto values = model::WellGeoValueKeys();
+  if (const std::optional<TextKey> key = model::FindTextKey(key_field);
+      key && std::find(values.begin(), values.end(), *key) != values.end()) {
+    context.Text(*key) = model::Trimmed(context.reader.ReadTextField());
+    return;
+  }
+  const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
+  if (key == ChoiceKey::VERMEASUNITS || key == ChoiceKey::RADMEASUNITS) {
+    ReadListEntry(context, *key);
+  } else if (key == ChoiceKey::PICSELECT) {
+    context.Select(ChoiceKey::PICSELECT, context.reader.ReadNumberField() == 2 ? 2 : 1);
+  }
+}
+
+void ReadRecDataRecord(ReadingContext& context) {
+  const std::string key_field = NormalisedName(context.reader.ReadTextField());
+  if (key_field == kDataPointKey) {
+    // The row counts as soon as its record starts, so a record cut short
+    // keeps what it had.
+    LoadedDataPoint& point = context.loaded.points.emplace_back();
+    point.time_text = model::Trimmed(context.reader.ReadTextField());
+    point.level_text = model::Trimmed(context.reader.ReadTextField());
+    return;
+  }
+  if (key_field == model::KeyName(TextKey::PRESLUG)) {
+    context.Text(TextKey::PRESLUG) = model::Trimmed(context.reader.ReadTextField());
+    return;
+  }
+  const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
+  if (key == ChoiceKey::TIMEUNITS || key == ChoiceKey::WATERUNITS ||
+      key == ChoiceKey::HEADMEASMETHOD || key == ChoiceKey::SLUGTESTTYPE) {
+    ReadListEntry(context, *key);
+  }
+}
+
+void ReadLsWeightRecord(ReadingContext& context) {
+  context.session.record.ignore_list.push_back(context.reader.ReadTextField());
+}
+
+void ReadPlotInfoRecord(ReadingContext& context) {
+  const std::string key_field = NormalisedName(context.reader.ReadTextField());
+  const std::optional<TextKey> title = model::FindTextKey(key_field);
+  if (title == TextKey::TITLE0 || title == TextKey::TITLE1 || title == TextKey::TITLE2) {
+    context.Text(*title) = context.reader.ReadTextField();
+    return;
+  }
+  const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
+  if (key == ChoiceKey::KTIMEUNITS || key == ChoiceKey::KLENGTHUNITS) {
+    context.Select(*key, ListIndex(context.reader.ReadNumberField()));
+  }
+}
+
+// Runs the record reader of the section named by the field, if any, trapping
+// its fault so that the rest of the file is still read.
+void ReadSectionRecord(ReadingContext& context, std::string_view section) {
+  void (*record_reader)(ReadingContext&) = nullptr;
+  if (section == kWellGeoSection) {
+    record_reader = ReadWellGeoRecord;
+  } else if (section == kRecDataSection) {
+    record_reader = ReadRecDataRecord;
+  } else if (section == kLsWeightSection) {
+    record_reader = ReadLsWeightRecord;
+  } else if (section == kWellIdSection) {
+    record_reader = [](ReadingContext& c) { ReadExactKeyRecord(c, model::WellIdKeys()); };
+  } else if (section == kSiteIdSection) {
+    record_reader = [](ReadingContext& c) { ReadExactKeyRecord(c, model::SiteIdKeys()); };
+  } else if (section == kPlotInfoSection) {
+    record_reader = ReadPlotInfoRecord;
+  }
+  if (record_reader == nullptr) return;
+  try {
+    record_reader(context);
+  } catch (const model::Fault& fault) {
+    model::ReportFault(context.desktop, fault);
+  }
+}
+
+}  // namespace
+
+void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path,
+                     FieldReader& reader) {
+  model::ResetProject(session, desktop);
+  LoadedDataPoints loaded;
+  session.project_file_path = path;
+  session.window_title = model::WindowTitleFor(path);
+  ReadingContext context{session, desktop, reader, loaded};
+  try {
+    while (!reader.AtEnd()) {
+      ReadSectionRecord(context, NormalisedName(reader.ReadTextField()));
+    }
+  } catch (const model::Fault& fault) {
+    model::ReportFault(desktop, fault);
+  }
+  LoadRecoveryGrid(session, loaded);
+}
+
+}  // namespace quenzo::files

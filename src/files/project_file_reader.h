@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "files/field_reader.h"
+#include "model/session.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::files {
+
+// Replaces the project by the file's content; the reader stands at the start
+// of the second line. Section names are matched trimmed and in any case, as
+// are WELLGEO, RECDATA and PLOTINFO keys; SITEID and WELLID keys only
+// exactly. A fault in one record is reported, that record is abandoned and
+// the rest of the file is still read; the readings gathered go into the grid.
+void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path,
+                     FieldReader& reader);
+
+}  // namespace quenzo::files

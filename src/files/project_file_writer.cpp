@@ -1,0 +1,215 @@
+#include "files/project_file_writer.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "files/atomic_file.h"
+#include "files/project_file_format.h"
+#include "files/windows_1252.h"
+#include "model/common_fault.h"
+#include "model/list_entries.h"
+#include "model/plain_text.h"
+#include "model/units.h"
+
+namespace quenzo::files {
+namespace {
+
+using model::ChoiceKey;
+using model::ProjectRecord;
+using model::TextKey;
+
+// How the question about unmappable characters names a field: a key, or a
+// label and a row or entry number. Formatted only when it is needed.
+struct FieldName {
+  std::string_view label;
+  int number = 0;
+
+  std::string Text() const {
+    std::string text(label);
+    if (number > 0) text += " " + std::to_string(number);
+    return text;
+  }
+};
+
+// Builds the file's bytes record by record: text fields quoted (a quote
+// inside doubled), numbers bare, commas between, CR LF after each record.
+class RecordWriter {
+ public:
+  RecordWriter& Text(std::string_view utf8) { return Text(utf8, FieldName{}); }
+
+  RecordWriter& Text(std::string_view utf8, FieldName name) {
+    Separate();
+    bool unmappable = false;
+    const std::string bytes = Utf8ToWindows1252(utf8, &unmappable);
+    if (unmappable) unmappable_fields_.push_back(name.Text());
+    bytes_ += '"';
+    std::size_t start = 0;
+    for (std::size_t quote = bytes.find('"'); quote != std::string::npos;
+         quote = bytes.find('"', start)) {
+      bytes_.append(bytes, start, quote + 1 - start);
+      bytes_ += '"';
+      start = quote + 1;
+    }
+    bytes_.append(bytes, start);
+    bytes_ += '"';
+    return *this;
+  }
+
+  RecordWriter& Number(int value) {
+    Separate();
+    bytes_ += std::to_string(value);
+    return *this;
+  }
+
+  void End() {
+    bytes_ += "\r\n";
+    first_field_ = true;
+  }
+
+  const std::string& Bytes() const { return bytes_; }
+  const std::vector<std::string>& UnmappableFields() const { return unmappable_fields_; }
+
+ private:
+  void Separate() {
+    if (!first_field_) bytes_ += ',';
+    first_field_ = false;
+  }
+
+  std::string bytes_;
+  std::vector<std::string> unmappable_fields_;
+  bool first_field_ = true;
+};
+
+void WriteKeyedTexts(RecordWriter& out, std::string_view section, std::span<const TextKey> keys,
+                     const ProjectRecord& record) {
+  for (TextKey key : keys) {
+    const std::string_view name = model::KeyName(key);
+    out.Text(section).Text(name).Text(model::TrimBlanks(record.Text(key)), {name}).End();
+  }
+}
+
+// Name and index of a list's entry; the name is looked up before the record
+// starts, so a list without a selection leaves no half-written record.
+void WriteListRecord(RecordWriter& out, std::string_view section, ChoiceKey key,
+                     std::string_view (*entry_name)(int), const ProjectRecord& record) {
+  const int index = record.Choice(key);
+  const std::string_view name = entry_name(index);
+  out.Text(section).Text(model::KeyName(key)).Text(name).Number(index).End();
+}
+
+void WriteSiteId(RecordWriter& out, const ProjectRecord& record) {
+  WriteKeyedTexts(out, kSiteIdSection, model::SiteIdKeys(), record);
+}
+
+void WriteWellId(RecordWriter& out, const ProjectRecord& record) {
+  WriteKeyedTexts(out, kWellIdSection, model::WellIdKeys(), record);
+}
+
+void WriteWellGeo(RecordWriter& out, const ProjectRecord& record) {
+  WriteKeyedTexts(out, kWellGeoSection, model::WellGeoValueKeys(), record);
+  WriteListRecord(out, kWellGeoSection, ChoiceKey::VERMEASUNITS, model::LengthUnitName, record);
+  WriteListRecord(out, kWellGeoSection, ChoiceKey::RADMEASUNITS, model::LengthUnitName, record);
+  const int picture = record.Choice(ChoiceKey::PICSELECT) == 1 ? 1 : 2;
+  out.Text(kWellGeoSection).Text(model::KeyName(ChoiceKey::PICSELECT)).Number(picture).End();
+}
+
+void WriteRecData(RecordWriter& out, const ProjectRecord& record) {
+  WriteListRecord(out, kRecDataSection, ChoiceKey::TIMEUNITS, model::TimeUnitName, record);
+  WriteListRecord(out, kRecDataSection, ChoiceKey::WATERUNITS, model::LengthUnitName, record);
+  WriteListRecord(out, kRecDataSection, ChoiceKey::HEADMEASMETHOD, model::MeasurementMethodName,
+                  record);
+  WriteListRecord(out, kRecDataSection, ChoiceKey::SLUGTESTTYPE, model::SlugTestTypeName, record);
+  const std::string_view preslug = model::KeyName(TextKey::PRESLUG);
+  out.Text(kRecDataSection)
+      .Text(preslug)
+      .Text(model::TrimBlanks(record.Text(TextKey::PRESLUG)), {preslug})
+      .End();
+  for (int row = 1; row <= record.ReadingRows(); ++row) {
+    const std::string_view time = model::TrimBlanks(record.TimeText(row));
+    const std::string_view level = model::TrimBlanks(record.LevelText(row));
+    if (time.empty() && level.empty()) continue;
+    out.Text(kRecDataSection)
+        .Text(kDataPointKey)
+        .Text(time, {"time in row", row})
+        .Text(level, {"water level in row", row})
+        .End();
+  }
+}
+
+void WriteLsWeight(RecordWriter& out, const ProjectRecord& record) {
+  int entry = 0;
+  for (const std::string& key : record.ignore_list) {
+    out.Text(kLsWeightSection).Text(key, {"ignored point", ++entry}).End();
+  }
+}
+
+void WritePlotInfo(RecordWriter& out, const ProjectRecord& record) {
+  for (TextKey key : {TextKey::TITLE0, TextKey::TITLE1, TextKey::TITLE2}) {
+    const std::string_view title = model::TrimBlanks(record.Text(key));
+    if (title.empty()) continue;
+    const std::string_view name = model::KeyName(key);
+    out.Text(kPlotInfoSection).Text(name).Text(title, {name}).End();
+  }
+  for (ChoiceKey key : {ChoiceKey::KTIMEUNITS, ChoiceKey::KLENGTHUNITS}) {
+    out.Text(kPlotInfoSection).Text(model::KeyName(key)).Number(record.Choice(key)).End();
+  }
+}
+
+// The question names at most this many fields and counts the rest.
+constexpr std::size_t kNamedFieldLimit = 10;
+
+std::string UnmappableQuestion(const std::vector<std::string>& fields) {
+  std::string text = "These fields hold characters that cannot be saved in a project file:\r\n";
+  for (std::size_t i = 0; i < fields.size() && i < kNamedFieldLimit; ++i) {
+    if (i > 0) text += ", ";
+    text += fields[i];
+  }
+  if (fields.size() > kNamedFieldLimit) {
+    text += " and " + std::to_string(fields.size() - kNamedFieldLimit) + " more";
+  }
+  text += "\r\nChoose OK to save each of these characters as ?, or Cancel to save nothing.";
+  return text;
+}
+
+}  // namespace
+
+void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path) {
+  desktop.SetWaitCursor(true);
+  RecordWriter out;
+  out.Text(kProjectFileMagic).End();
+  out.Text(kVersionRecord).Text(kProjectFileVersion).End();
+  // Each section traps its own fault; the message waits until the user has
+  // agreed to save at all.
+  std::vector<model::Fault> section_faults;
+  using SectionWriter = void (*)(RecordWriter&, const ProjectRecord&);
+  for (SectionWriter section :
+       {WriteSiteId, WriteWellId, WriteWellGeo, WriteRecData, WriteLsWeight, WritePlotInfo}) {
+    try {
+      section(out, session.record);
+    } catch (const model::Fault& fault) {
+      section_faults.push_back(fault);
+    }
+  }
+  out.Text(kEndOfFileRecord).End();
+  desktop.SetWaitCursor(false);
+
+  if (!out.UnmappableFields().empty() &&
+      desktop.MessageBox(UnmappableQuestion(out.UnmappableFields()), toolkit::Buttons::kOkCancel) !=
+          toolkit::Answer::kOk) {
+    return;
+  }
+
+  session.project_file_path = path;
+  session.window_title = model::WindowTitleFor(path);
+  for (const model::Fault& fault : section_faults) model::ReportFault(desktop, fault);
+
+  desktop.SetWaitCursor(true);
+  try {
+    WriteFileAtomically(path, out.Bytes());
+  } catch (const model::Fault& fault) {
+    model::ReportFault(desktop, fault);
+  }
+  desktop.SetWaitCursor(false);
+}
+
+}  // namespace quenzo::files

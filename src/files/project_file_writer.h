@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "model/session.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::files {
+
+// Writes the project to the path, replacing any file there only once the new
+// one is complete. Sets ProjectFilePath and the window title first. A field
+// with a character the file cannot hold is named in a question (OK saves it
+// as '?', Cancel saves nothing and changes nothing). A fault in one section
+// is reported and ends that section; the others are still written. A file
+// that cannot be written is reported and the previous file stays as it was.
+void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path);
+
+}  // namespace quenzo::files

@@ -1,0 +1,240 @@
+#include "model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/fault.h"
+
+namespace quenzo::model {
+namespace {
+
+struct NumberCase {
+  int kind;
+  float value;
+  const char* text;
+};
+
+std::string Formatted(int kind, float value) {
+  std::string text = "unchanged";
+  NumberToText(kind, value, text);
+  return text;
+}
+
+void ExpectTexts(std::initializer_list<NumberCase> cases) {
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(Formatted(c.kind, c.value), c.text) << "kind " << c.kind << ", value " << c.value;
+  }
+}
+
+TEST(NumberToTextTest, DocumentedExamples) {
+  ExpectTexts({
+      {2, 0.864f, "0.864"},
+      {2, 123.456f, "123.0"},
+      {2, 0.0012345f, "0.00123"},
+      {2, 0.001f, "1.00e-3"},
+      {2, 0.000123f, "1.23e-4"},
+      {2, 19.1f, "19.1"},
+      {2, 2.5e-7f, "2.50e-7"},
+      {2, 123456.0f, "1.23e+5"},
+      {2, 99999.0f, "100000.0"},
+      {2, -0.5f, "-5.00e-1"},
+      {2, 0.0f, "0.00e+0"},
+      {1, 0.0f, "0.00"},
+      {1, 2.5f, "2.50"},
+      {1, 0.0005f, "5.00e-4"},
+      {1, 2500000.0f, "2.50e+6"},
+  });
+}
+
+// Kind 2 decides on the value its three-digit text reads back as.
+TEST(NumberToTextTest, ResultBoundariesUseTheThreeDigitValue) {
+  ExpectTexts({
+      {2, 0.0010001f, "1.00e-3"},
+      {2, 0.00099996f, "1.00e-3"},
+      {2, 0.00101f, "0.00101"},
+      {2, 0.001005f, "1.00e-3"},  // 0.0010049999…: the binary value decides
+      {2, 100000.0f, "100000.0"},
+      {2, 100499.0f, "100000.0"},
+      {2, 100500.0f, "1.01e+5"},
+      {2, 9.996f, "10.0"},
+      {2, 12345.0f, "12300.0"},
+      {2, 100.0f, "100.0"},
+      {2, 2.5f, "2.5"},
+      {2, 0.0123f, "0.0123"},
+      {2, 3.4028235e38f, "3.40e+38"},
+      {2, 1e-45f, "1.40e-45"},
+  });
+}
+
+TEST(NumberToTextTest, NegativeResultsAreScientificAndNegativeAxisValuesZero) {
+  ExpectTexts({
+      {2, -0.01f, "-1.00e-2"},
+      {2, -123.4f, "-1.23e+2"},
+      {2, -200000.0f, "-2.00e+5"},
+      {2, -1.125f, "-1.13e+0"},
+      {2, -0.0f, "0.00e+0"},
+      {1, -2.5f, "0.00"},
+      {1, -1e10f, "0.00"},
+      {1, -0.0f, "0.00"},
+  });
+}
+
+TEST(NumberToTextTest, AxisLabelBoundaries) {
+  ExpectTexts({
+      {1, 5e-10f, "0.00"},
+      {1, 1e-9f, "1.00e-9"},
+      {1, 0.0009996f, "1.00e-3"},
+      {1, 0.001f, "0.00"},
+      {1, 0.005f, "0.00"},  // 0.004999999888…: the binary value decides
+      {1, 999.996f, "1000.00"},
+      {1, 1e6f, "1000000.00"},
+      {1, 1000001.0f, "1.00e+6"},
+      {1, 123456.789f, "123456.79"},
+  });
+}
+
+// Exact binary ties round away from zero in every format (half to even would
+// give 0.12, 0.62, 1.12, 1.12e+5, 1.00e+5).
+TEST(NumberToTextTest, TiesRoundHalfAwayFromZero) {
+  ExpectTexts({
+      {1, 0.125f, "0.13"},
+      {1, 0.625f, "0.63"},
+      {1, 1125000.0f, "1.13e+6"},
+      {2, 1.125f, "1.13"},
+      {2, 112500.0f, "1.13e+5"},
+      {2, 100500.0f, "1.01e+5"},
+  });
+}
+
+TEST(NumberToTextTest, OtherKindsLeaveTheTextUnchanged) {
+  ExpectTexts({
+      {0, 1.5f, "unchanged"},
+      {3, 1.5f, "unchanged"},
+      {-1, 1.5f, "unchanged"},
+  });
+}
+
+TEST(NumberToTextTest, NonFiniteValuesRaiseOverflow) {
+  for (const float value : {std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()}) {
+    std::string text = "kept";
+    try {
+      NumberToText(2, value, text);
+      ADD_FAILURE() << "no fault for " << value;
+    } catch (const Fault& fault) {
+      EXPECT_EQ(fault.code(), FaultCode::kOverflow);
+    }
+    EXPECT_EQ(text, "kept");
+  }
+}
+
+TEST(NumberToTextTest, DoubleEntryPointsRoundToSingleFirst) {
+  EXPECT_EQ(ResultText(0.864), "0.864");
+  EXPECT_EQ(ResultText(0.3 * 100), "30.0");
+  EXPECT_EQ(AxisLabelText(2.5), "2.50");
+  EXPECT_EQ(AxisLabelText(-3.0), "0.00");
+  try {
+    ResultText(1e39);
+    ADD_FAILURE() << "no fault for 1e39";
+  } catch (const Fault& fault) {
+    EXPECT_EQ(fault.code(), FaultCode::kOverflow);
+  }
+  EXPECT_THROW(AxisLabelText(std::nan("")), Fault);
+}
+
+// The desktop sets the C library's locale from the environment; a comma
+// locale must change nothing.
+TEST(NumberToTextTest, IgnoresTheCurrentLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  const char* comma_locale = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      comma_locale = name;
+      break;
+    }
+  }
+  if (comma_locale == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+  const std::string result = Formatted(2, 0.864f);
+  const std::string scientific = Formatted(2, 123456.0f);
+  const std::string axis = Formatted(1, 2.5f);
+  const std::string general = DoubleGeneralText(0.25);
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(result, "0.864");
+  EXPECT_EQ(scientific, "1.23e+5");
+  EXPECT_EQ(axis, "2.50");
+  EXPECT_EQ(general, "0.25");
+}
+
+TEST(GeneralTextTest, SingleKeepsSevenSignificantDigits) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {0.4f, "0.4"},
+           {0.01f, "0.01"},
+           {12.0f, "12"},
+           {0.25f, "0.25"},
+           {0.166f, "0.166"},
+           {0.1f + 0.2f, "0.3"},
+           {0.0f, "0"},
+           {-0.0f, "0"},
+           {-2.5f, "-2.5"},
+           {0.0001f, "0.0001"},
+           {1e-5f, "1E-05"},
+           {1.5e-5f, "1.5E-05"},
+           {-1e-5f, "-1E-05"},
+           {1234567.0f, "1234567"},
+           {1234566.5f, "1234567"},
+           {12345678.0f, "1.234568E+07"},
+           {1e10f, "1E+10"},
+           {std::nextafter(2.0f, 0.0f), "2"},
+           {3.4028235e38f, "3.402823E+38"},
+           {1e-45f, "1.401298E-45"},
+       }) {
+    EXPECT_EQ(SingleGeneralText(c.value), c.text) << c.value;
+  }
+}
+
+TEST(GeneralTextTest, DoubleKeepsFifteenSignificantDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {12.0, "12"},
+           {0.25, "0.25"},
+           {0.1, "0.1"},
+           {0.166, "0.166"},
+           {0.1 + 0.2, "0.3"},
+           {0.3 * 100, "30"},
+           {1.0 / 3, "0.333333333333333"},
+           {2.0 / 3, "0.666666666666667"},
+           {0.0, "0"},
+           {-0.0, "0"},
+           {1e-5, "1E-05"},
+           {-1.5e-7, "-1.5E-07"},
+           {std::nextafter(1e-4, 0.0), "0.0001"},
+           {1e14, "100000000000000"},
+           {1e15, "1E+15"},
+           {999999999999999.9, "1E+15"},
+           {123456789012345.6, "123456789012346"},
+           {112589990684262.5, "112589990684263"},
+           {1e100, "1E+100"},
+           {1e-300, "1E-300"},
+           {1.7976931348623157e308, "1.79769313486232E+308"},
+           {4.9e-324, "4.94065645841247E-324"},
+       }) {
+    EXPECT_EQ(DoubleGeneralText(c.value), c.text) << c.value;
+  }
+  EXPECT_THROW(DoubleGeneralText(std::numeric_limits<double>::infinity()), Fault);
+  EXPECT_THROW(SingleGeneralText(std::numeric_limits<float>::quiet_NaN()), Fault);
+}
+
+}  // namespace
+}  // namespace quenzo::model

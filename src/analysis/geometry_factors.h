@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/bouwer_rice_factors.h"
+#include "model/geometry_values.h"
+#include "model/outcome.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::analysis {
+
+// Fills the factors from the checked geometry in cm: A, B, C with the range
+// flag and message, Le/rw, ln(Re/rw) and their texts. Returns the lookup's
+// flag and message (0, or 2 with the range message). A fault anywhere on the
+// way (rw of 0, Lw equal to rw, the logarithm of a non-positive number) shows
+// the common fault message and returns flag 1 with an empty message: factors
+// left at 0 would otherwise let a K of 0 pass as a result. What was not
+// reached stays as it was (0 after ClearAnalysis).
+model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
+                                      model::BouwerRiceFactors& factors, toolkit::Desktop& desktop);
+
+}  // namespace quenzo::analysis

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/outcome.h"
+#include "model/recovery_table.h"
+#include "toolkit/text_grid.h"
+
+namespace quenzo::analysis {
+
+// Reads the marks of RecDatWeightGrid into the weights (1 for a "Use" point
+// with Y > 0, else 0) and the used count, and rebuilds the ignore list from
+// the "Ignore" marks. A point with Y <= 0 is marked "Ignore" first; a mark
+// that is neither gives weight 0 and no key. Flag 1 and the message when
+// fewer than two points are used.
+model::Outcome SelectFitPoints(model::RecoveryTable& table, toolkit::TextGrid& grid,
+                               std::vector<std::string>& ignore_list);
+
+}  // namespace quenzo::analysis

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "toolkit/text_grid.h"
+
+namespace quenzo::analysis {
+
+// The keys that change marks in RecDatWeightGrid.
+enum class MarkKey {
+  kSpace,   // toggles: a "Use" mark becomes "Ignore", any other mark "Use"
+  kUse,     // U
+  kIgnore,  // I
+};
+
+// The mark key of a key code: ' ', 'u' or 'U', 'i' or 'I'; nothing for any
+// other key.
+std::optional<MarkKey> MarkKeyFor(int key_code);
+
+// Acts only when the current cell and the selection corner both lie in the
+// mark column, on the rows from the smaller to the larger of their rows.
+// Recomputes nothing: the marks count at the next Compute K/Plot.
+void HandleMarkKey(toolkit::TextGrid& grid, MarkKey key);
+
+}  // namespace quenzo::analysis

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/fit_point_selection.h"
+#include "analysis/ignore_list_marks.h"
+#include "analysis/mark_keys.h"
+#include "analysis/recovery_points.h"
+#include "analysis/weight_grid_fill.h"
+#include "model/session.h"
+
+namespace quenzo::analysis {
+namespace {
+
+using model::kWeightMarkColumn;
+using testing::TableOf;
+
+std::vector<std::string> Marks(const toolkit::TextGrid& grid) {
+  std::vector<std::string> marks;
+  for (int row = 1; row < grid.Rows(); ++row) marks.push_back(grid.Cell(row, kWeightMarkColumn));
+  return marks;
+}
+
+TEST(FillWeightGridTest, DropsOldRowsAndMarksAndKeepsTheHeading) {
+  model::Session session;
+  toolkit::TextGrid& grid = session.weight_grid;
+  grid.SetCell(0, kWeightMarkColumn, "Criteria");
+  grid.SetRows(6);
+  for (int row = 1; row < 6; ++row) grid.SetCell(row, kWeightMarkColumn, "Ignore");
+
+  FillWeightGrid(TableOf({{"0.5", "12"}, {"1", "11"}}), grid);
+  ASSERT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(grid.Cell(0, kWeightMarkColumn), "Criteria");
+  EXPECT_EQ(grid.Cell(2, 0), "2");
+  EXPECT_EQ(grid.Cell(2, model::kWeightTimeColumn), "1");
+  EXPECT_EQ(grid.Cell(2, model::kWeightYColumn), std::to_string(1.0));
+  EXPECT_EQ(Marks(grid), (std::vector<std::string>{"", ""}));
+
+  FillWeightGrid(TableOf({}), grid);
+  ASSERT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cell(1, 0), "1");
+  EXPECT_EQ(grid.Cell(1, model::kWeightTimeColumn), "");
+}
+
+struct IgnoreCase {
+  const char* what;
+  std::vector<std::string> ignore_list;
+  std::vector<std::string> marks;
+};
+
+class ApplyIgnoreListTest : public ::testing::TestWithParam<IgnoreCase> {};
+
+// Rows 2 and 4 are the same reading; rows 5 and 6 both have the key "1.52.3".
+TEST_P(ApplyIgnoreListTest, MarksTheFirstPointOfEachKey) {
+  const model::RecoveryTable table = TableOf(
+      {{"0.5", "12"}, {"1", "11"}, {"1.5", "10.5"}, {"1", "11"}, {"1.5", "2.3"}, {"1.52", ".3"}});
+  model::Session session;
+  FillWeightGrid(table, session.weight_grid);
+  ApplyIgnoreList(table, GetParam().ignore_list, session.weight_grid);
+  EXPECT_EQ(Marks(session.weight_grid), GetParam().marks) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ApplyIgnoreListTest,
+    ::testing::Values(
+        IgnoreCase{"no keys", {}, {"Use", "Use", "Use", "Use", "Use", "Use"}},
+        IgnoreCase{"one key", {"0.512"}, {"Ignore", "Use", "Use", "Use", "Use", "Use"}},
+        IgnoreCase{"a repeated reading: its first row only",
+                   {"111"},
+                   {"Use", "Ignore", "Use", "Use", "Use", "Use"}},
+        IgnoreCase{
+            "the same key twice", {"111", "111"}, {"Use", "Ignore", "Use", "Use", "Use", "Use"}},
+        IgnoreCase{"1.5|2.3 and 1.52|.3 join alike: the first wins",
+                   {"1.52.3"},
+                   {"Use", "Use", "Use", "Use", "Ignore", "Use"}},
+        IgnoreCase{
+            "a key that matches nothing", {"99"}, {"Use", "Use", "Use", "Use", "Use", "Use"}},
+        IgnoreCase{"keys are trimmed",
+                   {"  0.512\t", " 1.510.5 "},
+                   {"Ignore", "Use", "Ignore", "Use", "Use", "Use"}},
+        IgnoreCase{"keys are case- and blank-exact inside",
+                   {"0.5 12"},
+                   {"Use", "Use", "Use", "Use", "Use", "Use"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ApplyIgnoreListTest, OverwritesMarksLeftFromTheKeyboard) {
+  const model::RecoveryTable table = TableOf({{"1", "2"}, {"3", "4"}});
+  model::Session session;
+  FillWeightGrid(table, session.weight_grid);
+  session.weight_grid.SetCell(1, kWeightMarkColumn, "Ignore");
+  ApplyIgnoreList(table, {"34"}, session.weight_grid);
+  EXPECT_EQ(Marks(session.weight_grid), (std::vector<std::string>{"Use", "Ignore"}));
+}
+
+TEST(MarkKeyForTest, LettersWithOrWithoutShiftAndSpace) {
+  EXPECT_EQ(MarkKeyFor(' '), MarkKey::kSpace);
+  EXPECT_EQ(MarkKeyFor('u'), MarkKey::kUse);
+  EXPECT_EQ(MarkKeyFor('U'), MarkKey::kUse);
+  EXPECT_EQ(MarkKeyFor('i'), MarkKey::kIgnore);
+  EXPECT_EQ(MarkKeyFor('I'), MarkKey::kIgnore);
+  for (int other : {int{'x'}, int{'Y'}, int{'\r'}, 0, 'u' + 256}) {
+    EXPECT_EQ(MarkKeyFor(other), std::nullopt) << other;
+  }
+}
+
+struct KeyCase {
+  const char* what;
+  MarkKey key;
+  toolkit::CellPosition current;
+  toolkit::CellPosition corner;
+  std::vector<std::string> marks;
+};
+
+class HandleMarkKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(HandleMarkKeyTest, ChangesTheMarksOfTheSelectedRows) {
+  model::Session session;
+  toolkit::TextGrid& grid = session.weight_grid;
+  grid.EmptyTo(5);
+  const std::vector<std::string> before{"Use", " ignore ", "", " uSe", "Use"};
+  for (int row = 1; row <= 5; ++row) grid.SetCell(row, kWeightMarkColumn, before[row - 1]);
+  grid.SetCurrent(GetParam().current);
+  grid.SetSelectionEnd(GetParam().corner);
+  HandleMarkKey(grid, GetParam().key);
+  EXPECT_EQ(Marks(grid), GetParam().marks) << GetParam().what;
+}
+
+constexpr int kMark = kWeightMarkColumn;
+constexpr int kTime = model::kWeightTimeColumn;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HandleMarkKeyTest,
+    ::testing::Values(
+        KeyCase{"Space toggles each row: USE in any case becomes Ignore, the rest Use",
+                MarkKey::kSpace,
+                {1, kMark},
+                {4, kMark},
+                {"Ignore", "Use", "Use", "Ignore", "Use"}},
+        KeyCase{"U on one row",
+                MarkKey::kUse,
+                {2, kMark},
+                {2, kMark},
+                {"Use", "Use", "", " uSe", "Use"}},
+        KeyCase{"I upwards from the current row",
+                MarkKey::kIgnore,
+                {5, kMark},
+                {3, kMark},
+                {"Use", " ignore ", "Ignore", "Ignore", "Ignore"}},
+        KeyCase{"a selection over the time and mark columns does nothing",
+                MarkKey::kUse,
+                {2, kMark},
+                {3, kTime},
+                {"Use", " ignore ", "", " uSe", "Use"}},
+        KeyCase{"a current cell outside the mark column does nothing",
+                MarkKey::kIgnore,
+                {1, kTime},
+                {4, kMark},
+                {"Use", " ignore ", "", " uSe", "Use"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+constexpr char kTooFewMessage[] =
+    "Less than 2 valid (Y>0) data points have been selected (Use) for parameter estimation. "
+    "Hydraulic conductivity cannot be estimated.";
+
+class SelectFitPointsTest : public ::testing::Test {
+ protected:
+  void Fill(std::vector<std::string> marks) {
+    FillWeightGrid(table_, grid_);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      grid_.SetCell(static_cast<int>(i) + 1, kWeightMarkColumn, marks[i]);
+    }
+  }
+  std::vector<double> Weights() const {
+    std::vector<double> weights;
+    for (const auto& point : table_.points) weights.push_back(point.weight);
+    return weights;
+  }
+
+  model::RecoveryTable table_ = TableOf({{"0", "10", 0, 0},
+                                         {"0.5", "12", 30, 60.96},
+                                         {"1", "11", 60, 30.48},
+                                         {"1.5", "10.5", 90, 15.24},
+                                         {"2", "9", 120, -30.48},
+                                         {"2.5", "10.2", 150, 6.096}});
+  toolkit::TextGrid grid_{2, 4, 1, 3};
+  std::vector<std::string> ignore_list_{"stale key"};
+};
+
+TEST_F(SelectFitPointsTest, WeightsAndTheRebuiltIgnoreList) {
+  Fill({"Use", " use ", "uSE", "IGNORE", "Use", ""});
+  EXPECT_EQ(SelectFitPoints(table_, grid_, ignore_list_), model::Outcome{});
+  // Y <= 0 is marked Ignore whatever it was and its key is saved; the empty
+  // mark counts as neither: weight 0 and no key.
+  EXPECT_EQ(Marks(grid_),
+            (std::vector<std::string>{"Ignore", " use ", "uSE", "IGNORE", "Ignore", ""}));
+  EXPECT_EQ(Weights(), (std::vector<double>{0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(table_.used_count, 2);
+  EXPECT_EQ(ignore_list_, (std::vector<std::string>{"010", "1.510.5", "29"}));
+}
+
+TEST_F(SelectFitPointsTest, FewerThanTwoUsedIsAnError) {
+  Fill({"Use", "Use", "Ignore", "Ignore", "Use", "ignore"});
+  const model::Outcome outcome = SelectFitPoints(table_, grid_, ignore_list_);
+  EXPECT_EQ(outcome.flag, model::kError);
+  EXPECT_EQ(outcome.message, kTooFewMessage);
+  EXPECT_EQ(table_.used_count, 1);
+  EXPECT_EQ(Weights(), (std::vector<double>{0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(ignore_list_, (std::vector<std::string>{"010", "111", "1.510.5", "29", "2.510.2"}));
+}
+
+TEST_F(SelectFitPointsTest, NoPointsIsAnErrorWithAnEmptyList) {
+  table_.points.clear();
+  Fill({});
+  EXPECT_EQ(SelectFitPoints(table_, grid_, ignore_list_).message, kTooFewMessage);
+  EXPECT_TRUE(ignore_list_.empty());
+  EXPECT_EQ(table_.used_count, 0);
+}
+
+// Keys saved by one selection bring the same marks back on the next filling.
+TEST_F(SelectFitPointsTest, SavedKeysRestoreTheMarks) {
+  Fill({"Use", "Ignore", "Use", "Ignore", "Use", "Use"});
+  SelectFitPoints(table_, grid_, ignore_list_);
+  const std::vector<std::string> marks = Marks(grid_);
+  FillWeightGrid(table_, grid_);
+  ApplyIgnoreList(table_, ignore_list_, grid_);
+  EXPECT_EQ(Marks(grid_), marks);
+}
+
+}  // namespace
+}  // namespace quenzo::analysis

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/analysis_result.h"
+
+namespace quenzo::analysis {
+
+// K in cm/s by the Bouwer-Rice formula from the effective casing radius, Le,
+// ln(Re/rw) and the fitted slope: ((rc × rc) × (−slope) × ln(Re/rw)) / (2 Le).
+// The sign of the slope is not checked. Raises the overflow fault (or
+// division by zero for an Le of 0) and then leaves K as it was.
+void ComputeConductivity(model::AnalysisResult& analysis);
+
+}  // namespace quenzo::analysis

@@ -1,0 +1,155 @@
+#include "checks/change_in_head.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/list_entries.h"
+#include "model/units.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::checks {
+namespace {
+
+model::RecoveryTable TableOf(int method, int test_type, double preslug,
+                             std::vector<double> readings) {
+  model::RecoveryTable table;
+  table.method = method;
+  table.test_type = test_type;
+  table.time_unit = model::kSeconds;
+  table.level_unit = model::kFeet;
+  table.preslug_value = preslug;
+  double time = 0;
+  for (double reading : readings) {
+    model::RecoveryPoint& point = table.points.emplace_back();
+    point.time = time++;
+    point.reading = reading;
+    point.weight = 1;
+  }
+  return table;
+}
+
+std::vector<std::string> YTexts(const model::RecoveryTable& table) {
+  std::vector<std::string> texts;
+  for (const model::RecoveryPoint& point : table.points) texts.push_back(point.y_text);
+  return texts;
+}
+
+TEST(HeadSign, PositiveWhileTheWaterIsDisplaced) {
+  struct Case {
+    int method;
+    int test_type;
+    int sign;
+  };
+  for (const Case& c : {Case{model::kDepth, model::kRisingHead, 1},
+                        Case{model::kDepth, model::kFallingHead, -1},
+                        Case{model::kHead, model::kRisingHead, -1},
+                        Case{model::kHead, model::kFallingHead, 1},
+                        Case{model::kChangeInHead, model::kRisingHead, 1},
+                        Case{model::kChangeInHead, model::kFallingHead, 1},
+                        Case{model::kDepth, model::kNoSelection, 1},
+                        Case{model::kHead, 2, 1}}) {
+    EXPECT_EQ(HeadSign(c.method, c.test_type), c.sign) << c.method << " " << c.test_type;
+  }
+}
+
+TEST(ComputeChangeInHead, RisingHeadDepthsGivePositiveY) {
+  toolkit::HeadlessDesktop desktop;
+  model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, 10.00, {12.5, 11, 10.4});
+  EXPECT_EQ(ComputeChangeInHead(table, desktop), model::Outcome{});
+  EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2.5", "1", "0.4"}));
+  EXPECT_EQ(table.points[0].y, 2.5);
+  EXPECT_EQ(table.positive_count, 3);
+  for (const model::RecoveryPoint& point : table.points) EXPECT_EQ(point.weight, 0);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST(ComputeChangeInHead, FallingHeadDepthsWarnAndKeepThePoints) {
+  toolkit::HeadlessDesktop desktop;
+  model::RecoveryTable table =
+      TableOf(model::kDepth, model::kFallingHead, 10.00, {12.5, 11, 10.4});
+  EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kWarning,
+                                                                 std::string(kYWarning)}));
+  EXPECT_EQ(YTexts(table), (std::vector<std::string>{"-2.5", "-1", "-0.4"}));
+  EXPECT_EQ(table.points.size(), 3u);
+  EXPECT_EQ(table.positive_count, 0);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST(ComputeChangeInHead, TheWarningTextIsTheProgramsOwn) {
+  EXPECT_EQ(kYWarning,
+            "Y values <= 0 are present. This is OK, butY values <=0 cannot be used for parameter "
+            "estimation. Y values <=0 near the start of the recovery data may indicate an error "
+            "in the recovery data, an error in the specified Water Level Measurement method, or "
+            "an error in the specified Slug Test Type.");
+}
+
+TEST(ComputeChangeInHead, ReadingAtThePreSlugLevelIsYZeroAndWarns) {
+  toolkit::HeadlessDesktop desktop;
+  model::RecoveryTable table = TableOf(model::kHead, model::kRisingHead, 100, {98, 100});
+  EXPECT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
+  EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2", "0"}));
+  EXPECT_EQ(table.positive_count, 1);
+  EXPECT_EQ(table.points[1].y_cm, 0);
+  EXPECT_EQ(table.points[1].ln_y_cm, 0);
+}
+
+TEST(ComputeChangeInHead, TimesInSecondsAndYInCentimetres) {
+  toolkit::HeadlessDesktop desktop;
+  model::RecoveryTable table =
+      TableOf(model::kChangeInHead, model::kFallingHead, 0, {2.5, -1});
+  table.time_unit = model::kMinutes;
+  table.points[0].time = 1.5;
+  table.points[1].time = 2;
+  ASSERT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
+  EXPECT_EQ(table.points[0].time_seconds, 90);
+  EXPECT_EQ(table.points[1].time_seconds, 120);
+  EXPECT_EQ(table.points[0].y_cm, 2.5 * 30.48);
+  EXPECT_EQ(table.points[0].ln_y_cm, std::log(2.5 * 30.48));
+  EXPECT_EQ(table.points[1].y_cm, -30.48);
+  EXPECT_EQ(table.points[1].ln_y_cm, 0);
+}
+
+TEST(ComputeChangeInHead, ComputesThePlotRanges) {
+  toolkit::HeadlessDesktop desktop;
+  model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, 10, {12.5, 11, 10.4});
+  ComputeChangeInHead(table, desktop);
+  EXPECT_EQ(table.plot_ranges.XMax, 2);
+  EXPECT_EQ(table.plot_ranges.YAxisMin, 0.1);
+  EXPECT_EQ(table.plot_ranges.YAxisMax, 10);
+}
+
+// No Y text may read "inf": a Y beyond single precision, or a value that runs
+// away in a conversion, is reported as a fault and stops the analysis.
+TEST(ComputeChangeInHead, OverflowIsAFaultWithFlag1) {
+  struct Case {
+    const char* label;
+    double preslug;
+    std::vector<double> readings;
+    int time_unit;
+    double last_time;
+  };
+  const std::vector<Case> cases{
+      {"Y beyond single", 0, {1e300}, model::kSeconds, 0},
+      {"Y beyond double", 1.7e308, {-1.7e308}, model::kSeconds, 0},
+      {"after a Y warning", 0, {0, 1e300}, model::kSeconds, 0},
+      {"time in seconds", 0, {1}, model::kDays, 1e305}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    toolkit::HeadlessDesktop desktop;
+    model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, c.preslug, c.readings);
+    table.time_unit = c.time_unit;
+    table.points.back().time = c.last_time;
+    EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kError, ""}));
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].text, "6 Overflow");
+    for (const model::RecoveryPoint& point : table.points) {
+      EXPECT_EQ(point.y_text.find("inf"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quenzo::checks

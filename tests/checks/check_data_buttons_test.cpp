@@ -1,0 +1,136 @@
+#include "checks/check_data_buttons.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "checks/change_in_head.h"
+#include "checks/check_grid.h"
+#include "model/list_entries.h"
+#include "model/session.h"
+#include "support/complete_run.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::checks {
+namespace {
+
+using model::TextKey;
+
+// The rows of RecDatCheckGrid below the heading, each as its three cells.
+std::vector<std::vector<std::string>> GridRows(const toolkit::TextGrid& grid) {
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 1; row < grid.Rows(); ++row) {
+    rows.push_back({grid.Cell(row, 0), grid.Cell(row, 1), grid.Cell(row, 2)});
+  }
+  return rows;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class CheckDataButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::FillCompleteRun(session_, desktop_);
+    // What an earlier check left in the grid.
+    toolkit::TextGrid& grid = session_.check_grid;
+    grid.SetRows(8);
+    grid.NumberRows();
+    for (int row = 1; row < 8; ++row) grid.SetCell(row, 2, "old");
+  }
+
+  const std::vector<toolkit::ShownMessage>& Messages() const { return desktop_.Messages(); }
+
+  toolkit::HeadlessDesktop desktop_;
+  model::Session session_;
+};
+
+TEST_F(CheckDataButtons, GeometryCompleteIsConfirmedUnderTheApplicationTitle) {
+  ClickWellGeometryCheckData(session_, desktop_);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "Well Geometry data is complete and consistent.");
+  EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
+  EXPECT_EQ(Messages()[0].buttons, toolkit::Buttons::kOk);
+  EXPECT_EQ(session_.analysis.geometry.rw, 4);
+}
+
+TEST_F(CheckDataButtons, GeometryProblemIsADataError) {
+  session_.record.Text(TextKey::LE) = "";
+  ClickWellGeometryCheckData(session_, desktop_);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "Well Geometry: Le must have a value.");
+  EXPECT_EQ(Messages()[0].title, "Data Error");
+  EXPECT_EQ(Messages()[0].buttons, toolkit::Buttons::kOk);
+}
+
+TEST_F(CheckDataButtons, GeometryFaultShowsOnlyTheFaultBox) {
+  session_.record.Text(TextKey::DW) = "1e400";
+  ClickWellGeometryCheckData(session_, desktop_);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "6 Overflow");
+}
+
+TEST_F(CheckDataButtons, CleanReadingsShowTheGridAndNoMessage) {
+  ClickRecoveryCheckData(session_, desktop_);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(GridRows(session_.check_grid),
+            (Rows{{"1", "0.5", "2"}, {"2", "1", "1"}, {"3", "1.5", "0.5"}}));
+  EXPECT_EQ(session_.analysis.recovery.points[2].time_seconds, 90);
+}
+
+TEST_F(CheckDataButtons, YWarningIsShownBesideTheFilledGrid) {
+  session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) = model::kFallingHead;
+  ClickRecoveryCheckData(session_, desktop_);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, kYWarning);
+  EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
+  EXPECT_EQ(GridRows(session_.check_grid),
+            (Rows{{"1", "0.5", "-2"}, {"2", "1", "-1"}, {"3", "1.5", "-0.5"}}));
+}
+
+TEST_F(CheckDataButtons, DataProblemLeavesTheGridEmpty) {
+  testing::SetReadings(session_, {{"1", "12"}, {"2", ""}});
+  ClickRecoveryCheckData(session_, desktop_);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "Missing Recovery data in row 2.");
+  EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
+  EXPECT_EQ(GridRows(session_.check_grid), (Rows{{"1", "", ""}}));
+}
+
+TEST_F(CheckDataButtons, NoReadingsShowOneEmptyRowAndNoMessage) {
+  testing::SetReadings(session_, {});
+  ClickRecoveryCheckData(session_, desktop_);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(GridRows(session_.check_grid), (Rows{{"1", "", ""}}));
+}
+
+TEST_F(CheckDataButtons, FaultsShowOnlyTheFaultBox) {
+  for (const char* reading : {"1e400", "1e300"}) {
+    SCOPED_TRACE(reading);
+    desktop_.ClearMessages();
+    testing::SetReadings(session_, {{"1", "12"}, {"2", reading}});
+    ClickRecoveryCheckData(session_, desktop_);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "6 Overflow");
+  }
+}
+
+TEST(CheckGrid, ShowChangeInHeadSizesTheGridToThePoints) {
+  model::Session session;
+  model::RecoveryTable table;
+  table.points.resize(2);
+  table.points[0].time_text = "0";
+  table.points[0].y_text = "1.5";
+  table.points[1].time_text = "30";
+  table.points[1].y_text = "1.5E-05";
+  toolkit::TextGrid& grid = session.check_grid;
+  grid.SetRows(6);
+  ShowChangeInHead(table, grid);
+  EXPECT_EQ(GridRows(grid), (Rows{{"1", "0", "1.5"}, {"2", "30", "1.5E-05"}}));
+
+  ClearCheckGrid(grid);
+  EXPECT_EQ(GridRows(grid), (Rows{{"1", "", ""}}));
+}
+
+}  // namespace
+}  // namespace quenzo::checks

@@ -1,0 +1,137 @@
+#include "checks/recovery_data_check.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/list_entries.h"
+#include "model/session.h"
+#include "model/units.h"
+#include "support/complete_run.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::checks {
+namespace {
+
+using model::TextKey;
+
+class RecoveryDataCheck : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::FillCompleteRun(session_, desktop_); }
+
+  model::Outcome Check() {
+    return CheckRecoveryData(session_.record, Table(), desktop_);
+  }
+  model::RecoveryTable& Table() { return session_.analysis.recovery; }
+  const std::string& Time(int row) const { return session_.record.TimeText(row); }
+  const std::string& Level(int row) const { return session_.record.LevelText(row); }
+
+  toolkit::HeadlessDesktop desktop_;
+  model::Session session_;
+};
+
+TEST_F(RecoveryDataCheck, KeepsSettingsAndReadings) {
+  session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) = model::kFallingHead;
+  session_.record.Choice(model::ChoiceKey::WATERUNITS) = model::kMetres;
+  ASSERT_EQ(Check(), model::Outcome{});
+  const model::RecoveryTable& t = Table();
+  EXPECT_EQ(t.method, model::kDepth);
+  EXPECT_EQ(t.test_type, model::kFallingHead);
+  EXPECT_EQ(t.time_unit, model::kMinutes);
+  EXPECT_EQ(t.level_unit, model::kMetres);
+  EXPECT_EQ(t.preslug_text, "10");
+  EXPECT_EQ(t.preslug_value, 10);
+  ASSERT_EQ(t.points.size(), 3u);
+  EXPECT_EQ(t.points[2].time_text, "1.5");
+  EXPECT_EQ(t.points[2].time, 1.5);
+  EXPECT_EQ(t.points[2].reading_text, "10.5");
+  EXPECT_EQ(t.points[2].reading, 10.5);
+}
+
+TEST_F(RecoveryDataCheck, WritesTheTrimmedTextsBack) {
+  session_.record.Text(TextKey::PRESLUG) = "  10.00\t";
+  testing::SetReadings(session_, {{" 0.5", "12 "}, {"  ", "\t"}, {"\t1 ", " 11 "}});
+  ASSERT_EQ(Check().flag, model::kFine);
+  EXPECT_EQ(session_.record.Text(TextKey::PRESLUG), "10.00");
+  EXPECT_EQ(Table().preslug_text, "10.00");
+  EXPECT_EQ(Time(1), "0.5");
+  EXPECT_EQ(Level(1), "12");
+  EXPECT_EQ(Time(2), "");
+  EXPECT_EQ(Level(2), "");
+  EXPECT_EQ(Time(3), "1");
+  EXPECT_EQ(Level(3), "11");
+  ASSERT_EQ(Table().points.size(), 2u);
+  EXPECT_EQ(Table().points[1].time_text, "1");
+  EXPECT_EQ(Table().points[1].reading_text, "11");
+}
+
+TEST_F(RecoveryDataCheck, MethodYNeitherReadsNorTrimsThePreSlugCondition) {
+  session_.record.Choice(model::ChoiceKey::HEADMEASMETHOD) = model::kChangeInHead;
+  Table().preslug_text = "old";
+  Table().preslug_value = 3;
+  session_.record.Text(TextKey::PRESLUG) = " 12 ";
+  ASSERT_EQ(Check().flag, model::kFine);
+  EXPECT_EQ(session_.record.Text(TextKey::PRESLUG), " 12 ");
+  EXPECT_EQ(Table().preslug_text, "");
+  EXPECT_EQ(Table().preslug_value, 0);
+}
+
+TEST_F(RecoveryDataCheck, BlankRowsAnywhereAreSkipped) {
+  testing::SetReadings(session_, {{"", ""}, {"1", "12"}, {" ", " "}, {"", ""}, {"2", "11"}});
+  ASSERT_EQ(Check().flag, model::kFine);
+  ASSERT_EQ(Table().points.size(), 2u);
+  EXPECT_EQ(Table().points[0].time, 1);
+  EXPECT_EQ(Table().points[1].time, 2);
+}
+
+TEST_F(RecoveryDataCheck, StopKeepsWhatWasReadAndLeavesLaterRowsUntouched) {
+  Table().points.resize(9);
+  testing::SetReadings(session_, {{" 1 ", " 12 "}, {"", " 11 "}, {" 2 ", " 10 "}});
+  EXPECT_EQ(Check(), (model::Outcome{model::kError, "Missing Time value in row 2."}));
+  ASSERT_EQ(Table().points.size(), 1u);
+  EXPECT_EQ(Table().points[0].reading_text, "12");
+  EXPECT_EQ(Level(2), "11");
+  EXPECT_EQ(Time(3), " 2 ");
+  EXPECT_EQ(Level(3), " 10 ");
+}
+
+TEST_F(RecoveryDataCheck, UnrepresentableReadingIsAFaultWithFlag1) {
+  for (const auto& [time, level] : {std::pair{"1", "1e400"}, std::pair{"1e400", "11"}}) {
+    SCOPED_TRACE(std::string(time) + " " + level);
+    desktop_.ClearMessages();
+    testing::SetReadings(session_, {{"0.5", "12"}, {time, level}});
+    EXPECT_EQ(Check(), (model::Outcome{model::kError, ""}));
+    ASSERT_EQ(desktop_.Messages().size(), 1u);
+    EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
+    EXPECT_EQ(Table().points.size(), 1u);
+  }
+}
+
+TEST_F(RecoveryDataCheck, UnrepresentablePreSlugIsAFaultWithFlag1) {
+  session_.record.Text(TextKey::PRESLUG) = "-1e999";
+  EXPECT_EQ(Check(), (model::Outcome{model::kError, ""}));
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
+}
+
+TEST_F(RecoveryDataCheck, AMillionRows) {
+  constexpr int kRows = 1'000'000;
+  toolkit::TextGrid& grid = session_.record.readings;
+  grid.SetRows(kRows + 1);
+  for (int row = 1; row <= kRows; ++row) {
+    grid.SetCell(row, model::kReadingTimeColumn, std::to_string(row));
+    grid.SetCell(row, model::kReadingLevelColumn, row % 2 == 0 ? "11.5" : " 12 ");
+  }
+  ASSERT_EQ(Check().flag, model::kFine);
+  ASSERT_EQ(Table().points.size(), static_cast<std::size_t>(kRows));
+  EXPECT_EQ(Table().points.back().time, kRows);
+  EXPECT_EQ(Table().points.back().reading, 11.5);
+  EXPECT_EQ(Level(kRows - 1), "12");
+
+  grid.SetCell(kRows, model::kReadingTimeColumn, "");
+  EXPECT_EQ(Check().message, "Missing Time value in row 1000000.");
+  EXPECT_EQ(Table().points.size(), static_cast<std::size_t>(kRows - 1));
+}
+
+}  // namespace
+}  // namespace quenzo::checks

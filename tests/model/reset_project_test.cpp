@@ -87,16 +87,16 @@ TEST_F(ResetProjectTest, EmptiesTheGridsAndTheWindowState) {
   EXPECT_EQ(session_.plot.Commands()[0].kind, toolkit::DrawCommand::Kind::kClear);
 }
 
-TEST_F(ResetProjectTest, AFaultInTheKRedisplayIsReportedAndSkipsTheRest) {
-  // A K too large for single precision overflows when the K units are
-  // selected; the plot and the titles are then left as they were.
+TEST_F(ResetProjectTest, AKTooLargeToShowIsReportedByEachKUnitAndTheResetGoesOn) {
+  // Redisplaying a K too large for single precision traps its own overflow
+  // at each of the two K unit selections; the reset then empties the display.
   session_.analysis.k_cm_per_s = 1e300;
   ResetProject(session_, desktop_);
-  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  ASSERT_EQ(desktop_.Messages().size(), 2u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
   EXPECT_EQ(desktop_.Messages()[0].title, "Quenzo");
-  EXPECT_EQ(session_.computed_k_label, "0.816");
-  EXPECT_EQ(session_.record.Text(TextKey::TITLE0), "old 34");
+  EXPECT_EQ(session_.computed_k_label, "");
+  EXPECT_EQ(session_.record.Text(TextKey::TITLE0), "");
 }
 
 TEST(SelectChoiceTest, ValidatesTheIndexAgainstItsList) {

@@ -1,0 +1,101 @@
+#include "files/field_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/fault.h"
+
+namespace quenzo::files {
+namespace {
+
+// One step of a reading and what it must give: a text, a number, or the
+// fault it must raise.
+struct Step {
+  enum Kind { kText, kNumber, kLine } kind;
+  std::variant<std::string, double, model::FaultCode> expected;
+};
+
+Step Text(std::string text) { return {Step::kText, std::move(text)}; }
+Step Number(double value) { return {Step::kNumber, value}; }
+Step Line(std::string text) { return {Step::kLine, std::move(text)}; }
+Step Fails(Step::Kind kind, model::FaultCode code) { return {kind, code}; }
+
+struct ReaderCase {
+  std::string name;
+  std::string bytes;
+  std::vector<Step> steps;
+  bool at_end_after = true;
+};
+
+class FieldReaderTest : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(FieldReaderTest, ReadsTheStepsInOrder) {
+  const ReaderCase& c = GetParam();
+  FieldReader reader(c.bytes);
+  for (std::size_t i = 0; i < c.steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    const Step& step = c.steps[i];
+    auto read = [&]() -> std::variant<std::string, double, model::FaultCode> {
+      try {
+        switch (step.kind) {
+          case Step::kText: return reader.ReadTextField();
+          case Step::kNumber: return reader.ReadNumberField();
+          case Step::kLine: return reader.ReadLine();
+        }
+      } catch (const model::Fault& fault) {
+        return fault.code();
+      }
+      return {};
+    };
+    EXPECT_EQ(read(), step.expected);
+  }
+  EXPECT_EQ(reader.AtEnd(), c.at_end_after);
+}
+
+using model::FaultCode;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldReaderTest,
+    ::testing::Values(
+        ReaderCase{"QuotedAndBareFields", "\"a b\",c ,  d  \r\n",
+                   {Text("a b"), Text("c"), Text("d")}},
+        ReaderCase{"EveryLineEndEndsALine", "x\ny\rz\r\n\n",
+                   {Line("x"), Line("y"), Line("z"), Line("")}},
+        ReaderCase{"LineEndsEndBareFields", "a\rb\nc\r\nd", {Text("a"), Text("b"), Text("c"), Text("d")}},
+        ReaderCase{"TextAfterTheClosingQuoteIsSkipped", "\"ab\"cd,e\r\n\"x\" y\rz",
+                   {Text("ab"), Text("e"), Text("x"), Text("z")}},
+        ReaderCase{"DoubledQuoteInsideAQuotedField", "\"say \"\"hi\"\"\",\"\"\"\"\r\n",
+                   {Text("say \"hi\""), Text("\"")}},
+        ReaderCase{"EmptyFields", "\"\",\"\"\r\n,\r\n",
+                   {Text(""), Text(""), Text(""), Text("")}},
+        ReaderCase{"UnclosedQuoteRunsToTheEnd", "\"abc, def", {Text("abc, def")}},
+        ReaderCase{"BlanksLeftAtTheEndReadAsAnEmptyField", "   ", {Text("")}},
+        ReaderCase{"Windows1252BytesComeBackAsUtf8", "\"Caf\xE9 \x80\x97\"",
+                   {Text("Caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x94")}},
+        ReaderCase{"NumbersBetweenBlanksCommasAndLineEnds", "  12.5 , -3\r\n4e2 \r\n\r\n\t7",
+                   {Number(12.5), Number(-3), Number(400), Number(7)}},
+        ReaderCase{"NumberThenTheRestOfItsLine", "5  \r\nheading (min)\r\n",
+                   {Number(5), Line("heading (min)")}},
+        ReaderCase{"NumberFieldLeavesTheNextLineAlone", "1,2\r\n\"x\"",
+                   {Number(1), Number(2), Text("x")}},
+        ReaderCase{"NonNumericNumberIsConsumed", "abc,5\r\n\"1\"\r\n7",
+                   {Fails(Step::kNumber, FaultCode::kTypeMismatch), Number(5),
+                    Fails(Step::kNumber, FaultCode::kTypeMismatch), Number(7)}},
+        ReaderCase{"NothingLeftIsPastTheEnd", "",
+                   {Fails(Step::kText, FaultCode::kInputPastEndOfFile),
+                    Fails(Step::kNumber, FaultCode::kInputPastEndOfFile),
+                    Fails(Step::kLine, FaultCode::kInputPastEndOfFile)}},
+        ReaderCase{"OnlyLineEndsLeftIsPastTheEndForANumber", " \r\n \r\n",
+                   {Fails(Step::kNumber, FaultCode::kInputPastEndOfFile)}},
+        ReaderCase{"AFieldCutShortLeavesTheRestUnread", "\"SITEID\",\"SITENAME\"",
+                   {Text("SITEID"), Text("SITENAME"),
+                    Fails(Step::kText, FaultCode::kInputPastEndOfFile)}},
+        ReaderCase{"NotAtEndBeforeTheLastField", "a,b", {Text("a")}, false}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quenzo::files

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/file_opening.h"
+#include "files/project_file_writer.h"
+#include "files/temporary_folder.h"
+#include "model/choice_selection.h"
+#include "model/list_entries.h"
+#include "model/plain_text.h"
+#include "model/reset_project.h"
+#include "model/units.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::files {
+namespace {
+
+using model::ChoiceKey;
+using model::TextKey;
+using testing::ReadBytes;
+using testing::TemporaryFolder;
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// Every field set, with blanks around some values, blanks and commas inside
+// others, a quote, accented letters, the middle title empty, a duplicate
+// ignored point, rows with one cell only and blank rows between readings.
+void FillEveryField(model::Session& session, toolkit::Desktop& desktop) {
+  model::ResetProject(session, desktop);
+  model::ProjectRecord& record = session.record;
+  const std::vector<std::pair<TextKey, std::string>> texts{
+      {TextKey::LUSTNO, "  1234  "},
+      {TextKey::USTNO, "U-77"},
+      {TextKey::SITENAME, "Café Zürich, Main Street"},
+      {TextKey::SITEADD, "12 \"Old\" Mill Road"},
+      {TextKey::SITECITY, "Saint-Étienne"},
+      {TextKey::SITESTATE, "ND"},
+      {TextKey::SITEZIP, "58501"},
+      {TextKey::RPNAME, "\tMüller & Søn "},
+      {TextKey::RPADD, "1 Elm St., Suite 4"},
+      {TextKey::RPCITY, "Bismarck"},
+      {TextKey::RPSTATE, "ND"},
+      {TextKey::RPZIP, "58502"},
+      {TextKey::RPJOBNUM, "J-2024/17"},
+      {TextKey::CFNAME, "Groundwater Consultants, Inc."},
+      {TextKey::CFADD, "400 Ñandú Ave"},
+      {TextKey::CFCITY, "Fargo"},
+      {TextKey::CFSTATE, "ND"},
+      {TextKey::CFZIP, "58102"},
+      {TextKey::CGWPNAME, "José Pérez"},
+      {TextKey::CGWPNUM, "CGWP-0042"},
+      {TextKey::WELLLABEL, "MW-3"},
+      {TextKey::TESTDATE, "06/14/2024"},
+      {TextKey::TESTBY1, "A. Smith"},
+      {TextKey::TESTBY2, "   "},
+      {TextKey::TESTBY3, "C. Jones"},
+      {TextKey::ANAYSBY, "D. Brown"},
+      {TextKey::SLUGVOLUME, "1.5"},
+      {TextKey::H, "20"},
+      {TextKey::LW, "10"},
+      {TextKey::LE, " 5 "},
+      {TextKey::DW, "8"},
+      {TextKey::DC, "2"},
+      {TextKey::DP, "30"},
+      {TextKey::PRESLUG, "10.25 "},
+      {TextKey::TITLE0, "Slug test at MW-3, falling head"},
+      {TextKey::TITLE1, "  "},
+      {TextKey::TITLE2, "Cost €5 — «draft»"},
+  };
+  for (const auto& [key, text] : texts) record.Text(key) = text;
+  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, model::kFeet);
+  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, model::kInches);
+  model::SelectChoice(session, desktop, ChoiceKey::PICSELECT, 2);
+  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, model::kMinutes);
+  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS, model::kMetres);
+  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, model::kHead);
+  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, model::kFallingHead);
+  model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, model::kHours);
+  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, model::kCentimetres);
+  const Rows rows{{"0.5", "12"}, {"", ""},       {" 1 ", "11.5"}, {"1.5", ""},
+                  {"  ", " "},   {"", "10.75"}, {"2", "10.5"}};
+  for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+    record.readings.SetCell(row, model::kReadingTimeColumn, rows[row - 1].first);
+    record.readings.SetCell(row, model::kReadingLevelColumn, rows[row - 1].second);
+  }
+  record.ignore_list = {"0.512", "0.512", "210.5"};
+}
+
+Rows ReadingsOf(const model::ProjectRecord& record) {
+  Rows rows;
+  for (int row = 1; row <= record.ReadingRows(); ++row) {
+    rows.emplace_back(record.TimeText(row), record.LevelText(row));
+  }
+  return rows;
+}
+
+TEST(ProjectFileRoundTripTest, WritesTheExpectedBytesAndReadsBackAnEqualRecord) {
+  toolkit::HeadlessDesktop desktop;
+  model::Session saved;
+  FillEveryField(saved, desktop);
+  TemporaryFolder folder;
+  const std::string path = folder.File("every field.qz2");
+
+  SaveProjectFile(saved, desktop, path);
+
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_EQ(saved.project_file_path, path);
+  EXPECT_EQ(saved.window_title, "Quenzo: Bouwer-Rice Slug Test Analysis/ " + path);
+  EXPECT_EQ(ReadBytes(path), ReadBytes(QUENZO_FIXTURE_DIR "/files/every_field.qz2"));
+
+  model::Session opened;
+  opened.record.Text(TextKey::CFNAME) = "kept only by New Project";
+  desktop.ScriptFileName(path);
+  OpenProjectOrInputFile(opened, desktop);
+
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_EQ(opened.project_file_path, path);
+  EXPECT_EQ(opened.window_title, saved.window_title);
+  for (int key = 0; key < model::kTextKeyCount; ++key) {
+    const auto text_key = static_cast<TextKey>(key);
+    EXPECT_EQ(opened.record.Text(text_key), model::Trimmed(saved.record.Text(text_key)))
+        << model::KeyName(text_key);
+  }
+  EXPECT_EQ(opened.record.choices, saved.record.choices);
+  EXPECT_EQ(opened.record.ignore_list, saved.record.ignore_list);
+  Rows expected{{"0.5", "12"}, {"1", "11.5"}, {"1.5", ""}, {"", "10.75"}, {"2", "10.5"}};
+  expected.resize(50);
+  EXPECT_EQ(ReadingsOf(opened.record), expected);
+  EXPECT_EQ(opened.record.readings.Cell(50, 0), "50");
+}
+
+TEST(ProjectFileRoundTripTest, AProjectWithoutReadingsWritesNoDataPointAndOpensWithFiftyRows) {
+  toolkit::HeadlessDesktop desktop;
+  model::Session saved;
+  model::ResetProject(saved, desktop);
+  TemporaryFolder folder;
+  const std::string path = folder.File("empty.qz2");
+  SaveProjectFile(saved, desktop, path);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_EQ(bytes.find("DATAPOINT"), std::string::npos);
+  EXPECT_EQ(bytes.find("TITLE"), std::string::npos);
+  EXPECT_NE(bytes.find("\"PLOTINFO\",\"KTIMEUNITS\",3\r\n\"PLOTINFO\",\"KLENGTHUNITS\",3\r\n"
+                       "\"END OF FILE\"\r\n"),
+            std::string::npos);
+
+  model::Session opened;
+  desktop.ScriptFileName(path);
+  OpenProjectOrInputFile(opened, desktop);
+  EXPECT_EQ(opened.record.ReadingRows(), 50);
+  EXPECT_EQ(ReadingsOf(opened.record), Rows(50));
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST(ProjectFileRoundTripTest, ThirtyReadingsOpenWithFiftyFiveRows) {
+  toolkit::HeadlessDesktop desktop;
+  model::Session saved;
+  model::ResetProject(saved, desktop);
+  for (int row = 1; row <= 30; ++row) {
+    saved.record.readings.SetCell(row, model::kReadingTimeColumn, std::to_string(row));
+  }
+  TemporaryFolder folder;
+  SaveProjectFile(saved, desktop, folder.File("thirty.qz2"));
+  model::Session opened;
+  desktop.ScriptFileName(folder.File("thirty.qz2"));
+  OpenProjectOrInputFile(opened, desktop);
+  EXPECT_EQ(opened.record.ReadingRows(), 55);
+  EXPECT_EQ(opened.record.TimeText(30), "30");
+  EXPECT_EQ(opened.record.TimeText(31), "");
+  EXPECT_EQ(opened.record.readings.Cell(55, 0), "55");
+}
+
+// A list without a selection ends its section with the common fault
+// message; the other sections and the end record are still written.
+TEST(ProjectFileRoundTripTest, AFaultInOneSectionEndsOnlyThatSection) {
+  toolkit::HeadlessDesktop desktop;
+  model::Session session;
+  model::ResetProject(session, desktop);
+  session.record.Text(TextKey::PRESLUG) = "9";
+  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, model::kNoSelection);
+  TemporaryFolder folder;
+  SaveProjectFile(session, desktop, folder.File("p.qz2"));
+
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages()[0].text, "9 Subscript out of range");
+  const std::string bytes = ReadBytes(folder.File("p.qz2"));
+  EXPECT_NE(bytes.find("\"WELLGEO\",\"PICSELECT\",1\r\n\"PLOTINFO\",\"KTIMEUNITS\",3\r\n"),
+            std::string::npos);
+  EXPECT_EQ(bytes.find("PRESLUG"), std::string::npos);
+  EXPECT_TRUE(bytes.ends_with("\"END OF FILE\"\r\n"));
+}
+
+}  // namespace
+}  // namespace quenzo::files

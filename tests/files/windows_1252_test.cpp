@@ -1,0 +1,49 @@
+#include "files/windows_1252.h"
+
+#include <gtest/gtest.h>
+
+namespace quenzo::files {
+namespace {
+
+TEST(Windows1252Test, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
+  bool unmappable = false;
+  EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all), &unmappable), all);
+  EXPECT_FALSE(unmappable);
+}
+
+TEST(Windows1252Test, MapsTheHighControlRangeToItsCharacters) {
+  EXPECT_EQ(Windows1252ToUtf8("\x80\x8A\x97\x9F\xA0\xFF"),
+            "\u20AC\u0160\u2014\u0178\u00A0\u00FF");
+  bool unmappable = false;
+  EXPECT_EQ(Utf8ToWindows1252("\u20AC \u2122 \u00E9", &unmappable), "\x80 \x99 \xE9");
+  EXPECT_FALSE(unmappable);
+}
+
+struct UnmappableCase {
+  const char* name;
+  std::string utf8;
+  std::string expected;
+};
+
+class UnmappableTest : public ::testing::TestWithParam<UnmappableCase> {};
+
+TEST_P(UnmappableTest, BecomesAQuestionMarkAndSetsTheFlag) {
+  bool unmappable = false;
+  EXPECT_EQ(Utf8ToWindows1252(GetParam().utf8, &unmappable), GetParam().expected);
+  EXPECT_TRUE(unmappable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnmappableTest,
+    ::testing::Values(UnmappableCase{"OutsideTheCodePage", "\u65E5\u672C ok", "?? ok"},
+                      UnmappableCase{"BeyondTheBasicPlane", "a\U0001F600b", "a?b"},
+                      UnmappableCase{"StrayContinuationByte", "a\x80z", "a?z"},
+                      UnmappableCase{"CutShortSequence", "ab\xC3", "ab?"},
+                      UnmappableCase{"OverlongSequence", "\xC0\xAFx", "?x"},
+                      UnmappableCase{"Surrogate", "\xED\xA0\x80", "?"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quenzo::files

@@ -1,0 +1,164 @@
+#include "analysis/analysis_run.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/tab_selection.h"
+#include "model/project_record.h"
+#include "model/session.h"
+#include "support/complete_run.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::analysis {
+namespace {
+
+using model::Panel;
+using model::TextKey;
+
+constexpr const char* kFitMessage =
+    "Less than 2 valid (Y>0) data points have been selected (Use) for parameter estimation. "
+    "Hydraulic conductivity cannot be estimated.";
+
+class AnalysisRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::FillCompleteRun(session_, desktop_);
+    desktop_.ClearMessages();
+  }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& message : desktop_.Messages()) texts.push_back(message.text);
+    return texts;
+  }
+
+  std::string Mark(int row) const { return session_.weight_grid.Cell(row, model::kWeightMarkColumn); }
+
+  model::Session session_;
+  toolkit::HeadlessDesktop desktop_;
+};
+
+TEST_F(AnalysisRunTest, TheCompleteRunShowsKAndDrawsThePlot) {
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  ASSERT_TRUE(session_.panel_shown);
+  EXPECT_EQ(session_.selected_panel, Panel::kComputeConductivity);
+  ClickComputeK(session_, desktop_);
+  EXPECT_TRUE(desktop_.Messages().empty());
+  EXPECT_EQ(session_.computed_k_label, "0.816");
+  EXPECT_EQ(session_.summary.KLine, "Hydraulic Conductivity: 0.816 m/day");
+  EXPECT_NEAR(session_.analysis.k_cm_per_s, 9.4453e-4, 5e-8);
+  EXPECT_GT(session_.plot.Commands().size(), 20u);
+  EXPECT_FALSE(desktop_.Waiting());
+  // A second press without changes gives the same K.
+  const double k = session_.analysis.k_cm_per_s;
+  ClickComputeK(session_, desktop_);
+  EXPECT_EQ(session_.analysis.k_cm_per_s, k);
+}
+
+struct PreparationCase {
+  const char* name;
+  void (*change)(model::Session&);
+  Panel panel;
+  const char* message;
+};
+
+class PreparationFailureTest : public AnalysisRunTest,
+                               public ::testing::WithParamInterface<PreparationCase> {};
+
+TEST_P(PreparationFailureTest, LandsOnThePanelOfTheFaultyDataWithItsMessage) {
+  GetParam().change(session_);
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(session_.selected_panel, GetParam().panel);
+  EXPECT_TRUE(session_.panel_shown);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{GetParam().message});
+  EXPECT_FALSE(desktop_.Waiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreparationFailureTest,
+    ::testing::Values(
+        // The geometry is checked first, even when the readings are wrong too.
+        PreparationCase{"MissingLe",
+                        [](model::Session& s) {
+                          s.record.Text(TextKey::LE) = "";
+                          s.record.readings.SetCell(1, model::kReadingLevelColumn, "x");
+                        },
+                        Panel::kWellGeometry, "Well Geometry: Le must have a value."},
+        PreparationCase{"NoReadings",
+                        [](model::Session& s) { testing::SetReadings(s, {}); },
+                        Panel::kRecoveryData, "No recovery data has been entered."},
+        PreparationCase{"NoPreSlug",
+                        [](model::Session& s) { s.record.Text(TextKey::PRESLUG) = " "; },
+                        Panel::kRecoveryData, "Please enter the Pre-Slug Test Condition."},
+        // A geometry that gives no ln(Re/rw): the fault message alone, on the
+        // geometry panel (Lw equal to rw makes ln(Lw/rw) zero).
+        PreparationCase{"LwEqualToRw",
+                        [](model::Session& s) {
+                          s.record.Text(TextKey::H) = "4";
+                          s.record.Text(TextKey::LW) = "4";
+                          s.record.Text(TextKey::LE) = "4";
+                          s.record.Choice(model::ChoiceKey::VERMEASUNITS) = model::kInches;
+                        },
+                        Panel::kWellGeometry, "11 Division by zero"},
+        // A number too large for a double: the fault message, then flag 1.
+        PreparationCase{"HugeReading",
+                        [](model::Session& s) {
+                          s.record.readings.SetCell(2, model::kReadingLevelColumn, "1e400");
+                        },
+                        Panel::kRecoveryData, "6 Overflow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisRunTest, AllYBelowZeroOpenThePanelAndTheFitRefuses) {
+  session_.record.Text(TextKey::PRESLUG) = "20";
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_TRUE(session_.panel_shown);
+  EXPECT_TRUE(desktop_.Messages().empty()) << "the Y warning is not shown on entering";
+  ClickComputeK(session_, desktop_);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFitMessage});
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(Mark(row), "Ignore");
+  EXPECT_EQ(session_.computed_k_label, "");
+  EXPECT_EQ(session_.summary.PointCount, 0);
+  ASSERT_EQ(session_.plot.Commands().size(), 1u) << "the plot stays cleared";
+}
+
+TEST_F(AnalysisRunTest, MarksSurviveLeavingAndEnteringThePanelOnlyAfterCompute) {
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  session_.weight_grid.SetCurrent({2, model::kWeightMarkColumn});
+  session_.weight_grid.SetCell(2, model::kWeightMarkColumn, "Ignore");
+  SelectTab(session_, desktop_, Panel::kRecoveryData);
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(Mark(2), "Use") << "marks not yet computed are lost";
+
+  session_.weight_grid.SetCell(2, model::kWeightMarkColumn, "Ignore");
+  ClickComputeK(session_, desktop_);
+  EXPECT_EQ(session_.record.ignore_list, std::vector<std::string>{"111"});
+  SelectTab(session_, desktop_, Panel::kWellGeometry);
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(Mark(1), "Use");
+  EXPECT_EQ(Mark(2), "Ignore");
+  EXPECT_EQ(Mark(3), "Use");
+}
+
+TEST_F(AnalysisRunTest, ComputeWorksOnWhatEnteringThePanelPrepared) {
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  session_.record.Text(TextKey::LE) = "2";
+  session_.record.readings.SetCell(1, model::kReadingLevelColumn, "15");
+  ClickComputeK(session_, desktop_);
+  EXPECT_EQ(session_.computed_k_label, "0.816");
+}
+
+TEST_F(AnalysisRunTest, ClearAnalysisKeepsOnlyTheUnitIndices) {
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  model::AnalysisResult& analysis = session_.analysis;
+  analysis.geometry.vertical_unit = model::kMetres;
+  ClearAnalysis(analysis);
+  EXPECT_EQ(analysis.geometry.vertical_unit, model::kMetres);
+  EXPECT_EQ(analysis.geometry.h_text, "");
+  EXPECT_EQ(analysis.geometry.rc_effective_cm, 0);
+  EXPECT_EQ(analysis.factors.ln_re_rw, 0);
+  EXPECT_EQ(analysis.factors.range_flag, 0);
+  EXPECT_TRUE(analysis.recovery.points.empty());
+  EXPECT_EQ(analysis.recovery.preslug_text, "");
+}
+
+}  // namespace
+}  // namespace quenzo::analysis

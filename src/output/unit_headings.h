@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quenzo::output {
+
+// "Time (min)": the time heading of the results and the time-axis title.
+std::string TimeHeading(int time_unit);
+
+// "Y(ft)", "Fit Y(ft)": a level heading, with no blank before the
+// parenthesis; the results and the vertical-axis title share it.
+std::string LevelHeading(std::string_view label, int level_unit);
+
+}  // namespace quenzo::output

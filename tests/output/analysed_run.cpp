@@ -1,0 +1,59 @@
+#include "output/analysed_run.h"
+
+#include <cmath>
+
+#include "model/list_entries.h"
+#include "model/units.h"
+#include "output/clear_results_summary.h"
+#include "support/complete_run.h"
+
+namespace quenzo::testing {
+
+void FillAnalysedRun(model::Session& session, toolkit::Desktop& desktop) {
+  FillCompleteRun(session, desktop);
+  model::AnalysisResult& analysis = session.analysis;
+
+  analysis.geometry = {.vertical_unit = model::kFeet, .radial_unit = model::kInches,
+                       .h_text = "20", .lw_text = "10", .le_text = "5",
+                       .h = 20, .lw = 10, .le = 5,
+                       .h_cm = 609.6, .lw_cm = 304.8, .le_cm = 152.4,
+                       .dw_text = "8", .dw = 8, .rw = 4, .rw_cm = 10.16,
+                       .dc_text = "2", .dc = 2, .rc = 1,
+                       .dpor_text = "0", .n = 0,
+                       .rc_effective = 1, .rc_effective_cm = 2.54};
+  analysis.factors = {.le_rw = 15, .le_rw_text = "15.0",
+                      .a = 2, .b = 0.26914, .c = 1.25573,
+                      .a_text = "2.0", .b_text = "0.269", .c_text = "1.26",
+                      .ln_re_rw = 1.93134, .ln_re_rw_text = "1.93"};
+
+  model::RecoveryTable& recovery = analysis.recovery;
+  recovery = {.method = model::kDepth, .test_type = model::kRisingHead,
+              .time_unit = model::kMinutes, .level_unit = model::kFeet,
+              .preslug_text = "10", .preslug_value = 10};
+  struct Reading {
+    const char* time_text;
+    double time;
+    const char* level_text;
+    double level;
+    const char* y_text;
+    double y;
+  };
+  for (const Reading& r : {Reading{"0.5", 0.5, "12", 12, "2", 2},
+                           Reading{"1", 1, "11", 11, "1", 1},
+                           Reading{"1.5", 1.5, "10.5", 10.5, "0.5", 0.5}}) {
+    recovery.points.push_back({.time_text = r.time_text, .time = r.time,
+                               .time_seconds = r.time * 60, .reading_text = r.level_text,
+                               .reading = r.level, .weight = 1, .y_text = r.y_text, .y = r.y,
+                               .y_cm = r.y * 30.48, .ln_y_cm = std::log(r.y * 30.48)});
+  }
+  recovery.positive_count = 3;
+  recovery.used_count = 3;
+  recovery.plot_ranges = {.XMax = 1.5, .YMinData = 0.5, .YMaxData = 2,
+                          .YAxisMin = 0.1, .YAxisMax = 10};
+
+  analysis.fit = {.slope = std::log(0.5) / 30, .intercept = std::log(121.92), .used_count = 3};
+  analysis.k_cm_per_s = 9.4453e-4;
+  output::ClearResultsSummary(session.summary);
+}
+
+}  // namespace quenzo::testing

@@ -1,0 +1,151 @@
+#include "output/semi_log_plot.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/checked_math.h"
+#include "model/number_text.h"
+#include "model/units.h"
+
+namespace quenzo::output {
+namespace {
+
+constexpr float kTickLength = 75;
+constexpr float kLabelGap = 85;
+constexpr int kTimeDivisions = 5;
+// Decades are drawn while they start this far below the top of the axis.
+constexpr double kDecadeMargin = 0.1;
+
+double Log10(double value) { return model::Ln(value) / std::log(10.0); }
+
+double PowerOfTen(double exponent) { return model::Finite(std::pow(10.0, exponent)); }
+
+// x(t): the time axis is linear from 0 to Xm.
+struct TimeScale {
+  TimeScale(const PlotFrame& frame, const PlotData& data)
+      : left(frame.left), width(frame.right - frame.left), x_max(model::ToSingle(data.x_max)) {}
+
+  double X(double time) const { return left + model::Divide(width * (time - 0), x_max); }
+
+  float left;
+  float width;
+  float x_max;
+};
+
+// y(v): the vertical axis is logarithmic between its two powers of ten.
+struct LevelScale {
+  LevelScale(const PlotFrame& frame, const PlotData& data)
+      : bottom(frame.bottom),
+        height(frame.bottom - frame.top),
+        log_min(model::ToSingle(Log10(data.y_axis_min))),
+        log_max(model::ToSingle(Log10(data.y_axis_max))),
+        span(log_max - log_min) {}
+
+  double Y(double value) const {
+    return bottom - model::Divide(height * (Log10(value) - log_min), span);
+  }
+
+  float bottom;
+  float height;
+  float log_min;
+  float log_max;
+  float span;
+};
+
+// A label right-aligned left of the vertical axis, centred on the line at y.
+void DrawDecadeLabel(toolkit::Canvas& canvas, const PlotFrame& frame, double exponent, double y) {
+  const std::string label = model::SingleGeneralText(model::ToSingle(PowerOfTen(exponent)));
+  canvas.Text(frame.left - kLabelGap - canvas.TextWidth(label), y - canvas.TextHeight(label) / 2,
+              label);
+}
+
+void DrawTimeAxis(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
+  const TimeScale scale(frame, data);
+  const float division = scale.width / kTimeDivisions;
+  float x = frame.left - division;
+  for (int i = 0; i <= kTimeDivisions; ++i) {
+    x += division;
+    canvas.Line(x, frame.top, x, frame.bottom + kTickLength);
+    const std::string label =
+        model::AxisLabelText((static_cast<double>(i) / kTimeDivisions) * scale.x_max);
+    canvas.Text(x - canvas.TextWidth(label) / 2, frame.bottom + kLabelGap, label);
+  }
+}
+
+void DrawLevelAxis(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
+  const LevelScale scale(frame, data);
+  canvas.Line(frame.left - kTickLength, frame.bottom, frame.right, frame.bottom);
+  DrawDecadeLabel(canvas, frame, scale.log_min, frame.bottom);
+  for (float decade = scale.log_min; decade < scale.log_max - kDecadeMargin; decade += 1) {
+    for (int j = 2; j <= 10; ++j) {
+      const double y = scale.Y(j * PowerOfTen(decade));
+      canvas.Line(frame.left, y, frame.right, y);
+      if (j == 10) {
+        canvas.Line(frame.left - kTickLength, y, frame.right, y);
+        DrawDecadeLabel(canvas, frame, static_cast<double>(decade) + 1, y);
+      }
+    }
+  }
+}
+
+void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
+  const TimeScale time_scale(frame, data);
+  const LevelScale level_scale(frame, data);
+  for (const PlotPoint& point : data.points) {
+    if (!(point.y > 0)) continue;
+    canvas.Circle(time_scale.X(point.time), level_scale.Y(point.y), frame.point_radius,
+                  point.weight > 0 ? toolkit::kRed : toolkit::kBlue);
+  }
+}
+
+}  // namespace
+
+void DrawPlotBody(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
+  DrawTimeAxis(canvas, frame, data);
+  DrawLevelAxis(canvas, frame, data);
+  DrawPoints(canvas, frame, data);
+}
+
+bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
+  using model::Divide;
+  using model::Exp;
+  using model::Ln;
+  const double m = data.slope;
+  const double b = data.intercept;
+  if (!(m < 0)) return false;
+
+  // Two points of the fit in centimetres and seconds, then in display units.
+  const double y0 = Exp(b);
+  const double y10 = 0.1 * y0;
+  const double t10 = Divide(Ln(y10) - b, m);
+  const double time_factor = Divide(1.0, model::SecondsPerUnit(data.time_unit));
+  const double length_factor = model::FromCentimetres(1.0, data.level_unit);
+  const double y0_display = y0 * length_factor;
+  const double y10_display = y10 * length_factor;
+  const double t0_display = 0;
+  const double t10_display = t10 * time_factor;
+  const double mu = Divide(Ln(y10_display) - Ln(y0_display), t10_display - t0_display);
+  const double bu = Ln(y10_display) - mu * t10_display;
+
+  double xs = 0;
+  double ys = Exp(mu * xs + bu);
+  if (ys > data.y_axis_max) {
+    ys = data.y_axis_max;
+    xs = Divide(Ln(data.y_axis_max) - bu, mu);
+  }
+
+  const TimeScale time_scale(frame, data);
+  double ye = data.y_axis_min;
+  double xe = Divide(Ln(data.y_axis_min) - bu, mu);
+  if (model::ToSingle(xe) > time_scale.x_max) {
+    xe = time_scale.x_max;
+    ye = Exp(mu * xe + bu);
+  }
+
+  const LevelScale level_scale(frame, data);
+  canvas.Line(time_scale.X(xs), level_scale.Y(ys), time_scale.X(xe), level_scale.Y(ye),
+              toolkit::kRed);
+  return true;
+}
+
+}  // namespace quenzo::output

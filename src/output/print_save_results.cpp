@@ -1,0 +1,18 @@
+#include "output/print_save_results.h"
+
+#include "model/plain_text.h"
+#include "output/results_file.h"
+
+namespace quenzo::output {
+
+void ClickPrtResults(const PrtResults& dialog, const model::Session& session,
+                     toolkit::Desktop& desktop) {
+  if (dialog.option != ResultsOption::kSaveToFile) return;
+  const std::string path = model::Trimmed(desktop.SaveFileDialog(kResultsFileFilter));
+  if (path.empty()) return;
+  desktop.SetWaitCursor(true);
+  WriteResultsFile(session, desktop, path);
+  desktop.SetWaitCursor(false);
+}
+
+}  // namespace quenzo::output

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/session.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::output {
+
+inline constexpr std::string_view kPrtResultsTitle = "Print/Save the Results";
+inline constexpr std::string_view kResultsFileFilter =
+    "Quenzo 2 (*.res)|*.res|out files (*.out)|*.out|All Files (*.*)|*.*";
+
+// The option buttons Option1 of the dialog, by index.
+enum class ResultsOption : int { kSendToPrinter = 0, kSaveToFile = 1 };
+inline constexpr std::string_view kSendToPrinterCaption = "Send to Printer";
+inline constexpr std::string_view kSaveToFileCaption = "Save to File";
+
+// The dialog PrtResults. It is hidden, never destroyed, so the option chosen
+// survives between uses.
+struct PrtResults {
+  ResultsOption option = ResultsOption::kSendToPrinter;
+};
+
+// CmdPrtResults ("OK"): with "Save to File", asks for a file name and, when
+// one is chosen (trimmed, not empty), writes the results file there under
+// the wait cursor. The dialog stays open.
+void ClickPrtResults(const PrtResults& dialog, const model::Session& session,
+                     toolkit::Desktop& desktop);
+
+}  // namespace quenzo::output

@@ -1,0 +1,109 @@
+#include "output/report_lines.h"
+
+#include <string_view>
+
+#include "model/plain_text.h"
+#include "output/identification_lines.h"
+
+namespace quenzo::output {
+namespace {
+
+using model::TextKey;
+
+class ReportBuilder {
+ public:
+  void Add(ReportLineKind kind, std::string text) { lines_.push_back({kind, std::move(text)}); }
+  void Separator() { Add(ReportLineKind::kSeparator, std::string(kReportSeparator)); }
+  void Heading(std::string_view text) { Add(ReportLineKind::kHeading, std::string(text)); }
+  void Item(std::string text) { Add(ReportLineKind::kItem, std::move(text)); }
+  void ItemIfSet(std::string text) {
+    if (!text.empty()) Item(std::move(text));
+  }
+  void LabelledIfSet(std::string_view label, const std::string& text) {
+    if (!text.empty()) Item(std::string(label) + text);
+  }
+
+  std::vector<ReportLine> Lines() && { return std::move(lines_); }
+
+ private:
+  std::vector<ReportLine> lines_;
+};
+
+}  // namespace
+
+std::vector<ReportLine> ReportLines(const model::ProjectRecord& record,
+                                    const model::ResultsSummary& summary) {
+  ReportBuilder report;
+  const auto field = [&record](TextKey key) { return model::Trimmed(record.Text(key)); };
+  const auto place = [&field](TextKey city, TextKey state, TextKey zip) {
+    return PlaceLine(field(city), field(state), field(zip));
+  };
+
+  report.Add(ReportLineKind::kTitle, model::UpperCase("Bouwer-Rice Slug Test Analysis"));
+  report.Separator();
+
+  report.Heading("SITE");
+  report.ItemIfSet(field(TextKey::SITENAME));
+  report.ItemIfSet(field(TextKey::SITEADD));
+  report.ItemIfSet(place(TextKey::SITECITY, TextKey::SITESTATE, TextKey::SITEZIP));
+  report.ItemIfSet(RegistrationLine(field(TextKey::LUSTNO), field(TextKey::USTNO)));
+  report.Separator();
+
+  report.Heading("CLIENT");
+  report.ItemIfSet(field(TextKey::RPNAME));
+  report.ItemIfSet(field(TextKey::RPADD));
+  report.ItemIfSet(place(TextKey::RPCITY, TextKey::RPSTATE, TextKey::RPZIP));
+  report.LabelledIfSet("Job/Account: ", field(TextKey::RPJOBNUM));
+  report.Separator();
+
+  report.Heading("CONSULTANT");
+  report.ItemIfSet(field(TextKey::CFNAME));
+  report.ItemIfSet(field(TextKey::CFADD));
+  report.ItemIfSet(place(TextKey::CFCITY, TextKey::CFSTATE, TextKey::CFZIP));
+  report.LabelledIfSet("Certified Groundwater Professional: ",
+                       ProfessionalText(field(TextKey::CGWPNAME), field(TextKey::CGWPNUM)));
+  report.Separator();
+
+  report.Heading("SLUG TEST");
+  report.Add(ReportLineKind::kConductivity, summary.KLine);
+  report.LabelledIfSet("Monitoring Well: ", field(TextKey::WELLLABEL));
+  report.LabelledIfSet("Test Date: ", field(TextKey::TESTDATE));
+  report.LabelledIfSet("Field Testing by: ", TestersText(field(TextKey::TESTBY1),
+                                                         field(TextKey::TESTBY2),
+                                                         field(TextKey::TESTBY3)));
+  report.LabelledIfSet("Test Analysis by: ", field(TextKey::ANAYSBY));
+  report.Separator();
+
+  report.Heading("WELL GEOMETRY");
+  report.Item(summary.HLine);
+  report.Item(summary.LwLine);
+  report.Item(summary.LeLine);
+  report.Item(summary.DwLine + ",  " + summary.RwLine);
+  report.Item(summary.DcLine + ",  " + summary.RcLine);
+  report.Item(summary.PorosityLine);
+  report.Item(summary.ReLine);
+  report.Item("Slug Volume(L): " + field(TextKey::SLUGVOLUME));
+  report.Separator();
+
+  report.Heading("BOUWER-RICE COEFFICIENTS");
+  for (const std::string* line : {&summary.LeRwLine, &summary.ALine, &summary.BLine,
+                                  &summary.CLine, &summary.LnReRwLine}) {
+    report.Item(*line);
+  }
+  report.Separator();
+
+  report.Heading("LEAST SQUARES BEST FIT");
+  report.Item("Ln(Y)-cm versus Time-sec");
+  report.Add(ReportLineKind::kFit, summary.SlopeLine);
+  report.Add(ReportLineKind::kFit, summary.InterceptLine);
+  report.Separator();
+
+  for (const std::string* line : {&summary.SlugTestTypeLine, &summary.RecoveryDataTypeLine,
+                                  &summary.StaticWaterLevelLine}) {
+    report.Add(ReportLineKind::kTestDescription, *line);
+  }
+  report.Separator();
+  return std::move(report).Lines();
+}
+
+}  // namespace quenzo::output

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_run.h"
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
 #include "output/identification_lines.h"
 #include "output/print_save_results.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
+#include "support/complete_run.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::output {
@@ -75,6 +77,14 @@ TEST_F(ResultsReportTest, CompleteRunFileMatchesTheHandWrittenOne) {
   BuildResultsSummary(session_, desktop_);
   EXPECT_EQ(WriteAndRead("complete.res"), Fixture("complete_run.res"));
   EXPECT_TRUE(desktop_.Messages().empty());
+}
+
+TEST_F(ResultsReportTest, CompleteRunThroughTheChecksGivesTheSameFile) {
+  testing::FillCompleteRun(session_, desktop_);
+  ASSERT_EQ(analysis::PrepareAnalysis(session_, desktop_).flag, model::kFine);
+  analysis::ClickComputeK(session_, desktop_);
+  ASSERT_TRUE(desktop_.Messages().empty());
+  EXPECT_EQ(WriteAndRead("checked.res"), Fixture("complete_run.res"));
 }
 
 TEST_F(ResultsReportTest, EveryIdentificationFieldAndAWrappingTimeText) {

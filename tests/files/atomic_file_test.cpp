@@ -1,7 +1,6 @@
 #include "files/atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <cerrno>
 #include <string>
@@ -109,25 +108,12 @@ TEST(AtomicFileTest, MissingFolderOrFolderAsTargetIsAFault) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
-// A real full file system: a small tmpfs, which only root may mount.
-class FullFileSystemTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
-      GTEST_SKIP() << "cannot mount a small tmpfs here (errno " << errno << ")";
-    }
-    mounted_ = true;
-  }
-  void TearDown() override {
-    if (mounted_) umount(folder_.path().c_str());
-  }
-
-  TemporaryFolder folder_;
-  bool mounted_ = false;
-};
-
-TEST_F(FullFileSystemTest, DiskFullKeepsTheOldFileIntact) {
-  const std::string target = folder_.File("project.qz2");
+// A real full file system.
+TEST(AtomicFileTest, DiskFullKeepsTheOldFileIntact) {
+  TemporaryFolder folder;
+  const testing::SmallFileSystem small(folder.path(), "64k");
+  if (!small.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here";
+  const std::string target = folder.File("project.qz2");
   const std::string old_bytes(20000, 'o');
   WriteFileAtomically(target, old_bytes);
   try {
@@ -137,7 +123,7 @@ TEST_F(FullFileSystemTest, DiskFullKeepsTheOldFileIntact) {
     EXPECT_EQ(fault.code(), model::FaultCode::kDiskFull);
   }
   EXPECT_EQ(ReadBytes(target), old_bytes);
-  EXPECT_EQ(folder_.Names(), std::set<std::string>{"project.qz2"});
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"project.qz2"});
 }
 
 }  // namespace

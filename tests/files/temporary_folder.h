@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <stdlib.h>
+#include <sys/mount.h>
 
 namespace quenzo::files::testing {
 
@@ -40,6 +41,26 @@ class TemporaryFolder {
 
  private:
   std::string path_;
+};
+
+// A small tmpfs mounted over a folder for as long as it lives, so a test can
+// fill a real file system. Only root may mount; mounted() tells.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& folder, const char* size) : folder_(folder) {
+    const std::string options = std::string("size=") + size;
+    mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) umount(folder_.c_str());
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
 };
 
 inline void WriteBytes(const std::string& path, std::string_view bytes) {

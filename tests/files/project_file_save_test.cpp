@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <string>
+
+#include "files/project_file_writer.h"
+#include "files/temporary_folder.h"
+#include "model/reset_project.h"
+#include "model/session.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::files {
+namespace {
+
+using model::TextKey;
+using testing::ReadBytes;
+using testing::TemporaryFolder;
+using testing::WriteBytes;
+
+class ProjectFileSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override { model::ResetProject(session_, desktop_); }
+
+  toolkit::HeadlessDesktop desktop_;
+  model::Session session_;
+  TemporaryFolder folder_;
+};
+
+TEST_F(ProjectFileSaveTest, AsksBeforeSavingCharactersTheFileCannotHold) {
+  session_.record.Text(TextKey::SITENAME) = "Site \u65E5\u672C";
+  session_.record.Text(TextKey::TITLE1) = "\u2713 checked";
+  session_.record.readings.SetCell(4, 2, "1\u00B72");  // middle dot is in the code page
+  session_.record.readings.SetCell(7, 1, "\u221A2");
+  const std::string path = folder_.File("p.qz2");
+  WriteBytes(path, "previous");
+  desktop_.ScriptAnswer(toolkit::Answer::kCancel);
+
+  SaveProjectFile(session_, desktop_, path);
+
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  const toolkit::ShownMessage& question = desktop_.Messages()[0];
+  EXPECT_EQ(question.buttons, toolkit::Buttons::kOkCancel);
+  EXPECT_EQ(question.text,
+            "These fields hold characters that cannot be saved in a project file:\r\n"
+            "SITENAME, time in row 7, TITLE1\r\n"
+            "Choose OK to save each of these characters as ?, or Cancel to save nothing.");
+  EXPECT_EQ(ReadBytes(path), "previous");
+  EXPECT_EQ(session_.project_file_path, "");
+  EXPECT_EQ(session_.window_title, model::kWindowTitle);
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"p.qz2"});
+
+  desktop_.ScriptAnswer(toolkit::Answer::kOk);
+  SaveProjectFile(session_, desktop_, path);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("\"SITEID\",\"SITENAME\",\"Site ??\"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\"PLOTINFO\",\"TITLE1\",\"? checked\"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\"RECDATA\",\"DATAPOINT\",\"\",\"1\xB7" "2\"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\"RECDATA\",\"DATAPOINT\",\"?2\",\"\"\r\n"), std::string::npos);
+  EXPECT_EQ(session_.project_file_path, path);
+  // The record itself keeps what the user typed.
+  EXPECT_EQ(session_.record.Text(TextKey::SITENAME), "Site \u65E5\u672C");
+}
+
+TEST_F(ProjectFileSaveTest, TheQuestionNamesTenFieldsAndCountsTheRest) {
+  for (int row = 1; row <= 12; ++row) session_.record.readings.SetCell(row, 1, "\u2713");
+  desktop_.ScriptAnswer(toolkit::Answer::kCancel);
+  SaveProjectFile(session_, desktop_, folder_.File("p.qz2"));
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_NE(desktop_.Messages()[0].text.find("time in row 10 and 2 more\r\n"), std::string::npos);
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+TEST_F(ProjectFileSaveTest, AFileThatCannotBeWrittenIsReportedAndTheTitleStillShowsThePath) {
+  const std::string path = folder_.File("no such folder/p.qz2");
+  SaveProjectFile(session_, desktop_, path);
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, "53 File not found");
+  EXPECT_EQ(session_.project_file_path, path);
+  EXPECT_EQ(session_.window_title, "Quenzo: Bouwer-Rice Slug Test Analysis/ " + path);
+  EXPECT_FALSE(desktop_.Waiting());
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+// A save onto a full file system: a small tmpfs, which only root may mount.
+TEST_F(ProjectFileSaveTest, ADiskFullSaveKeepsThePreviousProjectFileIntact) {
+  const testing::SmallFileSystem small(folder_.path(), "48k");
+  if (!small.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here";
+  const std::string path = folder_.File("p.qz2");
+  session_.record.Text(TextKey::SITENAME) = "first version";
+  SaveProjectFile(session_, desktop_, path);
+  const std::string previous = ReadBytes(path);
+  ASSERT_NE(previous.find("first version"), std::string::npos);
+
+  session_.record.readings.SetRows(20001);
+  for (int row = 1; row <= 20000; ++row) session_.record.readings.SetCell(row, 1, "12.5");
+  SaveProjectFile(session_, desktop_, path);
+
+  std::vector<std::string> shown;
+  for (const toolkit::ShownMessage& message : desktop_.Messages()) shown.push_back(message.text);
+  EXPECT_EQ(shown, std::vector<std::string>{"61 Disk full"});
+  EXPECT_EQ(ReadBytes(path), previous);
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"p.qz2"});
+  EXPECT_FALSE(desktop_.Waiting());
+}
+
+}  // namespace
+}  // namespace quenzo::files

@@ -38,9 +38,8 @@ int Pixels(double twips) {
 
 // Paints with a canvas on a device, ending the painter whatever happens so
 // the device is complete (or the failure is raised).
-void Paint(QPaintDevice& device, const std::string& path, double width_twips,
-           double height_twips, double dots_per_inch,
-           const std::function<void(toolkit::Canvas&)>& draw) {
+void Paint(QPaintDevice& device, const std::string& path, double width_twips, double height_twips,
+           double dots_per_inch, const std::function<void(toolkit::Canvas&)>& draw) {
   QPainter painter;
   if (!painter.begin(&device)) CannotEncode(path);
   try {
@@ -77,6 +76,8 @@ QByteArray Svg(const std::string& path, double width_twips, double height_twips,
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
+  generator.setTitle(QStringLiteral("Quenzo"));
+  generator.setDescription(QString());
   generator.setResolution(static_cast<int>(kImageDotsPerInch));
   const QSize size(Pixels(width_twips), Pixels(height_twips));
   generator.setSize(size);
@@ -140,8 +141,8 @@ void WriteDrawingFile(const std::string& path, double width_twips, double height
       bytes = Pdf(path, width_twips, height_twips, draw);
       break;
   }
-  files::WriteFileAtomically(path, std::string_view(bytes.constData(),
-                                                    static_cast<std::size_t>(bytes.size())));
+  files::WriteFileAtomically(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace quenzo::render

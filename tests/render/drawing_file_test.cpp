@@ -1,9 +1,11 @@
 #include "render/drawing_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <filesystem>
 #include <fstream>
@@ -24,8 +26,8 @@ class DrawingFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("quenzo-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("quenzo-render-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -71,7 +73,7 @@ TEST_F(DrawingFileTest, WritesEachFormatWithItsMagicBytes) {
     ASSERT_GT(bytes.size(), file.magic.size());
     EXPECT_EQ(bytes.substr(0, file.magic.size()), file.magic);
     if (file.name == "plot.svg") {
-      EXPECT_NE(bytes.find("<svg"), std::string::npos);
+      EXPECT_TRUE(QSvgRenderer(QByteArray::fromStdString(bytes)).isValid());
     }
   }
   // The PNG is the drawing's size at 96 dpi.
@@ -106,11 +108,10 @@ TEST_F(DrawingFileTest, AFailedDrawingLeavesThePreviousFile) {
   const std::string path = PathOf("plot.svg");
   WriteDrawingFile(path, 1440, 1440, [](toolkit::Canvas& canvas) { canvas.Line(0, 0, 10, 10); });
   const std::string before = Contents(path);
-  EXPECT_THROW(WriteDrawingFile(path, 1440, 1440,
-                                [](toolkit::Canvas&) {
-                                  throw model::Fault(model::FaultCode::kOverflow);
-                                }),
-               model::Fault);
+  EXPECT_THROW(
+      WriteDrawingFile(path, 1440, 1440,
+                       [](toolkit::Canvas&) { throw model::Fault(model::FaultCode::kOverflow); }),
+      model::Fault);
   EXPECT_EQ(Contents(path), before);
 }
 

@@ -1,0 +1,115 @@
+#include "app/batch_options.h"
+
+#include "model/units.h"
+
+namespace quenzo::app {
+namespace {
+
+template <typename NameOf>
+std::optional<int> FindUnit(std::string_view name, int count, NameOf name_of) {
+  for (int index = 0; index < count; ++index) {
+    if (name_of(index) == name) return index;
+  }
+  return std::nullopt;
+}
+
+ParsedArguments UsageError(std::string error) {
+  return {.action = ParsedArguments::Action::kUsageError, .error = std::move(error)};
+}
+
+}  // namespace
+
+std::optional<KUnits> ParseKUnits(std::string_view text) {
+  const std::string_view::size_type slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const auto length =
+      FindUnit(text.substr(0, slash), model::kLengthUnitCount, model::LengthUnitName);
+  const auto time = FindUnit(text.substr(slash + 1), model::kTimeUnitCount, model::TimeUnitName);
+  if (!length || !time) return std::nullopt;
+  return KUnits{*length, *time};
+}
+
+ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
+                                    bool plot_available) {
+  ParsedArguments parsed;
+  BatchOptions& options = parsed.options;
+  bool only_files = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (only_files || argument.size() < 2 || argument[0] != '-') {
+      options.files.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      only_files = true;
+      continue;
+    }
+    std::string name = argument;
+    std::optional<std::string> value;
+    if (const auto equals = argument.find('='); equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    if (name == "--help" || name == "-h") {
+      if (value) return UsageError(name + " takes no value");
+      return {.action = ParsedArguments::Action::kHelp};
+    }
+    if (name == "--json") {
+      if (value) return UsageError("--json takes no value");
+      options.json = true;
+      continue;
+    }
+    std::string* path = nullptr;
+    if (name == "--results") path = &options.results_path;
+    if (name == "--plot") path = &options.plot_path;
+    if (name == "--save") path = &options.save_path;
+    if (path == nullptr && name != "--k-units") return UsageError("unknown option " + name);
+    if (!value) {
+      if (i + 1 == arguments.size()) return UsageError(name + " needs a value");
+      value = arguments[++i];
+    }
+    if (value->empty()) return UsageError(name + " needs a value");
+    if (name == "--k-units") {
+      if (options.k_units) return UsageError("--k-units given twice");
+      options.k_units = ParseKUnits(*value);
+      if (!options.k_units) {
+        return UsageError("--k-units " + *value +
+                          ": not LENGTH/TIME with LENGTH in, ft, cm or m and TIME sec, min, hr "
+                          "or day");
+      }
+      continue;
+    }
+    if (name == "--plot" && !plot_available) {
+      return UsageError("--plot needs Qt, and this build of quenzo-batch has none");
+    }
+    if (!path->empty()) return UsageError(name + " given twice");
+    *path = *value;
+  }
+  if (options.files.empty()) return UsageError("no FILE given");
+  return parsed;
+}
+
+std::string BatchUsage() {
+  return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
+         "                    [--save PATH] FILE...\n"
+         "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
+         "with the file's saved Use/Ignore marks and prints one line per file:\n"
+         "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
+         "or the message that stopped the run. Message boxes become lines on standard error.\n"
+         "\n"
+         "  --json              one JSON object per file and line instead\n"
+         "  --k-units LEN/TIME  show K in these units instead of the saved ones\n"
+         "                      (LEN in, ft, cm or m; TIME sec, min, hr or day)\n"
+         "  --results PATH      write the results file\n"
+         "  --plot PATH         write the plot as PNG, SVG or PDF, by the extension\n"
+         "  --save PATH         save the project after the run, as Save does\n"
+         "  --help              show this text\n"
+         "\n"
+         "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"
+         "are named after the inputs: NAME.res, NAME.png, NAME.qz2.\n"
+         "\n"
+         "Exit status: 0 when every run was clean (K computed, no message, negative slope),\n"
+         "1 when any was not, 2 for a usage error.\n";
+}
+
+}  // namespace quenzo::app

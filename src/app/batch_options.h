@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenzo::app {
+
+// The units K is shown in: indices of the length-unit and time-unit lists.
+struct KUnits {
+  int length_unit = 0;
+  int time_unit = 0;
+  friend bool operator==(const KUnits&, const KUnits&) = default;
+};
+
+// What the command line of the batch tool asks for. An empty path is an
+// output not asked for.
+struct BatchOptions {
+  bool json = false;
+  std::optional<KUnits> k_units;
+  std::string results_path;
+  std::string plot_path;
+  std::string save_path;
+  std::vector<std::string> files;
+};
+
+struct ParsedArguments {
+  enum class Action { kRun, kHelp, kUsageError };
+  Action action = Action::kRun;
+  BatchOptions options;
+  std::string error;  // for a usage error
+};
+
+// The arguments after the program's name. Options may come anywhere before
+// "--", as "--name VALUE" or "--name=VALUE". Without plot output in the build,
+// --plot is a usage error.
+ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments, bool plot_available);
+
+// "ft/day" and the like, with the names of the unit lists.
+std::optional<KUnits> ParseKUnits(std::string_view text);
+
+std::string BatchUsage();
+
+}  // namespace quenzo::app

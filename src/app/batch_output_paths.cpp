@@ -1,0 +1,100 @@
+#include "app/batch_output_paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "model/plain_text.h"
+
+namespace quenzo::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+  std::string option;
+  std::string BatchOptions::*path;
+  std::string BatchRunOutputs::*target;
+  std::string folder_extension;
+};
+
+bool HasPlotExtension(const std::string& path) {
+  const std::string extension = fs::path(path).extension().string();
+  for (const char* known : {".png", ".svg", ".pdf"}) {
+    if (model::EqualsIgnoringCase(extension, known)) return true;
+  }
+  return false;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+// The same file whatever the spelling of its path.
+fs::path Identity(const std::string& path) {
+  std::error_code error;
+  fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
+  return error ? fs::path(path).lexically_normal() : canonical;
+}
+
+}  // namespace
+
+BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
+  const Output kOutputs[] = {
+      {"--results", &BatchOptions::results_path, &BatchRunOutputs::results_path, ".res"},
+      {"--plot", &BatchOptions::plot_path, &BatchRunOutputs::plot_path, ".png"},
+      {"--save", &BatchOptions::save_path, &BatchRunOutputs::save_path, ".qz2"}};
+  const std::size_t file_count = options.files.size();
+  BatchOutputPlan plan;
+  plan.outputs.resize(file_count);
+  auto refuse = [&plan](std::string error) {
+    plan.outputs.clear();
+    plan.error = std::move(error);
+    return plan;
+  };
+
+  struct Planned {
+    std::string option;
+    std::size_t file;
+    fs::path identity;
+  };
+  std::vector<Planned> planned;
+  for (const Output& output : kOutputs) {
+    const std::string& path = options.*output.path;
+    if (path.empty()) continue;
+    const bool folder = IsFolder(path);
+    if (file_count > 1 && !folder) {
+      return refuse(output.option + " " + path + ": with several files this must be a folder");
+    }
+    if (!folder && output.option == "--plot" && !HasPlotExtension(path)) {
+      return refuse("--plot " + path + ": the name must end in .png, .svg or .pdf");
+    }
+    for (std::size_t i = 0; i < file_count; ++i) {
+      std::string target = path;
+      if (folder) {
+        target =
+            (fs::path(path) / fs::path(options.files[i]).stem()).string() + output.folder_extension;
+      }
+      plan.outputs[i].*output.target = target;
+      planned.push_back({output.option, i, Identity(target)});
+    }
+  }
+
+  for (std::size_t a = 0; a < planned.size(); ++a) {
+    for (std::size_t b = a + 1; b < planned.size(); ++b) {
+      if (planned[a].identity != planned[b].identity) continue;
+      return refuse(planned[a].option + " for " + options.files[planned[a].file] + " and " +
+                    planned[b].option + " for " + options.files[planned[b].file] +
+                    " would both write " + planned[a].identity.string());
+    }
+    for (std::size_t i = 0; i < file_count; ++i) {
+      const bool own_save = planned[a].option == "--save" && planned[a].file == i;
+      if (own_save || planned[a].identity != Identity(options.files[i])) continue;
+      return refuse(planned[a].option + " for " + options.files[planned[a].file] +
+                    " would replace the input " + options.files[i]);
+    }
+  }
+  return plan;
+}
+
+}  // namespace quenzo::app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/batch_options.h"
+#include "app/batch_run.h"
+
+namespace quenzo::app {
+
+struct BatchOutputPlan {
+  std::vector<BatchRunOutputs> outputs;  // one per file, in order
+  std::string error;                     // a usage error, when not empty
+};
+
+// Where each file's outputs go. With several files, or when the path of an
+// option is an existing folder, that path is a folder and the files in it
+// are named after the inputs (NAME.res, NAME.png, NAME.qz2). Refused: a
+// plot name without .png, .svg or .pdf; several files and a path that is no
+// folder; two outputs that would be one file; an output that would replace
+// an input (other than a project saved over itself, as Save does).
+BatchOutputPlan PlanBatchOutputs(const BatchOptions& options);
+
+}  // namespace quenzo::app

@@ -1,0 +1,97 @@
+#include "app/batch_report.h"
+
+#include <optional>
+
+#include "app/json_object.h"
+#include "model/session.h"
+#include "model/units.h"
+
+namespace quenzo::app {
+namespace {
+
+std::vector<std::string> Marks(const model::Session& session) {
+  std::vector<std::string> marks;
+  const int points = static_cast<int>(session.analysis.recovery.points.size());
+  for (int row = 1; row <= points && row < session.weight_grid.Rows(); ++row) {
+    marks.push_back(session.weight_grid.Cell(row, model::kWeightMarkColumn));
+  }
+  return marks;
+}
+
+std::vector<std::string> YTexts(const model::RecoveryTable& recovery) {
+  std::vector<std::string> texts;
+  texts.reserve(recovery.points.size());
+  for (const model::RecoveryPoint& point : recovery.points) texts.push_back(point.y_text);
+  return texts;
+}
+
+// "m/day", or nothing when a K unit list has no valid selection.
+std::optional<std::string> KUnitsText(const model::ProjectRecord& record) {
+  const int length = record.Choice(model::ChoiceKey::KLENGTHUNITS);
+  const int time = record.Choice(model::ChoiceKey::KTIMEUNITS);
+  if (length < 0 || length >= model::kLengthUnitCount || time < 0 ||
+      time >= model::kTimeUnitCount) {
+    return std::nullopt;
+  }
+  return std::string(model::LengthUnitName(length)) + "/" + std::string(model::TimeUnitName(time));
+}
+
+template <typename T>
+std::optional<T> If(bool present, T value) {
+  return present ? std::optional<T>(std::move(value)) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> BatchTextLines(const BatchRun& run) {
+  const std::string prefix = run.file + ": ";
+  const std::string& k_line = run.session->summary.KLine;
+  if (run.Clean()) return {prefix + k_line};
+  std::vector<std::string> lines;
+  if (run.ComputedK() && !k_line.empty()) lines.push_back(prefix + k_line);
+  // Every step that stops a run shows a box, so a run without a K line has
+  // its first box to give.
+  if (!run.messages.empty() || lines.empty()) lines.push_back(prefix + run.FirstMessage());
+  return lines;
+}
+
+std::string BatchJsonLine(const BatchRun& run) {
+  const model::Session& session = *run.session;
+  const model::AnalysisResult& analysis = session.analysis;
+  const model::RecoveryTable& recovery = analysis.recovery;
+  const model::BouwerRiceFactors& factors = analysis.factors;
+  const model::ResultsSummary& summary = session.summary;
+  const bool prepared = run.prepared;
+  const bool computed = run.ComputedK();
+  const std::vector<std::string> y_texts = prepared ? YTexts(recovery) : std::vector<std::string>{};
+  const std::vector<std::string> marks = prepared ? Marks(session) : std::vector<std::string>{};
+  const std::vector<std::string> warnings = run.Warnings();
+
+  JsonObject json;
+  json.AddText("file", run.file)
+      .AddBool("ok", run.Clean())
+      .AddTextOrNull("message", If(!run.messages.empty(), run.FirstMessage()))
+      .AddNumberOrNull("k_cm_per_s", If(computed, analysis.k_cm_per_s))
+      .AddTextOrNull("k_text", If(computed, session.computed_k_label))
+      .AddTextOrNull("k_units", computed ? KUnitsText(session.record) : std::nullopt)
+      .AddTextOrNull("k_line", If(computed, summary.KLine))
+      .AddNumberOrNull("slope", If(computed, summary.Slope))
+      .AddNumberOrNull("intercept", If(computed, summary.Intercept))
+      .AddNumberOrNull("le_rw", If(prepared, factors.le_rw))
+      .AddNumberOrNull("a", If(prepared, factors.a))
+      .AddNumberOrNull("b", If(prepared, factors.b))
+      .AddNumberOrNull("c", If(prepared, factors.c))
+      .AddNumberOrNull("ln_re_rw", If(prepared, factors.ln_re_rw))
+      .AddIntegerOrNull("points",
+                        If<long long>(prepared, static_cast<long long>(recovery.points.size())))
+      .AddIntegerOrNull("points_used", If<long long>(prepared, recovery.used_count))
+      .AddTexts("y_texts", y_texts)
+      .AddNumberOrNull("x_max", If(prepared, recovery.plot_ranges.XMax))
+      .AddNumberOrNull("y_axis_min", If(prepared, recovery.plot_ranges.YAxisMin))
+      .AddNumberOrNull("y_axis_max", If(prepared, recovery.plot_ranges.YAxisMax))
+      .AddTexts("marks", marks)
+      .AddTexts("warnings", warnings);
+  return json.Text();
+}
+
+}  // namespace quenzo::app

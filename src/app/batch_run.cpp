@@ -1,0 +1,110 @@
+#include "app/batch_run.h"
+
+#include "analysis/analysis_run.h"
+#include "files/file_opening.h"
+#include "files/project_file_writer.h"
+#include "model/choice_selection.h"
+#include "model/common_fault.h"
+#include "model/fault.h"
+#include "model/reset_project.h"
+#include "output/plot_the_results.h"
+#include "output/results_file.h"
+
+namespace quenzo::app {
+namespace {
+
+void SelectKUnits(model::Session& session, toolkit::Desktop& desktop, const KUnits& units) {
+  try {
+    model::SelectChoice(session, desktop, model::ChoiceKey::KLENGTHUNITS, units.length_unit);
+    model::SelectChoice(session, desktop, model::ChoiceKey::KTIMEUNITS, units.time_unit);
+  } catch (const model::Fault& fault) {
+    model::ReportFault(desktop, fault);
+  }
+}
+
+// The plot file is drawn afresh on the file's own canvas, so its texts are
+// measured in its own font. The run has shown the WEIRD RESULT box already;
+// any other box of this drawing (a fault) is shown on the run's desktop.
+void WritePlotFile(const model::Session& session, toolkit::Desktop& desktop,
+                   const PlotFileWriter& plot_writer, const std::string& path) {
+  toolkit::HeadlessDesktop plot_desktop;
+  try {
+    plot_writer(
+        path, session.plot.InnerWidth(), session.plot.InnerHeight(),
+        [&](toolkit::Canvas& canvas) { output::PlotTheResults(session, canvas, plot_desktop); });
+  } catch (const model::Fault& fault) {
+    model::ReportFault(desktop, fault);
+  }
+  for (const toolkit::ShownMessage& message : plot_desktop.Messages()) {
+    if (message.title == output::kWeirdResultTitle) continue;
+    desktop.MessageBox(message.text, message.buttons, message.title);
+  }
+}
+
+void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
+              const std::optional<KUnits>& k_units, const BatchRunOutputs& outputs,
+              const PlotFileWriter& plot_writer) {
+  model::Session& session = *run.session;
+  model::ResetProject(session, desktop);
+  desktop.ScriptFileName(run.file);
+  files::OpenProjectOrInputFile(session, desktop);
+  // Open reports every failure with a box; a file read in part is no base
+  // for a result.
+  run.opened = desktop.Messages().empty();
+  if (!run.opened) return;
+  if (k_units) SelectKUnits(session, desktop, *k_units);
+
+  run.preparation = analysis::PrepareAnalysis(session, desktop);
+  run.prepared = run.preparation.flag != model::kError;
+  if (run.prepared) {
+    analysis::ClickComputeK(session, desktop);
+  } else if (!run.preparation.message.empty()) {
+    desktop.MessageBox(run.preparation.message, toolkit::Buttons::kOk);
+  }
+
+  if (run.ComputedK()) {
+    if (!outputs.results_path.empty()) {
+      output::WriteResultsFile(session, desktop, outputs.results_path);
+    }
+    if (!outputs.plot_path.empty()) WritePlotFile(session, desktop, plot_writer, outputs.plot_path);
+  }
+  if (!outputs.save_path.empty()) files::SaveProjectFile(session, desktop, outputs.save_path);
+}
+
+}  // namespace
+
+bool BatchRun::Clean() const {
+  return messages.empty() && ComputedK() && session->summary.Slope < 0;
+}
+
+std::string BatchRun::FirstMessage() const {
+  return messages.empty() ? std::string() : messages.front().text;
+}
+
+std::vector<std::string> BatchRun::Warnings() const {
+  std::vector<std::string> warnings;
+  if (!prepared) return warnings;
+  if (preparation.flag == model::kWarning) warnings.push_back(preparation.message);
+  const model::BouwerRiceFactors& factors = session->analysis.factors;
+  if (factors.range_flag == model::kWarning) warnings.push_back(factors.range_message);
+  return warnings;
+}
+
+BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_units,
+                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
+                      const std::function<void(const toolkit::ShownMessage&)>& on_message) {
+  BatchRun run{.file = file};
+  toolkit::HeadlessDesktop desktop;
+  desktop.OnMessage(on_message);
+  try {
+    RunSteps(run, desktop, k_units, outputs, plot_writer);
+  } catch (const model::Fault& fault) {
+    // Every step reports its own faults; one that escapes still ends only
+    // this file's run, with the common fault message.
+    model::ReportFault(desktop, fault);
+  }
+  run.messages = desktop.Messages();
+  return run;
+}
+
+}  // namespace quenzo::app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/batch_options.h"
+#include "model/outcome.h"
+#include "model/session.h"
+#include "toolkit/canvas.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::app {
+
+// Draws on a canvas of the given inner size (twips) and writes it to the
+// file by its extension; raises model::Fault when it cannot. Empty in a
+// build without plot output.
+using PlotFileWriter =
+    std::function<void(const std::string& path, double width_twips, double height_twips,
+                       const std::function<void(toolkit::Canvas&)>& draw)>;
+
+// The outputs of one run; an empty path is not written.
+struct BatchRunOutputs {
+  std::string results_path;
+  std::string plot_path;
+  std::string save_path;
+};
+
+// One file taken through the program as the user would: Open, the Compute
+// Hydraulic Conductivity panel, Compute K/Plot, then the outputs asked for.
+struct BatchRun {
+  std::string file;  // as given
+  std::unique_ptr<model::Session> session = std::make_unique<model::Session>();
+  bool opened = false;    // Open read the file without a message
+  bool prepared = false;  // the panel could be shown
+  model::Outcome preparation;
+  std::vector<toolkit::ShownMessage> messages;  // every box, in order
+
+  // Compute K/Plot fitted a line and built the results summary.
+  bool ComputedK() const { return session->summary.PointCount > 0; }
+  // K computed with a negative slope, and no box shown on the way.
+  bool Clean() const;
+  // The first box shown, empty when none was.
+  std::string FirstMessage() const;
+  // The warnings no box showed: some Y <= 0, Le/rw outside the tables.
+  std::vector<std::string> Warnings() const;
+};
+
+// Runs one file in a fresh session. Every box shown is passed to
+// `on_message` as it appears. The K units, when given, replace the file's
+// before Compute K/Plot. Nothing is written unless the step before it
+// succeeded: the results file and the plot need a computed K, the project
+// file an opened file.
+BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_units,
+                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
+                      const std::function<void(const toolkit::ShownMessage&)>& on_message);
+
+}  // namespace quenzo::app

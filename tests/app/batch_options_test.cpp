@@ -1,0 +1,144 @@
+#include "app/batch_options.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/batch_output_paths.h"
+#include "model/units.h"
+
+namespace quenzo::app {
+namespace {
+
+using Action = ParsedArguments::Action;
+
+TEST(BatchOptionsTest, ReadsEveryOptionInEitherForm) {
+  const ParsedArguments parsed =
+      ParseBatchArguments({"a.qz2", "--json", "--k-units", "ft/min", "--results=r.res", "--plot",
+                           "p.svg", "--save", "s.qz2", "--", "--odd-name.in", "-"},
+                          true);
+  ASSERT_EQ(parsed.action, Action::kRun) << parsed.error;
+  const BatchOptions& options = parsed.options;
+  EXPECT_TRUE(options.json);
+  EXPECT_EQ(options.k_units, (KUnits{model::kFeet, model::kMinutes}));
+  EXPECT_EQ(options.results_path, "r.res");
+  EXPECT_EQ(options.plot_path, "p.svg");
+  EXPECT_EQ(options.save_path, "s.qz2");
+  EXPECT_EQ(options.files, (std::vector<std::string>{"a.qz2", "--odd-name.in", "-"}));
+}
+
+TEST(BatchOptionsTest, HelpWinsOverEverythingBeforeIt) {
+  EXPECT_EQ(ParseBatchArguments({"--help"}, true).action, Action::kHelp);
+  EXPECT_EQ(ParseBatchArguments({"a.qz2", "-h"}, false).action, Action::kHelp);
+}
+
+TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool plot_available;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, true, "no FILE given"},
+      {{"--json"}, true, "no FILE given"},
+      {{"--verbose", "a.in"}, true, "unknown option --verbose"},
+      {{"-x", "a.in"}, true, "unknown option -x"},
+      {{"a.in", "--results"}, true, "--results needs a value"},
+      {{"a.in", "--save="}, true, "--save needs a value"},
+      {{"--json=1", "a.in"}, true, "--json takes no value"},
+      {{"--results", "a", "--results", "b", "a.in"}, true, "--results given twice"},
+      {{"--k-units", "m/day", "--k-units", "m/day", "a.in"}, true, "--k-units given twice"},
+      {{"--plot", "p.png", "a.in"},
+       false,
+       "--plot needs Qt, and this build of quenzo-batch has none"},
+  };
+  for (const Case& bad : cases) {
+    const ParsedArguments parsed = ParseBatchArguments(bad.arguments, bad.plot_available);
+    EXPECT_EQ(parsed.action, Action::kUsageError) << bad.error;
+    EXPECT_EQ(parsed.error, bad.error);
+  }
+  const ParsedArguments units = ParseBatchArguments({"--k-units", "furlong/day", "a.in"}, true);
+  EXPECT_EQ(units.action, Action::kUsageError);
+  EXPECT_NE(units.error.find("furlong/day"), std::string::npos);
+}
+
+TEST(BatchOptionsTest, KUnitsUseTheNamesOfTheUnitLists) {
+  EXPECT_EQ(ParseKUnits("m/day"), (KUnits{model::kMetres, model::kDays}));
+  EXPECT_EQ(ParseKUnits("in/sec"), (KUnits{model::kInches, model::kSeconds}));
+  EXPECT_EQ(ParseKUnits("cm/hr"), (KUnits{model::kCentimetres, model::kHours}));
+  for (const char* bad : {"", "m", "m/", "/day", "m/d", "M/day", "m/day/", "ft /day", "m\\day"}) {
+    EXPECT_FALSE(ParseKUnits(bad)) << bad;
+  }
+}
+
+class BatchOutputPathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("quenzo-paths-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "out");
+    std::ofstream(folder_ / "a.in") << "x";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string In(const std::string& name) const { return (folder_ / name).string(); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(BatchOutputPathsTest, AFolderNamesTheOutputsAfterTheInputs) {
+  BatchOptions options{.results_path = In("out"),
+                       .plot_path = In("out"),
+                       .save_path = In("out"),
+                       .files = {In("a.in"), "elsewhere/b.qz2"}};
+  const BatchOutputPlan plan = PlanBatchOutputs(options);
+  ASSERT_EQ(plan.error, "");
+  ASSERT_EQ(plan.outputs.size(), 2u);
+  EXPECT_EQ(plan.outputs[0].results_path, In("out/a.res"));
+  EXPECT_EQ(plan.outputs[0].plot_path, In("out/a.png"));
+  EXPECT_EQ(plan.outputs[0].save_path, In("out/a.qz2"));
+  EXPECT_EQ(plan.outputs[1].save_path, In("out/b.qz2"));
+
+  // One file and a path that is no folder: the path itself.
+  options = {.plot_path = In("plot.PDF"), .save_path = In("a.in"), .files = {In("a.in")}};
+  const BatchOutputPlan single = PlanBatchOutputs(options);
+  ASSERT_EQ(single.error, "");
+  EXPECT_EQ(single.outputs[0].plot_path, In("plot.PDF"));
+  EXPECT_EQ(single.outputs[0].save_path, In("a.in"));  // Save over the opened file
+  EXPECT_EQ(single.outputs[0].results_path, "");
+}
+
+TEST_F(BatchOutputPathsTest, RefusesOutputsThatWouldCollideOrReplaceAnInput) {
+  struct Case {
+    BatchOptions options;
+    std::string error_part;
+  };
+  const Case cases[] = {
+      {{.save_path = In("x.qz2"), .files = {In("a.in"), In("b.in")}}, "must be a folder"},
+      {{.plot_path = In("plot.bmp"), .files = {In("a.in")}}, ".png, .svg or .pdf"},
+      {{.plot_path = In("plot"), .files = {In("a.in")}}, ".png, .svg or .pdf"},
+      {{.save_path = In("out"), .files = {In("a.in"), In("other/a.qz2")}}, "would both write"},
+      {{.results_path = In("r.res"), .save_path = In("r.res"), .files = {In("a.in")}},
+       "would both write"},
+      {{.results_path = In("a.in"), .files = {In("a.in")}}, "would replace the input"},
+      {{.save_path = In("out"), .files = {In("a.in"), In("out/a.qz2")}}, "would both write"},
+      {{.save_path = In("out/../a.in"), .files = {In("b.in"), In("a.in")}}, "must be a folder"},
+  };
+  for (const Case& bad : cases) {
+    const BatchOutputPlan plan = PlanBatchOutputs(bad.options);
+    EXPECT_NE(plan.error.find(bad.error_part), std::string::npos)
+        << "'" << plan.error << "' lacks '" << bad.error_part << "'";
+    EXPECT_TRUE(plan.outputs.empty());
+  }
+  // The same file under another spelling is still that file.
+  const BatchOutputPlan spelled = PlanBatchOutputs(
+      {.plot_path = In("out/../a.png"), .save_path = In("a.png"), .files = {In("a.in")}});
+  EXPECT_NE(spelled.error.find("would both write"), std::string::npos) << spelled.error;
+}
+
+}  // namespace
+}  // namespace quenzo::app

@@ -1,0 +1,320 @@
+#include "app/batch_tool.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/drawing_file.h"
+
+namespace quenzo::app {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const std::string kExamples = QUENZO_EXAMPLES_DIR;
+const std::string kCompleteRun = kExamples + "/complete_run.qz2";
+const std::string kOlderInput = kExamples + "/older_input.in";
+const std::string kCompleteK = "Hydraulic Conductivity: 0.816 m/day";
+const std::string kWeird =
+    "Slope is >=0. Invalid result. Y used for best fit is flat or increasing with time.";
+
+struct ToolRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The number after "key": in a JSON line.
+double JsonNumberOf(const std::string& json, const std::string& key) {
+  const std::string member = "\"" + key + "\":";
+  const std::size_t at = json.find(member);
+  EXPECT_NE(at, std::string::npos) << key;
+  return std::strtod(json.c_str() + at + member.size(), nullptr);
+}
+
+class BatchToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("quenzo-batch-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string In(const std::string& name) const { return (folder_ / name).string(); }
+
+  // A copy of the complete run with one record replaced.
+  std::string CompleteRunWith(const std::string& name, const std::string& record,
+                              const std::string& replacement) const {
+    std::string text = Contents(kCompleteRun);
+    const std::size_t at = text.find(record);
+    EXPECT_NE(at, std::string::npos) << record;
+    text.replace(at, record.size(), replacement);
+    std::ofstream(In(name), std::ios::binary) << text;
+    return In(name);
+  }
+
+  static ToolRun Run(const std::vector<std::string>& arguments, bool with_plot = true) {
+    std::ostringstream out, err;
+    ToolRun run;
+    run.status = RunBatchTool(arguments, out, err,
+                              with_plot ? PlotFileWriter(render::WriteDrawingFile) : nullptr);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(BatchToolTest, ComputesKOfBothExamples) {
+  const ToolRun run = Run({kCompleteRun, kOlderInput});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            kCompleteRun + ": " + kCompleteK + "\n" + kOlderInput + ": " + kCompleteK + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(BatchToolTest, JsonGivesEveryValueOfTheRunOnOneLine) {
+  const ToolRun run = Run({"--json", kCompleteRun, kOlderInput});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string& json = lines[0];
+
+  const std::vector<std::string> keys = {
+      "file",       "ok",         "message",   "k_cm_per_s",  "k_text",  "k_units",
+      "k_line",     "slope",      "intercept", "le_rw",       "a",       "b",
+      "c",          "ln_re_rw",   "points",    "points_used", "y_texts", "x_max",
+      "y_axis_min", "y_axis_max", "marks",     "warnings"};
+  std::vector<std::string> found;
+  const std::regex key_pattern("[{,]\"([a-z_0-9]+)\":");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), key_pattern);
+       it != std::sregex_iterator(); ++it) {
+    found.push_back((*it)[1]);
+  }
+  EXPECT_EQ(found, keys);
+
+  EXPECT_THAT(json, StartsWith("{\"file\":\"" + kCompleteRun + "\",\"ok\":true,\"message\":null,"));
+  EXPECT_THAT(json, HasSubstr("\"k_text\":\"0.816\",\"k_units\":\"m/day\",\"k_line\":\"" +
+                              kCompleteK + "\""));
+  EXPECT_THAT(json, HasSubstr("\"points\":3,\"points_used\":3,\"y_texts\":[\"2\",\"1\",\"0.5\"]"));
+  EXPECT_THAT(json, HasSubstr("\"x_max\":1.5,\"y_axis_min\":0.1,\"y_axis_max\":10,"
+                              "\"marks\":[\"Use\",\"Use\",\"Use\"],\"warnings\":[]}"));
+  EXPECT_NEAR(JsonNumberOf(json, "k_cm_per_s"), 9.4453e-4, 1e-8);
+  EXPECT_NEAR(JsonNumberOf(json, "slope"), -0.0231049, 1e-7);
+  EXPECT_NEAR(JsonNumberOf(json, "intercept"), 4.80337, 1e-5);
+  EXPECT_EQ(JsonNumberOf(json, "le_rw"), 15);
+  EXPECT_EQ(JsonNumberOf(json, "a"), 2);
+  EXPECT_NEAR(JsonNumberOf(json, "b"), 0.26914, 1e-5);
+  EXPECT_NEAR(JsonNumberOf(json, "c"), 1.25573, 1e-5);
+  EXPECT_NEAR(JsonNumberOf(json, "ln_re_rw"), 1.93134, 1e-5);
+
+  // The older file's fourth reading has a weight below 1.
+  EXPECT_THAT(lines[1], HasSubstr("\"ok\":true"));
+  EXPECT_THAT(lines[1], HasSubstr("\"points\":4,\"points_used\":3,"
+                                  "\"y_texts\":[\"2\",\"1\",\"0.5\",\"0.45\"]"));
+  EXPECT_THAT(lines[1], HasSubstr("\"marks\":[\"Use\",\"Use\",\"Use\",\"Ignore\"]"));
+}
+
+TEST_F(BatchToolTest, KUnitsReplaceTheSavedOnes) {
+  const ToolRun run = Run({"--k-units", "ft/day", kCompleteRun});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // 9.4453e-4 cm/s × 86400 s/day / 30.48 cm/ft.
+  EXPECT_EQ(run.out, kCompleteRun + ": Hydraulic Conductivity: 2.68 ft/day\n");
+  const ToolRun json = Run({"--json", "--k-units=cm/sec", kCompleteRun});
+  EXPECT_THAT(json.out, HasSubstr("\"k_text\":\"9.45e-4\",\"k_units\":\"cm/sec\""));
+}
+
+TEST_F(BatchToolTest, AFailedRunGivesItsMessageAndTheToolGoesOn) {
+  const std::string no_le = CompleteRunWith("no_le.qz2", "\"LE\",\"5\"", "\"LE\",\"\"");
+  const std::string bad_reading =
+      CompleteRunWith("bad_reading.qz2", "\"1\",\"11\"", "\"1\",\"eleven\"");
+  const std::string missing = In("missing.qz2");
+  std::ofstream(In("notes.txt")) << "just some notes\n";
+
+  const ToolRun run = Run({no_le, kCompleteRun, missing, In("notes.txt")});
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> expected = {
+      no_le + ": Well Geometry: Le must have a value.",
+      kCompleteRun + ": " + kCompleteK,
+      missing + ": 53 File not found",
+      In("notes.txt") + ": The file selected does not appear to be a QUENZO input file.",
+  };
+  EXPECT_EQ(Lines(run.out), expected);
+  // Every box shown is a line on standard error.
+  EXPECT_EQ(Lines(run.err), (std::vector<std::string>{expected[0], expected[2], expected[3]}));
+
+  const ToolRun reading = Run({bad_reading});
+  EXPECT_EQ(reading.status, 1);
+  EXPECT_EQ(reading.out, bad_reading +
+                             ": Recovery data in row 2 cannot be evaluated as a number. Please "
+                             "re-enter.\n");
+
+  const ToolRun json = Run({"--json", no_le});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_THAT(json.out, HasSubstr("\"ok\":false,\"message\":\"Well Geometry: Le must have a "
+                                  "value.\",\"k_cm_per_s\":null"));
+  EXPECT_THAT(json.out, HasSubstr("\"points\":null"));
+}
+
+TEST_F(BatchToolTest, AKThatIsNoResultIsReportedWithItsWarning) {
+  // Y of 0.2, 1, 0.5: the fitted line rises.
+  const std::string rising = CompleteRunWith("rising.qz2", "\"0.5\",\"12\"", "\"0.5\",\"10.2\"");
+  const ToolRun run = Run({rising});
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], StartsWith(rising + ": Hydraulic Conductivity: -"));
+  EXPECT_EQ(lines[1], rising + ": " + kWeird);
+  EXPECT_EQ(run.err, rising + ": WEIRD RESULT: " + kWeird + "\n");
+
+  const ToolRun json = Run({"--json", rising});
+  EXPECT_THAT(json.out, HasSubstr("\"ok\":false,\"message\":\"" + kWeird + "\""));
+  EXPECT_GT(JsonNumberOf(json.out, "slope"), 0);
+}
+
+TEST_F(BatchToolTest, TooFewUsedPointsStopTheRun) {
+  const std::string ignored = CompleteRunWith("ignored.qz2", "\"END OF FILE\"",
+                                              "\"LSWEIGHT\",\"0.512\"\r\n\"LSWEIGHT\",\"111\"");
+  const ToolRun run = Run({"--json", ignored});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.out, HasSubstr("\"message\":\"Less than 2 valid (Y>0) data points have been "
+                                 "selected (Use) for parameter estimation. Hydraulic "
+                                 "conductivity cannot be estimated.\""));
+  EXPECT_THAT(run.out, HasSubstr("\"k_line\":null"));
+  EXPECT_THAT(run.out, HasSubstr("\"points_used\":1"));
+  EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Ignore\",\"Ignore\",\"Use\"]"));
+}
+
+TEST_F(BatchToolTest, WarningsTheDesktopWouldNotShowAreInTheJson) {
+  // A reading above the pre-slug level gives Y < 0 on a rising-head test,
+  // and Le of 0.1 ft is below the tables' smallest Le/rw.
+  std::string text = Contents(kCompleteRun);
+  text.replace(text.find("\"LE\",\"5\""), 8, "\"LE\",\"0.1\"");
+  text.replace(text.find("\"END OF FILE\""), 13,
+               "\"RECDATA\",\"DATAPOINT\",\"2\",\"9\"\r\n\"END OF FILE\"");
+  std::ofstream(In("warnings.qz2"), std::ios::binary) << text;
+  const ToolRun run = Run({"--json", In("warnings.qz2")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out,
+              HasSubstr("\"warnings\":[\"Y values <= 0 are present. This is OK, butY values <=0 "
+                        "cannot be used"));
+  EXPECT_THAT(run.out, HasSubstr("\",\"Le/rw ratio is smaller than smallest value in "
+                                 "Bouwer-Rice paper. Smallest values for A, B and C given by "
+                                 "Bouwer-Rice are being used.\"]}"));
+  EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Use\",\"Use\",\"Use\",\"Ignore\"]"));
+}
+
+TEST_F(BatchToolTest, WritesTheResultsThePlotAndTheProject) {
+  const ToolRun run = Run(
+      {"--results", In("run.res"), "--plot", In("run.png"), "--save", In("run.qz2"), kCompleteRun});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(Contents(In("run.res")), HasSubstr("\r\nSLUG TEST\r\n" + kCompleteK + "\r\n"));
+  EXPECT_THAT(Contents(In("run.png")), StartsWith("\x89PNG\r\n\x1A\n"));
+  // Saved as Save writes it: the hand-written example is in that form.
+  EXPECT_EQ(Contents(In("run.qz2")), Contents(kCompleteRun));
+
+  for (const char* name : {"run.svg", "run.pdf"}) {
+    EXPECT_EQ(Run({"--plot", In(name), kCompleteRun}).status, 0) << name;
+  }
+  EXPECT_THAT(Contents(In("run.svg")), HasSubstr("<svg"));
+  EXPECT_THAT(Contents(In("run.pdf")), StartsWith("%PDF-"));
+}
+
+TEST_F(BatchToolTest, SavesAnOlderInputFileAsAProjectThatReopensTheSame) {
+  const std::string saved = In("older.qz2");
+  ASSERT_EQ(Run({"--save", saved, kOlderInput}).status, 0);
+  const std::string project = Contents(saved);
+  EXPECT_THAT(project, StartsWith("\"QUENZO PROJECT FILE\"\r\n\"VERSION\",\"3.0\"\r\n"));
+  EXPECT_THAT(project, HasSubstr("\r\n\"LSWEIGHT\",\"20.45\"\r\n"));
+
+  const ToolRun older = Run({"--json", kOlderInput});
+  const ToolRun reopened = Run({"--json", saved});
+  EXPECT_EQ(reopened.status, 0) << reopened.err;
+  // Everything but the file's name is the same.
+  const std::size_t after_name = older.out.find("\"ok\"");
+  EXPECT_EQ(reopened.out.substr(reopened.out.find("\"ok\"")), older.out.substr(after_name));
+}
+
+TEST_F(BatchToolTest, AFolderTakesTheOutputsOfSeveralFiles) {
+  fs::create_directories(In("out"));
+  const ToolRun run = Run({"--results", In("out"), "--plot", In("out"), "--save", In("out"),
+                           kCompleteRun, kOlderInput});
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* name : {"complete_run.res", "complete_run.png", "complete_run.qz2",
+                           "older_input.res", "older_input.png", "older_input.qz2"}) {
+    EXPECT_GT(fs::file_size(In("out/") + name), 0u) << name;
+  }
+}
+
+TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenMakesTheRunUnclean) {
+  const std::string results = In("no-such-folder/run.res");
+  const ToolRun run = Run({"--results", results, kCompleteRun});
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], kCompleteRun + ": " + kCompleteK);
+  EXPECT_THAT(lines[1], StartsWith(kCompleteRun + ": "));
+  EXPECT_EQ(Lines(run.err), std::vector<std::string>{lines[1]});
+  EXPECT_FALSE(fs::exists(results));
+}
+
+TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--frobnicate", kCompleteRun},
+      {"--k-units", "parsec/day", kCompleteRun},
+      {"--plot", In("plot.gif"), kCompleteRun},
+      {"--save", In("not-a-folder"), kCompleteRun, kOlderInput},
+      {"--results", kOlderInput, kCompleteRun, kOlderInput},
+      {"--results", kCompleteRun, kCompleteRun},
+  };
+  const std::string before = Contents(kCompleteRun);
+  for (const auto& arguments : cases) {
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, StartsWith("quenzo-batch: "));
+    EXPECT_THAT(run.err, HasSubstr("usage: quenzo-batch"));
+  }
+  EXPECT_EQ(Contents(kCompleteRun), before);
+  EXPECT_TRUE(fs::is_empty(folder_));
+
+  const ToolRun no_plot = Run({"--plot", In("plot.png"), kCompleteRun}, false);
+  EXPECT_EQ(no_plot.status, 2);
+  EXPECT_THAT(no_plot.err, HasSubstr("--plot needs Qt"));
+
+  const ToolRun help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, StartsWith("usage: quenzo-batch [--json] [--k-units LEN/TIME]"));
+  EXPECT_EQ(help.err, "");
+}
+
+}  // namespace
+}  // namespace quenzo::app

@@ -1,5 +1,6 @@
 #include "app/batch_options.h"
 
+#include "model/plain_text.h"
 #include "model/units.h"
 
 namespace quenzo::app {
@@ -86,6 +87,10 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     *path = *value;
   }
   if (options.files.empty()) return UsageError("no FILE given");
+  // Open takes a name without its surrounding blanks, and none as cancelled.
+  for (const std::string& file : options.files) {
+    if (model::TrimBlanks(file).empty()) return UsageError("an empty FILE name");
+  }
   return parsed;
 }
 

@@ -30,6 +30,8 @@ class FieldReader {
   // The rest of the line without its line end, which is consumed.
   std::string ReadLine();
   bool AtEnd() const { return position_ >= bytes_.size(); }
+  // The bytes not read yet, as they are in the file.
+  std::string_view Rest() const { return std::string_view(bytes_).substr(position_); }
 
  private:
   void RequireCharacter() const;

@@ -33,6 +33,25 @@ std::string NormalisedName(std::string_view field) {
   return model::UpperCase(model::TrimBlanks(field));
 }
 
+// The field without surrounding blanks; most fields have none and are kept
+// as they are.
+std::string TrimmedField(std::string field) {
+  const std::string_view trimmed = model::TrimBlanks(field);
+  if (trimmed.size() == field.size()) return field;
+  return std::string(trimmed);
+}
+
+// Room for the readings a file is likely to hold, so that a million of them
+// are gathered without moving them again and again.
+std::size_t LikelyReadings(std::string_view bytes) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find(kDataPointKey); at != std::string_view::npos;
+       at = bytes.find(kDataPointKey, at + kDataPointKey.size())) {
+    ++count;
+  }
+  return count;
+}
+
 // A list index as the file holds it: rounded to the nearest whole number;
 // one that no list could hold is an overflow.
 int ListIndex(double number) {
@@ -60,7 +79,7 @@ void ReadWellGeoRecord(ReadingContext& context) {
   const auto values = model::WellGeoValueKeys();
   if (const std::optional<TextKey> key = model::FindTextKey(key_field);
       key && std::find(values.begin(), values.end(), *key) != values.end()) {
-    context.Text(*key) = model::Trimmed(context.reader.ReadTextField());
+    context.Text(*key) = TrimmedField(context.reader.ReadTextField());
     return;
   }
   const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
@@ -77,12 +96,12 @@ void ReadRecDataRecord(ReadingContext& context) {
     // The row counts as soon as its record starts, so a record cut short
     // keeps what it had.
     LoadedDataPoint& point = context.loaded.points.emplace_back();
-    point.time_text = model::Trimmed(context.reader.ReadTextField());
-    point.level_text = model::Trimmed(context.reader.ReadTextField());
+    point.time_text = TrimmedField(context.reader.ReadTextField());
+    point.level_text = TrimmedField(context.reader.ReadTextField());
     return;
   }
   if (key_field == model::KeyName(TextKey::PRESLUG)) {
-    context.Text(TextKey::PRESLUG) = model::Trimmed(context.reader.ReadTextField());
+    context.Text(TextKey::PRESLUG) = TrimmedField(context.reader.ReadTextField());
     return;
   }
   const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
@@ -140,6 +159,7 @@ void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
                      FieldReader& reader) {
   model::ResetProject(session, desktop);
   LoadedDataPoints loaded;
+  loaded.points.reserve(LikelyReadings(reader.Rest()));
   session.project_file_path = path;
   session.window_title = model::WindowTitleFor(path);
   ReadingContext context{session, desktop, reader, loaded};

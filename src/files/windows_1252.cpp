@@ -1,5 +1,6 @@
 #include "files/windows_1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -12,6 +13,10 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Texts are mostly ASCII, which is the same in both: the part up to the
+// first other byte is copied whole.
+bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
 int ByteFor(char32_t code_point) {
   if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
@@ -62,9 +67,11 @@ long DecodeUtf8(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable) {
-  std::string out;
+  const auto first_high = std::find_if(utf8.begin(), utf8.end(), IsHigh);
+  std::string out(utf8.begin(), first_high);
+  if (first_high == utf8.end()) return out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
+  std::size_t i = static_cast<std::size_t>(first_high - utf8.begin());
   while (i < utf8.size()) {
     auto byte = static_cast<unsigned char>(utf8[i]);
     if (byte < 0x80) {
@@ -85,9 +92,11 @@ std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable) {
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
+  const auto first_high = std::find_if(bytes.begin(), bytes.end(), IsHigh);
+  std::string out(bytes.begin(), first_high);
+  if (first_high == bytes.end()) return out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  for (char c : bytes.substr(static_cast<std::size_t>(first_high - bytes.begin()))) {
     auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80) {
       out.push_back(c);

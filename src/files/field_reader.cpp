@@ -84,7 +84,9 @@ void FieldReader::SkipToSeparator() {
   }
 }
 
-std::string FieldReader::ReadTextField() {
+std::string FieldReader::ReadTextField() { return Windows1252ToUtf8(ReadFieldBytes()); }
+
+std::string_view FieldReader::ReadFieldBytes() {
   RequireCharacter();
   SkipBlanks();
   const std::string_view all(bytes_);
@@ -93,11 +95,11 @@ std::string FieldReader::ReadTextField() {
     while (!AtEnd() && !IsSeparator(all[position_])) ++position_;
     const std::string_view field = WithoutTrailingBlanks(all.substr(start, position_ - start));
     SkipToSeparator();
-    return Windows1252ToUtf8(field);
+    return field;
   }
   ++position_;
-  // Most values hold no quote: they are read straight from the file's bytes.
-  std::string unquoted;
+  // Most values hold no quote: they are taken straight from the file's bytes.
+  unquoted_.clear();
   std::size_t start = position_;
   std::string_view field;
   for (;;) {
@@ -108,7 +110,7 @@ std::string FieldReader::ReadTextField() {
       break;
     }
     if (quote + 1 < all.size() && all[quote + 1] == '"') {
-      unquoted.append(all.substr(start, quote + 1 - start));
+      unquoted_.append(all.substr(start, quote + 1 - start));
       position_ = quote + 2;
       start = position_;
       continue;
@@ -118,9 +120,9 @@ std::string FieldReader::ReadTextField() {
     break;
   }
   SkipToSeparator();
-  if (unquoted.empty()) return Windows1252ToUtf8(field);
-  unquoted.append(field);
-  return Windows1252ToUtf8(unquoted);
+  if (unquoted_.empty()) return field;
+  unquoted_.append(field);
+  return unquoted_;
 }
 
 double FieldReader::ReadNumberField() {

@@ -23,6 +23,9 @@ class FieldReader {
   // skipped. Any other field runs to the next comma or line end, without
   // trailing blanks, and that comma or line end is consumed.
   std::string ReadTextField();
+  // The same field as the file's own bytes, valid until the next read. Names
+  // are plain ASCII, so they are compared without making a text of them.
+  std::string_view ReadFieldBytes();
   // Skips blanks and line ends, takes the text up to the next blank, comma
   // or line end, then skips blanks and one comma or line end. A text that is
   // not a number raises the type-mismatch fault (the text is consumed).
@@ -42,6 +45,8 @@ class FieldReader {
 
   std::string bytes_;
   std::size_t position_ = 0;
+  // A quoted field with doubled quotes, undoubled.
+  std::string unquoted_;
 };
 
 }  // namespace quenzo::files

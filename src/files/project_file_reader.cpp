@@ -29,8 +29,14 @@ struct ReadingContext {
   void Select(ChoiceKey key, int index) { model::SelectChoice(session, desktop, key, index); }
 };
 
+// The keys of WELLGEO, RECDATA and PLOTINFO: trimmed, in upper case.
 std::string NormalisedName(std::string_view field) {
   return model::UpperCase(model::TrimBlanks(field));
+}
+
+// Section names: trimmed, in any case.
+bool IsName(std::string_view field, std::string_view name) {
+  return model::EqualsIgnoringCase(model::TrimBlanks(field), name);
 }
 
 // The field without surrounding blanks; most fields have none and are kept
@@ -42,14 +48,17 @@ std::string TrimmedField(std::string field) {
 }
 
 // Room for the readings a file is likely to hold, so that a million of them
-// are gathered without moving them again and again.
+// are gathered without moving them again and again. A reading record takes
+// some kShortestReading bytes at the least, which bounds the room that a file
+// full of the bare word can claim.
 std::size_t LikelyReadings(std::string_view bytes) {
+  constexpr std::size_t kShortestReading = 20;
   std::size_t count = 0;
   for (std::size_t at = bytes.find(kDataPointKey); at != std::string_view::npos;
        at = bytes.find(kDataPointKey, at + kDataPointKey.size())) {
     ++count;
   }
-  return count;
+  return std::min(count, bytes.size() / kShortestReading);
 }
 
 // A list index as the file holds it: rounded to the nearest whole number;
@@ -62,7 +71,7 @@ int ListIndex(double number) {
 
 // The unit name before the index is not used: only the index counts.
 void ReadListEntry(ReadingContext& context, ChoiceKey key) {
-  context.reader.ReadTextField();
+  context.reader.ReadFieldBytes();
   context.Select(key, ListIndex(context.reader.ReadNumberField()));
 }
 
@@ -75,7 +84,7 @@ void ReadExactKeyRecord(ReadingContext& context, std::span<const TextKey> keys) 
 }
 
 void ReadWellGeoRecord(ReadingContext& context) {
-  const std::string key_field = NormalisedName(context.reader.ReadTextField());
+  const std::string key_field = NormalisedName(context.reader.ReadFieldBytes());
   const auto values = model::WellGeoValueKeys();
   if (const std::optional<TextKey> key = model::FindTextKey(key_field);
       key && std::find(values.begin(), values.end(), *key) != values.end()) {
@@ -91,8 +100,8 @@ void ReadWellGeoRecord(ReadingContext& context) {
 }
 
 void ReadRecDataRecord(ReadingContext& context) {
-  const std::string key_field = NormalisedName(context.reader.ReadTextField());
-  if (key_field == kDataPointKey) {
+  const std::string_view key_bytes = context.reader.ReadFieldBytes();
+  if (IsName(key_bytes, kDataPointKey)) {
     // The row counts as soon as its record starts, so a record cut short
     // keeps what it had.
     LoadedDataPoint& point = context.loaded.points.emplace_back();
@@ -100,6 +109,7 @@ void ReadRecDataRecord(ReadingContext& context) {
     point.level_text = TrimmedField(context.reader.ReadTextField());
     return;
   }
+  const std::string key_field = NormalisedName(key_bytes);
   if (key_field == model::KeyName(TextKey::PRESLUG)) {
     context.Text(TextKey::PRESLUG) = TrimmedField(context.reader.ReadTextField());
     return;
@@ -116,7 +126,7 @@ void ReadLsWeightRecord(ReadingContext& context) {
 }
 
 void ReadPlotInfoRecord(ReadingContext& context) {
-  const std::string key_field = NormalisedName(context.reader.ReadTextField());
+  const std::string key_field = NormalisedName(context.reader.ReadFieldBytes());
   const std::optional<TextKey> title = model::FindTextKey(key_field);
   if (title == TextKey::TITLE0 || title == TextKey::TITLE1 || title == TextKey::TITLE2) {
     context.Text(*title) = context.reader.ReadTextField();
@@ -132,17 +142,18 @@ void ReadPlotInfoRecord(ReadingContext& context) {
 // its fault so that the rest of the file is still read.
 void ReadSectionRecord(ReadingContext& context, std::string_view section) {
   void (*record_reader)(ReadingContext&) = nullptr;
-  if (section == kWellGeoSection) {
-    record_reader = ReadWellGeoRecord;
-  } else if (section == kRecDataSection) {
+  // RECDATA first: a file is mostly its readings.
+  if (IsName(section, kRecDataSection)) {
     record_reader = ReadRecDataRecord;
-  } else if (section == kLsWeightSection) {
+  } else if (IsName(section, kWellGeoSection)) {
+    record_reader = ReadWellGeoRecord;
+  } else if (IsName(section, kLsWeightSection)) {
     record_reader = ReadLsWeightRecord;
-  } else if (section == kWellIdSection) {
+  } else if (IsName(section, kWellIdSection)) {
     record_reader = [](ReadingContext& c) { ReadExactKeyRecord(c, model::WellIdKeys()); };
-  } else if (section == kSiteIdSection) {
+  } else if (IsName(section, kSiteIdSection)) {
     record_reader = [](ReadingContext& c) { ReadExactKeyRecord(c, model::SiteIdKeys()); };
-  } else if (section == kPlotInfoSection) {
+  } else if (IsName(section, kPlotInfoSection)) {
     record_reader = ReadPlotInfoRecord;
   }
   if (record_reader == nullptr) return;
@@ -165,7 +176,7 @@ void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
   ReadingContext context{session, desktop, reader, loaded};
   try {
     while (!reader.AtEnd()) {
-      ReadSectionRecord(context, NormalisedName(reader.ReadTextField()));
+      ReadSectionRecord(context, reader.ReadFieldBytes());
     }
   } catch (const model::Fault& fault) {
     model::ReportFault(desktop, fault);

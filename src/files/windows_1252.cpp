@@ -1,6 +1,5 @@
 #include "files/windows_1252.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,7 +15,11 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 // Texts are mostly ASCII, which is the same in both: the part up to the
 // first other byte is copied whole.
-bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+std::size_t AsciiPrefixLength(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
 
 int ByteFor(char32_t code_point) {
   if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
@@ -67,11 +70,10 @@ long DecodeUtf8(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable) {
-  const auto first_high = std::find_if(utf8.begin(), utf8.end(), IsHigh);
-  std::string out(utf8.begin(), first_high);
-  if (first_high == utf8.end()) return out;
+  std::size_t i = AsciiPrefixLength(utf8);
+  std::string out(utf8.substr(0, i));
+  if (i == utf8.size()) return out;
   out.reserve(utf8.size());
-  std::size_t i = static_cast<std::size_t>(first_high - utf8.begin());
   while (i < utf8.size()) {
     auto byte = static_cast<unsigned char>(utf8[i]);
     if (byte < 0x80) {
@@ -92,11 +94,11 @@ std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable) {
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-  const auto first_high = std::find_if(bytes.begin(), bytes.end(), IsHigh);
-  std::string out(bytes.begin(), first_high);
-  if (first_high == bytes.end()) return out;
+  const std::size_t ascii = AsciiPrefixLength(bytes);
+  std::string out(bytes.substr(0, ascii));
+  if (ascii == bytes.size()) return out;
   out.reserve(bytes.size() + bytes.size() / 2);
-  for (char c : bytes.substr(static_cast<std::size_t>(first_high - bytes.begin()))) {
+  for (char c : bytes.substr(ascii)) {
     auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80) {
       out.push_back(c);

@@ -98,13 +98,15 @@ void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader
   for (const LegacyReading& reading : readings) {
     loaded.points.push_back({NumberText(reading.time), NumberText(reading.change_in_head)});
   }
-  LoadRecoveryGrid(session, loaded);
+  LoadRecoveryGrid(session, std::move(loaded));
 
+  const model::ProjectRecord& record = session.record;
   std::vector<std::string>& ignore_list = session.record.ignore_list;
   ignore_list.clear();
   for (std::size_t i = 0; i < readings.size(); ++i) {
     if (readings[i].weight < 1) {
-      ignore_list.push_back(model::ReadingKey(loaded.points[i].time_text, loaded.points[i].level_text));
+      const int row = static_cast<int>(i) + 1;
+      ignore_list.push_back(model::ReadingKey(record.TimeText(row), record.LevelText(row)));
     }
   }
 }

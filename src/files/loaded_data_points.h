@@ -21,7 +21,8 @@ struct LoadedDataPoints {
 
 // Sizes the readings grid to n + 26 rows with its heading (never fewer than
 // 51), numbers them and copies the n readings into rows 1 to n; the other
-// cells keep what the reset left in them.
-void LoadRecoveryGrid(model::Session& session, const LoadedDataPoints& loaded);
+// cells keep what the reset left in them. The texts move into the grid: a
+// million readings are not copied twice.
+void LoadRecoveryGrid(model::Session& session, LoadedDataPoints&& loaded);
 
 }  // namespace quenzo::files

@@ -1,5 +1,7 @@
 #include "files/project_file_reader.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -181,7 +183,7 @@ void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
   } catch (const model::Fault& fault) {
     model::ReportFault(desktop, fault);
   }
-  LoadRecoveryGrid(session, loaded);
+  LoadRecoveryGrid(session, std::move(loaded));
 }
 
 }  // namespace quenzo::files

@@ -93,6 +93,9 @@ model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& 
 
   table.points.clear();
   const int rows = record.ReadingRows();
+  // Every row may be a reading: one allocation instead of a copy of the
+  // points at each growth of a large table.
+  table.points.reserve(static_cast<std::size_t>(rows));
   for (int row = 1; row <= rows; ++row) {
     model::Outcome outcome = ReadRow(record, row, table);
     if (outcome.flag == model::kError) return outcome;

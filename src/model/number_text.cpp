@@ -18,7 +18,7 @@ namespace {
 // its own last digit, so these digits decide the rounding at the cut unless
 // they read as an exact tie (5 then zeros), which may come from a printed
 // carry (…4999… shown as …5000…) or be a real tie.
-constexpr int kGuardDigits = 25;
+constexpr int kGuardDigits = 4;
 // A double's exact decimal expansion has at most 767 significant digits.
 constexpr int kExactDigits = 780;
 

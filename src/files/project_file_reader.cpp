@@ -1,10 +1,9 @@
 #include "files/project_file_reader.h"
 
-#include <utility>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "files/loaded_data_points.h"
 #include "files/project_file_format.h"

@@ -1,10 +1,12 @@
 #include "files/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 #include "files/file_error.h"
@@ -28,6 +30,11 @@ class PosixFileSystem final : public FileSystem {
     written = static_cast<std::size_t>(count);
     return 0;
   }
+  int KeepPermissions(int handle, const std::string& existing) override {
+    struct stat status {};
+    if (::stat(existing.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    return ::fchmod(handle, status.st_mode & 07777) != 0 ? errno : 0;
+  }
   int Flush(int handle) override { return fsync(handle) != 0 ? errno : 0; }
   int Close(int handle) override { return ::close(handle) != 0 ? errno : 0; }
   int Rename(const std::string& from, const std::string& to) override {
@@ -42,6 +49,15 @@ std::string FolderOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
   if (slash == std::string::npos) return "";
   return path.substr(0, slash + 1);
+}
+
+// The file a save replaces: through a symbolic link, the file it points to.
+// A dangling link is replaced itself.
+std::string SaveTarget(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+  return error ? path : resolved.string();
 }
 
 }  // namespace
@@ -59,12 +75,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSy
   if (path.empty() || path.back() == '/') {
     throw model::Fault(model::FaultCode::kBadFileName, path);
   }
+  const std::string target = SaveTarget(path);
   std::string temporary;
   int handle = -1;
   int error = EEXIST;
   static thread_local std::mt19937_64 generator{std::random_device{}()};
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    temporary = FolderOf(path) + ".quenzo-save-" + std::to_string(generator() % 1000000000000ULL);
+    temporary = FolderOf(target) + ".quenzo-save-" + std::to_string(generator() % 1000000000000ULL);
     error = file_system.CreateExclusive(temporary, handle);
   }
   if (error) throw model::Fault(FaultForError(error), path);
@@ -73,6 +90,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSy
     file_system.Remove(temporary);
     throw model::Fault(FaultForError(cause), path);
   };
+  if (int error = file_system.KeepPermissions(handle, target)) fail(error, true);
   std::size_t done = 0;
   while (done < bytes.size()) {
     std::size_t written = 0;
@@ -85,7 +103,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSy
   }
   if (int error = file_system.Flush(handle)) fail(error, true);
   if (int error = file_system.Close(handle)) fail(error, false);
-  if (int error = file_system.Rename(temporary, path)) fail(error, false);
+  if (int error = file_system.Rename(temporary, target)) fail(error, false);
 }
 
 }  // namespace quenzo::files

@@ -14,6 +14,9 @@ class FileSystem {
   // Creates the file, which must not exist yet, and opens it for writing.
   virtual int CreateExclusive(const std::string& path, int& handle) = 0;
   virtual int Write(int handle, const char* data, std::size_t size, std::size_t& written) = 0;
+  // Gives the open file the permission bits of an existing file; nothing
+  // when that file does not exist.
+  virtual int KeepPermissions(int handle, const std::string& existing) = 0;
   virtual int Flush(int handle) = 0;
   virtual int Close(int handle) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
@@ -25,9 +28,10 @@ FileSystem& RealFileSystem();
 
 // Writes the bytes to a temporary file beside the target, flushes it to the
 // disk and renames it over the target, so the previous file survives any
-// failure whole. On failure the temporary file is removed and a model::Fault
-// is raised (kDiskFull, kPermissionDenied, kPathFileAccess, kBadFileName,
-// kDeviceIo).
+// failure whole. A file replaced keeps its permissions, and a path that is a
+// symbolic link replaces the file the link points to, so the link stays. On
+// failure the temporary file is removed and a model::Fault is raised
+// (kDiskFull, kPermissionDenied, kPathFileAccess, kBadFileName, kDeviceIo).
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSystem& file_system);
 

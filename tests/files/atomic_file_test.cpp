@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cerrno>
 #include <string>
 
@@ -30,6 +32,9 @@ class FailingFileSystem final : public FileSystem {
   int Write(int handle, const char* data, std::size_t size, std::size_t& written) override {
     if (step_ == Step::kWrite && writes_++ > 0) return error_;
     return RealFileSystem().Write(handle, data, std::min<std::size_t>(size, 3), written);
+  }
+  int KeepPermissions(int handle, const std::string& existing) override {
+    return RealFileSystem().KeepPermissions(handle, existing);
   }
   int Flush(int handle) override {
     if (step_ == Step::kFlush) return error_;
@@ -92,6 +97,25 @@ TEST(AtomicFileTest, ReplacesTheFileWhole) {
   WriteFileAtomically(target, "new\r\n");
   EXPECT_EQ(ReadBytes(target), "new\r\n");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"project.qz2"});
+}
+
+TEST(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+  TemporaryFolder folder;
+  const std::string target = folder.File("project.qz2");
+  WriteBytes(target, "old\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+  const std::string link = folder.File("link.qz2");
+  std::filesystem::create_symlink(target, link);
+
+  WriteFileAtomically(link, "new\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.qz2", "project.qz2"}));
 }
 
 TEST(AtomicFileTest, CreatesAFileInAFolderWithoutOne) {

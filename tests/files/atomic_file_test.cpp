@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "files/temporary_folder.h"

@@ -27,18 +27,24 @@ void ApplyIgnoreList(const model::RecoveryTable& table, const std::vector<std::s
   }
   if (ignore_list.empty()) return;
 
-  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> first_row_of_key;
-  first_row_of_key.reserve(table.points.size());
+  // Each key marks the first point that has it, so one pass over the points
+  // in order finds every key's point: a key is crossed off when it is met.
+  // The map holds the keys, not the points, and the points' keys are made in
+  // one reused buffer.
+  std::unordered_map<std::string_view, bool, KeyHash, std::equal_to<>> key_found;
+  key_found.reserve(ignore_list.size());
+  for (const std::string& key : ignore_list) key_found.try_emplace(model::TrimBlanks(key), false);
+
+  std::string point_key;
   int row = 1;
   for (const model::RecoveryPoint& point : table.points) {
-    first_row_of_key.try_emplace(model::ReadingKey(point.time_text, point.reading_text), row);
-    ++row;
-  }
-  for (const std::string& key : ignore_list) {
-    const auto found = first_row_of_key.find(model::TrimBlanks(key));
-    if (found != first_row_of_key.end()) {
-      grid.SetCell(found->second, model::kWeightMarkColumn, std::string(kIgnoreMark));
+    model::MakeReadingKey(point.time_text, point.reading_text, point_key);
+    const auto found = key_found.find(std::string_view(point_key));
+    if (found != key_found.end() && !found->second) {
+      found->second = true;
+      grid.SetCell(row, model::kWeightMarkColumn, std::string(kIgnoreMark));
     }
+    ++row;
   }
 }
 

@@ -67,10 +67,17 @@ ProjectRecord::ProjectRecord() : readings(kReadingRowsAfterReset + 1, 3, 1, 1) {
   readings.NumberRows();
 }
 
-std::string ReadingKey(std::string_view time_text, std::string_view level_text) {
-  std::string key(TrimBlanks(time_text));
+void MakeReadingKey(std::string_view time_text, std::string_view level_text, std::string& key) {
+  key.assign(TrimBlanks(time_text));
   key += TrimBlanks(level_text);
-  return Trimmed(key);
+  const std::string_view trimmed = TrimBlanks(key);
+  if (trimmed.size() != key.size()) key.assign(std::string(trimmed));
+}
+
+std::string ReadingKey(std::string_view time_text, std::string_view level_text) {
+  std::string key;
+  MakeReadingKey(time_text, level_text, key);
+  return key;
 }
 
 }  // namespace quenzo::model

@@ -78,5 +78,8 @@ struct ProjectRecord {
 // The key of a reading: its time text joined directly to its water-level
 // text, both trimmed, and the joined text trimmed again.
 std::string ReadingKey(std::string_view time_text, std::string_view level_text);
+// The same key written into `key`, whose room is reused: no allocation per
+// reading when a million keys are made one after another.
+void MakeReadingKey(std::string_view time_text, std::string_view level_text, std::string& key);
 
 }  // namespace quenzo::model

@@ -1,10 +1,29 @@
 #include "analysis/least_squares_line.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "model/checked_math.h"
+#include "model/fault.h"
 
 namespace quenzo::analysis {
+namespace {
+
+// Whether every point that counts lies at one time. Then the system has no
+// solution: d is zero in exact arithmetic, but rounding can leave it a tiny
+// non-zero number (three points at 0.1 s) and turn a degenerate fit into a
+// line of nonsense.
+bool UsedPointsShareOneTime(std::span<const double> x, std::span<const double> w) {
+  std::optional<double> time;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (w[i] == 0) continue;
+    if (time && *time != x[i]) return false;
+    time = x[i];
+  }
+  return true;
+}
+
+}  // namespace
 
 void LeastSquaresLine(std::span<const double> x, std::span<const double> y,
                       std::span<const double> w, double& slope, double& intercept) {
@@ -18,6 +37,7 @@ void LeastSquaresLine(std::span<const double> x, std::span<const double> y,
     s_w += w[i];
     s_y += y[i] * w[i];
   }
+  if (UsedPointsShareOneTime(x, w)) throw model::Fault(model::FaultCode::kDivisionByZero);
   const double d = Finite(s_w - Divide(Finite(s_x * s_x), s_xx));
   const double e = Finite(s_y - Divide(Finite(s_xy * s_x), s_xx));
   intercept = Divide(e, d);

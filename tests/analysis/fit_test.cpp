@@ -46,7 +46,9 @@ TEST(LeastSquaresLineTest, UsedPointsAtOneTimeAreADivisionByZero) {
     std::vector<double> x;
   };
   for (const Case& c : {Case{"all at 30 s: d is 0", {30, 30, 30, 55}},
-                        Case{"all at 0 s: S_xx is 0", {0, 0, 0, 55}}}) {
+                        Case{"all at 0 s: S_xx is 0", {0, 0, 0, 55}},
+                        // Rounding leaves d at -4.4e-16 here, not 0.
+                        Case{"all at 0.1 s", {0.1, 0.1, 0.1, 55}}}) {
     const std::vector<double> y{1, 2, 3, 4};
     const std::vector<double> w{1, 1, 1, 0};
     double slope = 7, intercept = 7;

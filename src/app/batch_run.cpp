@@ -1,5 +1,7 @@
 #include "app/batch_run.h"
 
+#include <new>
+
 #include "analysis/analysis_run.h"
 #include "files/file_opening.h"
 #include "files/project_file_writer.h"
@@ -102,6 +104,9 @@ BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_un
     // Every step reports its own faults; one that escapes still ends only
     // this file's run, with the common fault message.
     model::ReportFault(desktop, fault);
+  } catch (const std::bad_alloc&) {
+    // A file too large for this machine ends its own run, not the tool's.
+    model::ReportFault(desktop, model::Fault(model::FaultCode::kOutOfMemory));
   }
   run.messages = desktop.Messages();
   return run;

@@ -6,6 +6,7 @@ const char* FaultDescription(FaultCode code) {
   switch (code) {
     case FaultCode::kInvalidArgument: return "Invalid procedure call or argument";
     case FaultCode::kOverflow: return "Overflow";
+    case FaultCode::kOutOfMemory: return "Out of memory";
     case FaultCode::kSubscriptOutOfRange: return "Subscript out of range";
     case FaultCode::kDivisionByZero: return "Division by zero";
     case FaultCode::kTypeMismatch: return "Type mismatch";

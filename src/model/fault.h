@@ -10,6 +10,7 @@ namespace quenzo::model {
 enum class FaultCode : int {
   kInvalidArgument = 5,
   kOverflow = 6,
+  kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kDivisionByZero = 11,
   kTypeMismatch = 13,

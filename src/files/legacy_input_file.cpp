@@ -94,9 +94,11 @@ void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader
   }
 
   LoadedDataPoints loaded;
-  loaded.points.reserve(readings.size());
+  loaded.Reserve(readings.size());
   for (const LegacyReading& reading : readings) {
-    loaded.points.push_back({NumberText(reading.time), NumberText(reading.change_in_head)});
+    const int row = loaded.AddRow();
+    loaded.TimeText(row) = NumberText(reading.time);
+    loaded.LevelText(row) = NumberText(reading.change_in_head);
   }
   LoadRecoveryGrid(session, std::move(loaded));
 

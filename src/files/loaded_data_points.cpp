@@ -4,17 +4,37 @@
 #include <utility>
 
 namespace quenzo::files {
+namespace {
+
+constexpr std::size_t kColumns = 3;  // row number, time, water level
+
+// The grid's rows for so many readings: the heading, the readings and 25
+// empty rows, but never fewer than 51.
+std::size_t GridRows(std::size_t readings) {
+  return std::max<std::size_t>(readings + 26, model::kReadingRowsAfterReset + 1);
+}
+
+}  // namespace
+
+LoadedDataPoints::LoadedDataPoints() : cells_(kColumns) {}
+
+// The empty rows that loading adds fit in the same room.
+void LoadedDataPoints::Reserve(std::size_t rows) { cells_.reserve(GridRows(rows) * kColumns); }
+
+int LoadedDataPoints::AddRow() {
+  cells_.resize(cells_.size() + kColumns);
+  return ++count_;
+}
+
+std::string& LoadedDataPoints::Cell(int row, int column) {
+  return cells_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
+}
 
 void LoadRecoveryGrid(model::Session& session, LoadedDataPoints&& loaded) {
+  loaded.cells_.resize(GridRows(static_cast<std::size_t>(loaded.count_)) * kColumns);
   toolkit::TextGrid& grid = session.record.readings;
-  const int count = loaded.Count();
-  grid.SetRows(std::max(count + 26, model::kReadingRowsAfterReset + 1));
+  grid.TakeCells(std::move(loaded.cells_));
   grid.NumberRows();
-  for (int row = 1; row <= count; ++row) {
-    LoadedDataPoint& point = loaded.points[static_cast<std::size_t>(row - 1)];
-    grid.SetCell(row, model::kReadingTimeColumn, std::move(point.time_text));
-    grid.SetCell(row, model::kReadingLevelColumn, std::move(point.level_text));
-  }
 }
 
 }  // namespace quenzo::files

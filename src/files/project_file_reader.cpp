@@ -105,9 +105,9 @@ void ReadRecDataRecord(ReadingContext& context) {
   if (IsName(key_bytes, kDataPointKey)) {
     // The row counts as soon as its record starts, so a record cut short
     // keeps what it had.
-    LoadedDataPoint& point = context.loaded.points.emplace_back();
-    point.time_text = TrimmedField(context.reader.ReadTextField());
-    point.level_text = TrimmedField(context.reader.ReadTextField());
+    const int row = context.loaded.AddRow();
+    context.loaded.TimeText(row) = TrimmedField(context.reader.ReadTextField());
+    context.loaded.LevelText(row) = TrimmedField(context.reader.ReadTextField());
     return;
   }
   const std::string key_field = NormalisedName(key_bytes);
@@ -171,7 +171,7 @@ void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
                      FieldReader& reader) {
   model::ResetProject(session, desktop);
   LoadedDataPoints loaded;
-  loaded.points.reserve(LikelyReadings(reader.Rest()));
+  loaded.Reserve(LikelyReadings(reader.Rest()));
   session.project_file_path = path;
   session.window_title = model::WindowTitleFor(path);
   ReadingContext context{session, desktop, reader, loaded};

@@ -30,7 +30,13 @@ std::string UpperCase(std::string_view text) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameIgnoringCase);
+  if (a.size() != b.size()) return false;
+  // Names in files are mostly written as the program writes them.
+  if (a == b) return true;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!SameIgnoringCase(a[i], b[i])) return false;
+  }
+  return true;
 }
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {

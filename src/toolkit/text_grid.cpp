@@ -1,6 +1,7 @@
 #include "toolkit/text_grid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace quenzo::toolkit {
@@ -51,8 +52,10 @@ void TextGrid::RemoveRow(int row) {
 }
 
 void TextGrid::NumberRows() {
+  char digits[16];
   for (int row = fixed_rows_; row < rows_; ++row) {
-    cells_[Index(row, 0)] = std::to_string(row - fixed_rows_ + 1);
+    char* end = std::to_chars(digits, digits + sizeof digits, row - fixed_rows_ + 1).ptr;
+    cells_[Index(row, 0)].assign(digits, static_cast<std::size_t>(end - digits));
   }
 }
 
@@ -60,6 +63,18 @@ void TextGrid::EmptyTo(int body_rows) {
   SetRows(fixed_rows_);
   SetRows(fixed_rows_ + body_rows);
   NumberRows();
+}
+
+void TextGrid::TakeCells(std::vector<std::string>&& cells) {
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  const std::size_t heading_cells = static_cast<std::size_t>(fixed_rows_) * columns;
+  if (cells.size() % columns != 0 || cells.size() < heading_cells) {
+    throw std::invalid_argument("cells not laid out as the grid's");
+  }
+  for (std::size_t i = 0; i < heading_cells; ++i) cells[i] = std::move(cells_[i]);
+  cells_.swap(cells);
+  cells.clear();
+  SetRows(static_cast<int>(cells_.size() / columns));
 }
 
 void TextGrid::SetCurrent(CellPosition cell) {

@@ -38,6 +38,10 @@ class TextGrid {
   void NumberRows();
   // Cut to the heading alone, then `body_rows` empty, numbered rows below it.
   void EmptyTo(int body_rows);
+  // Takes over a whole table laid out as this grid's cells are (row-major,
+  // this grid's number of columns, the heading rows first); the heading rows
+  // keep the grid's own texts. A million rows change hands without a copy.
+  void TakeCells(std::vector<std::string>&& cells);
 
   CellPosition Current() const { return current_; }
   CellPosition SelectionEnd() const { return selection_end_; }

@@ -52,6 +52,20 @@ TEST(TextGridTest, EmptyToKeepsTheHeadingAndEmptiesTheBody) {
   EXPECT_EQ(grid.Cell(2, 0), "2");
 }
 
+TEST(TextGridTest, TakeCellsKeepsTheHeadingAndTakesTheRows) {
+  TextGrid grid = Numbered(5);
+  grid.SetCell(0, 1, "Time");
+  grid.SetCurrent({5, 1});
+  grid.TakeCells({"ignored", "", "", "1", "a", "b", "2", "c", "d"});
+  EXPECT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(grid.Cell(0, 0), "");
+  EXPECT_EQ(grid.Cell(0, 1), "Time");
+  EXPECT_EQ(grid.Cell(2, 2), "d");
+  EXPECT_EQ(grid.Current().row, 2);
+  EXPECT_THROW(grid.TakeCells({"", "", "", "1"}), std::invalid_argument);
+  EXPECT_EQ(grid.Cell(2, 2), "d") << "a table of another layout changes nothing";
+}
+
 TEST(TextGridTest, CurrentCellFollowsTheRowCount) {
   TextGrid grid = Numbered(10);
   grid.SetCurrent({9, 2});

@@ -1,9 +1,11 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -14,19 +16,21 @@
 namespace quenzo::model {
 namespace {
 
-// Digits printed beyond the cut on the common path. Printing rounds only at
-// its own last digit, so these digits decide the rounding at the cut unless
-// they read as an exact tie (5 then zeros), which may come from a printed
-// carry (…4999… shown as …5000…) or be a real tie.
-constexpr int kGuardDigits = 4;
+// The longest cut that the shortest digits of a double decide: 15
+// significant digits lie well apart compared with the spacing of doubles.
+constexpr int kShortestCutDigits = 15;
 // A double's exact decimal expansion has at most 767 significant digits.
 constexpr int kExactDigits = 780;
 
 // A non-negative number as decimal digits; the first digit stands for
-// 10^exponent. No digits at all is zero.
+// 10^exponent. No digits at all is zero. The digits live in the object, so
+// a million number texts make no allocation for them.
 struct Decimal {
-  std::string digits;
+  std::array<char, kExactDigits + 2> digits;
+  std::size_t size = 0;
   int exponent = 0;
+
+  std::string_view Digits() const { return {digits.data(), size}; }
 };
 
 // Where rounding cuts: after so many significant digits, or after so many
@@ -37,114 +41,149 @@ int KeptDigits(Cut cut, int count, int exponent) {
   return cut == Cut::kSignificant ? count : exponent + 1 + count;
 }
 
-// `precision` digits after the first, correctly rounded; to_chars never
-// looks at the locale.
-Decimal Printed(double magnitude, int precision) {
-  std::string buffer(static_cast<std::size_t>(precision) + 16, '\0');
-  const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                  std::chars_format::scientific, precision)
-                        .ptr;
-  Decimal decimal;
-  decimal.digits.reserve(static_cast<std::size_t>(precision) + 1);
-  const char* p = buffer.data();
+// The digits and exponent of a text in scientific form.
+void ReadScientific(const char* p, const char* end, Decimal& decimal) {
+  decimal.size = 0;
   for (; *p != 'e'; ++p) {
-    if (*p != '.') decimal.digits.push_back(*p);
+    if (*p != '.') decimal.digits[decimal.size++] = *p;
   }
   ++p;
   if (*p == '+') ++p;
   std::from_chars(p, end, decimal.exponent);
-  return decimal;
+}
+
+// The shortest digits that read back as the number; to_chars never looks at
+// the locale.
+void Print(double magnitude, Decimal& decimal) {
+  std::array<char, 32> buffer;
+  const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                  std::chars_format::scientific)
+                        .ptr;
+  ReadScientific(buffer.data(), end, decimal);
+}
+
+// `precision` digits after the first, correctly rounded.
+void PrintExactly(double magnitude, int precision, Decimal& decimal) {
+  std::array<char, kExactDigits + 32> buffer;
+  const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                  std::chars_format::scientific, precision)
+                        .ptr;
+  ReadScientific(buffer.data(), end, decimal);
 }
 
 bool LooksLikeTie(const Decimal& decimal, int kept) {
   const auto at = static_cast<std::size_t>(kept);
-  return kept >= 0 && at < decimal.digits.size() && decimal.digits[at] == '5' &&
-         decimal.digits.find_first_not_of('0', at + 1) == std::string::npos;
+  return kept >= 0 && at < decimal.size && decimal.digits[at] == '5' &&
+         decimal.Digits().find_first_not_of('0', at + 1) == std::string_view::npos;
 }
 
 // The digits of an exact (or long enough) expansion cut after `kept` digits,
 // half away from zero: up when the first dropped digit is 5 or more.
-Decimal RoundAt(Decimal decimal, Cut cut, int kept) {
-  if (kept < 0) return {"", decimal.exponent - kept};
+void RoundAt(Decimal& decimal, Cut cut, int kept) {
+  if (kept < 0) {
+    decimal.size = 0;
+    decimal.exponent -= kept;
+    return;
+  }
   const auto at = static_cast<std::size_t>(kept);
-  const bool up = at < decimal.digits.size() && decimal.digits[at] >= '5';
-  decimal.digits.resize(at, '0');
-  if (!up) return decimal;
+  const bool up = at < decimal.size && decimal.digits[at] >= '5';
+  for (std::size_t i = decimal.size; i < at; ++i) decimal.digits[i] = '0';
+  decimal.size = at;
+  if (!up) return;
   std::size_t i = at;
   while (i > 0 && decimal.digits[i - 1] == '9') decimal.digits[--i] = '0';
   if (i > 0) {
     ++decimal.digits[i - 1];
-    return decimal;
+    return;
   }
   // 9.99 became 10.0: one digit more in front, and a fixed count of
   // significant digits loses a trailing zero for it.
-  decimal.digits.insert(decimal.digits.begin(), '1');
+  std::copy_backward(decimal.digits.begin(), decimal.digits.begin() + at,
+                     decimal.digits.begin() + at + 1);
+  decimal.digits[0] = '1';
+  ++decimal.size;
   ++decimal.exponent;
-  if (cut == Cut::kSignificant) decimal.digits.pop_back();
-  return decimal;
+  if (cut == Cut::kSignificant) --decimal.size;
 }
 
-// The one rounding routine behind every format.
-Decimal Rounded(double magnitude, Cut cut, int count) {
-  // 2^(e+1) > magnitude, so this is at least the decimal exponent.
-  const int exponent_bound =
-      magnitude == 0.0
-          ? 0
-          : static_cast<int>(std::floor((std::ilogb(magnitude) + 1) * 0.30103)) + 1;
-  Decimal decimal =
-      Printed(magnitude, std::max(KeptDigits(cut, count, exponent_bound), 0) + kGuardDigits);
-  if (LooksLikeTie(decimal, KeptDigits(cut, count, decimal.exponent))) {
-    decimal = Printed(magnitude,
-                      std::max(kExactDigits, KeptDigits(cut, count, decimal.exponent) + 1));
-  }
+// The one rounding routine behind every format. The shortest digits that
+// read back as the number decide every cut of at most 15 significant digits
+// as the exact binary value would, unless they end in a 5 right after the
+// cut: only then (and for longer cuts) is the exact expansion needed. A
+// decimal half-way point between the shortest digits and the exact value
+// would itself be a shorter or closer text that reads back as the number.
+// Subnormal doubles are spaced too widely for that.
+void Round(double magnitude, Cut cut, int count, Decimal& decimal) {
+  Print(magnitude, decimal);
   const int kept = KeptDigits(cut, count, decimal.exponent);
-  return RoundAt(std::move(decimal), cut, kept);
-}
-
-// The digits with the decimal point after the first `integer_digits` of them
-// (zeros supplied on either side), at least one digit before the point, and
-// the trailing zeros of the fraction dropped down to `minimum_fraction_digits`.
-std::string PointText(std::string_view digits, int integer_digits,
-                      std::size_t minimum_fraction_digits) {
-  const int size = static_cast<int>(digits.size());
-  std::string text;
-  std::string fraction;
-  if (integer_digits <= 0) {
-    text = "0";
-    fraction.assign(static_cast<std::size_t>(-integer_digits), '0');
-    fraction += digits;
-  } else {
-    text = digits.substr(0, static_cast<std::size_t>(std::min(integer_digits, size)));
-    text.append(static_cast<std::size_t>(std::max(integer_digits - size, 0)), '0');
-    if (integer_digits < size) fraction = digits.substr(static_cast<std::size_t>(integer_digits));
+  const bool subnormal = magnitude != 0.0 && magnitude < std::numeric_limits<double>::min();
+  if (subnormal || kept > kShortestCutDigits || LooksLikeTie(decimal, kept)) {
+    PrintExactly(magnitude, std::max(kExactDigits, kept + 1), decimal);
   }
-  while (fraction.size() > minimum_fraction_digits && fraction.back() == '0') fraction.pop_back();
-  fraction.resize(std::max(fraction.size(), minimum_fraction_digits), '0');
-  if (!fraction.empty()) text += '.' + fraction;
-  return text;
+  RoundAt(decimal, cut, KeptDigits(cut, count, decimal.exponent));
 }
 
-// Sign, then the exponent in at least `minimum_digits` digits.
-std::string ExponentText(int exponent, std::size_t minimum_digits) {
-  std::string digits = std::to_string(std::abs(exponent));
-  if (digits.size() < minimum_digits) digits.insert(0, minimum_digits - digits.size(), '0');
-  return (exponent < 0 ? "-" : "+") + digits;
+// Appends the digits with the decimal point after the first `integer_digits`
+// of them (zeros supplied on either side), at least one digit before the
+// point, and the trailing zeros of the fraction dropped down to
+// `minimum_fraction_digits`.
+void AppendPointText(std::string& text, std::string_view digits, int integer_digits,
+                     std::size_t minimum_fraction_digits) {
+  const auto size = static_cast<int>(digits.size());
+  const int leading_zeros = std::max(-integer_digits, 0);  // after the point
+  const int whole_digits = std::clamp(integer_digits, 0, size);
+  std::string_view fraction = digits.substr(static_cast<std::size_t>(whole_digits));
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  const std::size_t fraction_size =
+      fraction.empty() ? 0 : static_cast<std::size_t>(leading_zeros) + fraction.size();
+
+  if (whole_digits == 0) {
+    text += '0';
+  } else {
+    text += digits.substr(0, static_cast<std::size_t>(whole_digits));
+    text.append(static_cast<std::size_t>(std::max(integer_digits - size, 0)), '0');
+  }
+  const std::size_t shown = std::max(fraction_size, minimum_fraction_digits);
+  if (shown == 0) return;
+  text += '.';
+  if (fraction_size == 0) {
+    text.append(shown, '0');
+    return;
+  }
+  text.append(static_cast<std::size_t>(leading_zeros), '0');
+  text += fraction;
+  text.append(shown - fraction_size, '0');
+}
+
+// Appends the sign, then the exponent in at least `minimum_digits` digits.
+void AppendExponentText(std::string& text, int exponent, int minimum_digits) {
+  text += exponent < 0 ? '-' : '+';
+  std::array<char, 12> digits;
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                  std::abs(exponent)).ptr;
+  const auto count = static_cast<int>(end - digits.data());
+  if (count < minimum_digits) text.append(static_cast<std::size_t>(minimum_digits - count), '0');
+  text.append(digits.data(), static_cast<std::size_t>(count));
 }
 
 // "0.00e+#0"; zero of either sign is "0.00e+0".
 std::string ScientificText(double value) {
-  const Decimal decimal = Rounded(std::fabs(value), Cut::kSignificant, 3);
+  Decimal decimal;
+  Round(std::fabs(value), Cut::kSignificant, 3, decimal);
   std::string text = value < 0.0 ? "-" : "";
-  text += PointText(decimal.digits, 1, 2);
+  AppendPointText(text, decimal.Digits(), 1, 2);
   text += 'e';
-  text += ExponentText(decimal.exponent, 1);
+  AppendExponentText(text, decimal.exponent, 1);
   return text;
 }
 
 // "#####0.00" and "#####0.0####" of a non-negative value.
 std::string FixedText(double value, int fraction_digits, std::size_t minimum_fraction_digits) {
-  const Decimal decimal = Rounded(value, Cut::kFraction, fraction_digits);
-  return PointText(decimal.digits, decimal.exponent + 1, minimum_fraction_digits);
+  Decimal decimal;
+  Round(value, Cut::kFraction, fraction_digits, decimal);
+  std::string text;
+  AppendPointText(text, decimal.Digits(), decimal.exponent + 1, minimum_fraction_digits);
+  return text;
 }
 
 std::string AxisLabel(float x) {
@@ -163,14 +202,15 @@ std::string ResultValue(float x) {
 
 std::string GeneralText(double value, int significant_digits) {
   if (!std::isfinite(value)) throw Fault(FaultCode::kOverflow);
-  const Decimal decimal = Rounded(std::fabs(value), Cut::kSignificant, significant_digits);
+  Decimal decimal;
+  Round(std::fabs(value), Cut::kSignificant, significant_digits, decimal);
   std::string text = value < 0.0 ? "-" : "";
   if (decimal.exponent < -4 || decimal.exponent >= significant_digits) {
-    text += PointText(decimal.digits, 1, 0);
+    AppendPointText(text, decimal.Digits(), 1, 0);
     text += 'E';
-    text += ExponentText(decimal.exponent, 2);
+    AppendExponentText(text, decimal.exponent, 2);
   } else {
-    text += PointText(decimal.digits, decimal.exponent + 1, 0);
+    AppendPointText(text, decimal.Digits(), decimal.exponent + 1, 0);
   }
   return text;
 }

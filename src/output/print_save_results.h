@@ -7,14 +7,11 @@
 
 namespace quenzo::output {
 
-inline constexpr std::string_view kPrtResultsTitle = "Print/Save the Results";
 inline constexpr std::string_view kResultsFileFilter =
     "Quenzo 2 (*.res)|*.res|out files (*.out)|*.out|All Files (*.*)|*.*";
 
 // The option buttons Option1 of the dialog, by index.
 enum class ResultsOption : int { kSendToPrinter = 0, kSaveToFile = 1 };
-inline constexpr std::string_view kSendToPrinterCaption = "Send to Printer";
-inline constexpr std::string_view kSaveToFileCaption = "Save to File";
 
 // The dialog PrtResults. It is hidden, never destroyed, so the option chosen
 // survives between uses.

@@ -31,7 +31,7 @@ std::string& LoadedDataPoints::Cell(int row, int column) {
 }
 
 void LoadRecoveryGrid(model::Session& session, LoadedDataPoints&& loaded) {
-  loaded.cells_.resize(GridRows(static_cast<std::size_t>(loaded.count_)) * kColumns);
+  loaded.cells_.resize(GridRows(static_cast<std::size_t>(loaded.Count())) * kColumns);
   toolkit::TextGrid& grid = session.record.readings;
   grid.TakeCells(std::move(loaded.cells_));
   grid.NumberRows();

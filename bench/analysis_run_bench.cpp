@@ -5,31 +5,22 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/tab_selection.h"
-#include "model/choice_selection.h"
 #include "model/number_text.h"
-#include "model/reset_project.h"
 #include "model/session.h"
+#include "support/complete_run.h"
 #include "toolkit/headless_desktop.h"
 
 namespace {
 
 using namespace quenzo;
-using model::TextKey;
 
 constexpr int kReadings = 1'000'000;
 
 // The worked example's well with a million readings of a recovering level,
 // one in ten marked Ignore.
 void FillMillionReadings(model::Session& session, toolkit::Desktop& desktop) {
-  model::ResetProject(session, desktop);
+  testing::FillCompleteRun(session, desktop);
   model::ProjectRecord& record = session.record;
-  record.Text(TextKey::H) = "20";
-  record.Text(TextKey::LW) = "10";
-  record.Text(TextKey::LE) = "5";
-  record.Text(TextKey::DW) = "8";
-  record.Text(TextKey::DC) = "2";
-  record.Text(TextKey::PRESLUG) = "10";
-  model::SelectChoice(session, desktop, model::ChoiceKey::TIMEUNITS, model::kMinutes);
   record.readings.SetRows(kReadings + 1);
   for (int row = 1; row <= kReadings; ++row) {
     const double minutes = row * 0.001;

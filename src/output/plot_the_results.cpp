@@ -14,7 +14,6 @@ constexpr float kRightMargin = 750;
 constexpr float kTopMargin = 1000;
 constexpr float kBottomMargin = 1000;
 constexpr float kPointRadius = 50;
-constexpr float kLabelGap = 85;
 constexpr float kLevelTitleLeft = 100;
 
 PlotFrame ScreenFrame(const toolkit::Canvas& canvas) {

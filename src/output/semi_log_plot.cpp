@@ -11,7 +11,6 @@ namespace quenzo::output {
 namespace {
 
 constexpr float kTickLength = 75;
-constexpr float kLabelGap = 85;
 constexpr int kTimeDivisions = 5;
 // Decades are drawn while they start this far below the top of the axis.
 constexpr double kDecadeMargin = 0.1;

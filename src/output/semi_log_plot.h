@@ -6,6 +6,10 @@
 
 namespace quenzo::output {
 
+// Distance in twips between an axis and the labels beside it, shared by the
+// tick labels and the axis titles.
+inline constexpr float kLabelGap = 85;
+
 // Where the plot area lies on its surface, in twips, single precision like
 // every layout value of the plots.
 struct PlotFrame {

@@ -6,6 +6,7 @@
 #include "model/analysis_result.h"
 #include "model/project_record.h"
 #include "model/results_summary.h"
+#include "toolkit/change_listener.h"
 #include "toolkit/recording_canvas.h"
 #include "toolkit/text_grid.h"
 
@@ -37,6 +38,11 @@ inline constexpr double kPlotDefaultHeight = 6000;
 struct Session {
   Session();
 
+  // Where every change of the session is reported; nobody by default. The
+  // listener must outlive the session or be replaced first.
+  void SetListener(toolkit::ChangeListener& listener) { listener_ = &listener; }
+  toolkit::ChangeListener& Events() const { return *listener_; }
+
   ProjectRecord record;
   std::string project_file_path;  // ProjectFilePath
   std::string window_title{kWindowTitle};
@@ -52,6 +58,9 @@ struct Session {
   toolkit::RecordingCanvas plot;   // Plot1, kept as drawn
   toolkit::TextGrid details_grid;  // ComputeYGrid: time, Y, fit Y
   std::string details_text;        // SummaryText of the details window
+
+ private:
+  toolkit::ChangeListener* listener_ = &toolkit::NoChangeListener();
 };
 
 // "Quenzo: Bouwer-Rice Slug Test Analysis/ " and the path, after a save or an

@@ -3,28 +3,25 @@
 #include <string>
 #include <vector>
 
-namespace quenzo::toolkit {
+#include "toolkit/grid_source.h"
 
-struct CellPosition {
-  int row = 0;
-  int column = 0;
-  friend bool operator==(const CellPosition&, const CellPosition&) = default;
-};
+namespace quenzo::toolkit {
 
 // A grid of text cells, the model behind every grid of the program: fixed
 // heading rows and leading columns, a current cell and a selection corner.
 // Row 0 is the heading; the first column holds the row numbers. A million
 // rows cost a vector of strings.
-class TextGrid {
+class TextGrid : public GridSource {
  public:
   TextGrid(int rows, int columns, int fixed_rows, int fixed_columns);
 
-  int Rows() const { return rows_; }
-  int Columns() const { return columns_; }
-  int FixedRows() const { return fixed_rows_; }
-  int FixedColumns() const { return fixed_columns_; }
+  int Rows() const override { return rows_; }
+  int Columns() const override { return columns_; }
+  int FixedRows() const override { return fixed_rows_; }
+  int FixedColumns() const override { return fixed_columns_; }
 
   const std::string& Cell(int row, int column) const;
+  std::string CellText(int row, int column) const override { return Cell(row, column); }
   void SetCell(int row, int column, std::string text);
 
   // Changing the number of rows keeps the texts of the rows that remain; new
@@ -43,8 +40,8 @@ class TextGrid {
   // keep the grid's own texts. A million rows change hands without a copy.
   void TakeCells(std::vector<std::string>&& cells);
 
-  CellPosition Current() const { return current_; }
-  CellPosition SelectionEnd() const { return selection_end_; }
+  CellPosition Current() const override { return current_; }
+  CellPosition SelectionEnd() const override { return selection_end_; }
   // Moves the current cell and collapses the selection onto it.
   void SetCurrent(CellPosition cell);
   void SetSelectionEnd(CellPosition cell);

@@ -4,6 +4,9 @@
 #include <QPen>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quenzo::render {
 namespace {
 
@@ -20,7 +23,10 @@ PainterCanvas::PainterCanvas(QPainter& painter, double width_twips, double heigh
     : painter_(painter),
       width_twips_(width_twips),
       height_twips_(height_twips),
-      dots_per_inch_(dots_per_inch) {
+      dots_per_inch_(dots_per_inch),
+      pixel_ratio_(painter.device()->devicePixelRatioF()),
+      line_pixels_(std::max(1, static_cast<int>(std::lround(dots_per_inch / kScreenDotsPerInch *
+                                                            pixel_ratio_)))) {
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::TextAntialiasing);
   painter_.setBrush(Qt::NoBrush);
@@ -29,8 +35,19 @@ PainterCanvas::PainterCanvas(QPainter& painter, double width_twips, double heigh
 
 void PainterCanvas::UsePen(toolkit::Colour colour) {
   QPen pen(QColor(colour.red, colour.green, colour.blue));
-  pen.setWidthF(dots_per_inch_ / kScreenDotsPerInch);
+  pen.setWidthF(line_pixels_ / pixel_ratio_);
   painter_.setPen(pen);
+}
+
+QPointF PainterCanvas::Snapped(double x, double y) const {
+  // A line of an odd number of pixels is sharp along a pixel's centre, one
+  // of an even number along the border between two pixels.
+  const bool odd = line_pixels_ % 2 == 1;
+  auto snap = [&](double twips) {
+    const double pixels = ToDevice(twips) * pixel_ratio_;
+    return (odd ? std::floor(pixels) + 0.5 : std::round(pixels)) / pixel_ratio_;
+  };
+  return {snap(x), snap(y)};
 }
 
 void PainterCanvas::Clear() {
@@ -43,7 +60,7 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2) {
 
 void PainterCanvas::Line(double x1, double y1, double x2, double y2, toolkit::Colour colour) {
   UsePen(colour);
-  painter_.drawLine(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
+  painter_.drawLine(Snapped(x1, y1), Snapped(x2, y2));
 }
 
 void PainterCanvas::Circle(double centre_x, double centre_y, double radius,
@@ -55,8 +72,7 @@ void PainterCanvas::Circle(double centre_x, double centre_y, double radius,
 
 void PainterCanvas::Rectangle(double x1, double y1, double x2, double y2) {
   UsePen(toolkit::kBlack);
-  painter_.drawRect(QRectF(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)))
-                        .normalized());
+  painter_.drawRect(QRectF(Snapped(x1, y1), Snapped(x2, y2)).normalized());
 }
 
 double PainterCanvas::TextWidth(std::string_view text) const {

@@ -7,10 +7,14 @@
 
 namespace quenzo::render {
 
-// A canvas over an active QPainter. Twips become device units by
-// device = twips × dpi / 1440, and text is measured with the device's font
+// A canvas over an active QPainter. Twips become the painter's units by
+// units = twips × dpi / 1440, and text is measured with the device's font
 // metrics, back in twips. Lines are one screen pixel (1/96 inch) wide on
-// every device, black unless a colour is given, on a white background.
+// every device, rounded to whole pixels of the device, black unless a colour
+// is given, on a white background. On a device with several pixels per unit
+// (a HiDPI screen) the ends of lines and rectangles lie on the device's
+// pixels, so that straight lines stay sharp instead of smeared over two
+// half-lit rows.
 class PainterCanvas : public toolkit::Canvas {
  public:
   // The painter must stay active on its device while the canvas is used.
@@ -33,11 +37,15 @@ class PainterCanvas : public toolkit::Canvas {
 
  private:
   void UsePen(toolkit::Colour colour);
+  // A position in twips, in the painter's units, on the device's pixel grid.
+  QPointF Snapped(double x, double y) const;
 
   QPainter& painter_;
   double width_twips_;
   double height_twips_;
   double dots_per_inch_;
+  double pixel_ratio_;  // device pixels per painter unit
+  int line_pixels_;     // width of a line in device pixels
   QFont font_;
 };
 

@@ -1,0 +1,123 @@
+#include "ui/qt_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "ui/file_filter.h"
+
+namespace quenzo::ui {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Takes the override cursor away while a box or dialog waits for the user,
+// who should see the normal pointer there, and puts it back afterwards.
+class NormalPointerWhileAsking {
+ public:
+  explicit NormalPointerWhileAsking(bool waiting) : waiting_(waiting) {
+    if (waiting_) QApplication::restoreOverrideCursor();
+  }
+  ~NormalPointerWhileAsking() {
+    if (waiting_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  NormalPointerWhileAsking(const NormalPointerWhileAsking&) = delete;
+  NormalPointerWhileAsking& operator=(const NormalPointerWhileAsking&) = delete;
+
+ private:
+  bool waiting_;
+};
+
+}  // namespace
+
+QWidget* QtDesktop::Parent() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return main_window_;
+}
+
+toolkit::Answer QtDesktop::ShowMessageBox(std::string_view text, toolkit::Buttons buttons,
+                                          std::string_view title) {
+  QMessageBox box(Parent());
+  box.setWindowTitle(FromUtf8(title));
+  box.setTextFormat(Qt::PlainText);
+  // The texts end their lines with CR LF; a box shows one line break.
+  box.setText(FromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  QMessageBox::StandardButton first = QMessageBox::Ok;
+  QMessageBox::StandardButton second = QMessageBox::NoButton;
+  switch (buttons) {
+    case toolkit::Buttons::kOk: break;
+    case toolkit::Buttons::kOkCancel: second = QMessageBox::Cancel; break;
+    case toolkit::Buttons::kYesNo:
+      first = QMessageBox::Yes;
+      second = QMessageBox::No;
+      break;
+  }
+  box.setStandardButtons(first | second);
+  box.setDefaultButton(first);
+  // Escape and the close box give the declining answer, or OK alone.
+  box.setEscapeButton(second != QMessageBox::NoButton ? second : first);
+  const NormalPointerWhileAsking pointer(waiting_);
+  box.exec();
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return toolkit::Answer::kOk;
+    case QMessageBox::Yes: return toolkit::Answer::kYes;
+    case QMessageBox::No: return toolkit::Answer::kNo;
+    default: return buttons == toolkit::Buttons::kYesNo ? toolkit::Answer::kNo
+                                                        : toolkit::Answer::kCancel;
+  }
+}
+
+std::string QtDesktop::FileDialog(std::string_view filter, bool saving) {
+  QFileDialog dialog(Parent(), QString(), QString(), QtFileFilter(filter));
+  if (saving) {
+    // Overwriting an existing file is confirmed: Qt asks unless told not to.
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  dialog.selectFile(QString());
+  const NormalPointerWhileAsking pointer(waiting_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::string QtDesktop::OpenFileDialog(std::string_view filter) { return FileDialog(filter, false); }
+
+std::string QtDesktop::SaveFileDialog(std::string_view filter) { return FileDialog(filter, true); }
+
+void QtDesktop::SetWaitCursor(bool waiting) {
+  if (waiting == waiting_) return;
+  waiting_ = waiting;
+  if (waiting) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtDesktop::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+void QtDesktop::SetClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(FromUtf8(text));
+}
+
+std::string QtDesktop::ClipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+toolkit::ScreenSize QtDesktop::Screen() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const QSize size = screen->geometry().size();
+  return {size.width() * 1440.0 / screen->logicalDotsPerInchX(),
+          size.height() * 1440.0 / screen->logicalDotsPerInchY()};
+}
+
+}  // namespace quenzo::ui

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "analysis/analysis_run.h"
-#include "analysis/tab_selection.h"
+#include "actions/click_compute_k.h"
+#include "actions/select_tab.h"
 #include "model/number_text.h"
 #include "model/session.h"
 #include "support/complete_run.h"
@@ -48,7 +48,7 @@ MillionReadingSession& Shared() {
 void BM_PrepareMillionReadings(benchmark::State& state) {
   MillionReadingSession& shared = Shared();
   for (auto _ : state) {
-    analysis::SelectTab(shared.session, shared.desktop, model::Panel::kComputeConductivity);
+    actions::SelectTab(shared.session, shared.desktop, model::Panel::kComputeConductivity);
   }
   if (!shared.session.panel_shown) state.SkipWithError("the panel did not open");
 }
@@ -57,8 +57,8 @@ BENCHMARK(BM_PrepareMillionReadings)->Unit(benchmark::kMillisecond);
 // Compute K/Plot on the prepared panel: fit, K, summary, details and plot.
 void BM_ComputeKMillionReadings(benchmark::State& state) {
   MillionReadingSession& shared = Shared();
-  analysis::SelectTab(shared.session, shared.desktop, model::Panel::kComputeConductivity);
-  for (auto _ : state) analysis::ClickComputeK(shared.session, shared.desktop);
+  actions::SelectTab(shared.session, shared.desktop, model::Panel::kComputeConductivity);
+  for (auto _ : state) actions::ClickComputeK(shared.session, shared.desktop);
   if (shared.session.computed_k_label.empty() || !shared.desktop.Messages().empty()) {
     state.SkipWithError("K was not computed cleanly");
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/analysis_result.h"
 #include "model/outcome.h"
 #include "model/session.h"
@@ -11,16 +13,18 @@ namespace quenzo::analysis {
 // table; the unit indices stay.
 void ClearAnalysis(model::AnalysisResult& analysis);
 
-// Prepares the Compute Hydraulic Conductivity panel: checks, factors, change
-// in head, the point-selection grid with the saved marks. Flag 1 means the
-// panel must not be shown; the panel to show instead is already selected in
-// the session, and the message is the caller's to show (empty when a fault
-// was already reported).
-model::Outcome PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop);
+// What the preparation of the Compute Hydraulic Conductivity panel found.
+// Flag 1 means the panel must not be shown: the panel of the faulty data, when
+// there is one, is to be selected instead and the message shown after it
+// (empty when a fault was already reported). Flag 2: some Y <= 0, the panel is
+// ready and the warning is not shown.
+struct Preparation {
+  model::Outcome outcome;
+  std::optional<model::Panel> faulty_panel;
+};
 
-// The Compute K/Plot button: fit, K, summary, details, K display and the plot
-// on session.plot. After a successful fit the K label is filled; every
-// problem on the way is a message box.
-void ClickComputeK(model::Session& session, toolkit::Desktop& desktop);
+// Checks, factors, change in head, the point-selection grid with the saved
+// marks; stops at the first check that fails.
+Preparation PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop);
 
 }  // namespace quenzo::analysis

@@ -2,7 +2,8 @@
 
 #include <new>
 
-#include "analysis/analysis_run.h"
+#include "actions/click_compute_k.h"
+#include "actions/select_tab.h"
 #include "files/file_opening.h"
 #include "files/project_file_writer.h"
 #include "model/choice_selection.h"
@@ -56,13 +57,9 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
   if (!run.opened) return;
   if (k_units) SelectKUnits(session, desktop, *k_units);
 
-  run.preparation = analysis::PrepareAnalysis(session, desktop);
-  run.prepared = run.preparation.flag != model::kError;
-  if (run.prepared) {
-    analysis::ClickComputeK(session, desktop);
-  } else if (!run.preparation.message.empty()) {
-    desktop.MessageBox(run.preparation.message, toolkit::Buttons::kOk);
-  }
+  run.preparation = actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
+  run.prepared = run.preparation.ending == actions::Ending::kCompleted;
+  if (run.prepared) actions::ClickComputeK(session, desktop);
 
   if (run.ComputedK()) {
     if (!outputs.results_path.empty()) {

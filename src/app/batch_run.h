@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/action_result.h"
 #include "app/batch_options.h"
 #include "model/outcome.h"
 #include "model/session.h"
@@ -35,7 +36,7 @@ struct BatchRun {
   std::unique_ptr<model::Session> session = std::make_unique<model::Session>();
   bool opened = false;    // Open read the file without a message
   bool prepared = false;  // the panel could be shown
-  model::Outcome preparation;
+  actions::ActionResult preparation;  // entering the Compute Hydraulic Conductivity tab
   std::vector<toolkit::ShownMessage> messages;  // every box, in order
 
   // Compute K/Plot fitted a line and built the results summary.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/click_compute_k.h"
 #include "analysis/analysis_run.h"
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
@@ -81,8 +82,8 @@ TEST_F(ResultsReportTest, CompleteRunFileMatchesTheHandWrittenOne) {
 
 TEST_F(ResultsReportTest, CompleteRunThroughTheChecksGivesTheSameFile) {
   testing::FillCompleteRun(session_, desktop_);
-  ASSERT_EQ(analysis::PrepareAnalysis(session_, desktop_).flag, model::kFine);
-  analysis::ClickComputeK(session_, desktop_);
+  ASSERT_EQ(analysis::PrepareAnalysis(session_, desktop_).outcome.flag, model::kFine);
+  actions::ClickComputeK(session_, desktop_);
   ASSERT_TRUE(desktop_.Messages().empty());
   EXPECT_EQ(WriteAndRead("checked.res"), Fixture("complete_run.res"));
 }

@@ -1,14 +1,14 @@
-#include "analysis/analysis_run.h"
-
 #include <gtest/gtest.h>
 
-#include "analysis/tab_selection.h"
+#include "actions/click_compute_k.h"
+#include "actions/select_tab.h"
+#include "analysis/analysis_run.h"
 #include "model/project_record.h"
 #include "model/session.h"
 #include "support/complete_run.h"
 #include "toolkit/headless_desktop.h"
 
-namespace quenzo::analysis {
+namespace quenzo::actions {
 namespace {
 
 using model::Panel;
@@ -38,10 +38,10 @@ class AnalysisRunTest : public ::testing::Test {
 };
 
 TEST_F(AnalysisRunTest, TheCompleteRunShowsKAndDrawsThePlot) {
-  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(SelectTab(session_, desktop_, Panel::kComputeConductivity), ActionResult{});
   ASSERT_TRUE(session_.panel_shown);
   EXPECT_EQ(session_.selected_panel, Panel::kComputeConductivity);
-  ClickComputeK(session_, desktop_);
+  EXPECT_EQ(ClickComputeK(session_, desktop_), ActionResult{});
   EXPECT_TRUE(desktop_.Messages().empty());
   EXPECT_EQ(session_.computed_k_label, "0.816");
   EXPECT_EQ(session_.summary.KLine, "Hydraulic Conductivity: 0.816 m/day");
@@ -66,7 +66,9 @@ class PreparationFailureTest : public AnalysisRunTest,
 
 TEST_P(PreparationFailureTest, LandsOnThePanelOfTheFaultyDataWithItsMessage) {
   GetParam().change(session_);
-  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  const ActionResult result = SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(result.ending, Ending::kStopped);
+  EXPECT_EQ(result.flag, model::kError);
   EXPECT_EQ(session_.selected_panel, GetParam().panel);
   EXPECT_TRUE(session_.panel_shown);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{GetParam().message});
@@ -109,15 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnalysisRunTest, AllYBelowZeroOpenThePanelAndTheFitRefuses) {
   session_.record.Text(TextKey::PRESLUG) = "20";
-  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  const ActionResult entered = SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(entered.ending, Ending::kCompleted);
+  EXPECT_EQ(entered.flag, model::kWarning);
   EXPECT_TRUE(session_.panel_shown);
   EXPECT_TRUE(desktop_.Messages().empty()) << "the Y warning is not shown on entering";
-  ClickComputeK(session_, desktop_);
+  EXPECT_EQ(ClickComputeK(session_, desktop_), (ActionResult{Ending::kStopped, 1, kFitMessage}));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFitMessage});
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(Mark(row), "Ignore");
   EXPECT_EQ(session_.computed_k_label, "");
   EXPECT_EQ(session_.summary.PointCount, 0);
   ASSERT_EQ(session_.plot.Commands().size(), 1u) << "the plot stays cleared";
+}
+
+TEST_F(AnalysisRunTest, ARisingLineCompletesWithTheWeirdResultWarning) {
+  testing::SetReadings(session_, {{"0.5", "10.2"}, {"1", "11"}, {"1.5", "10.5"}});
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  const ActionResult result = ClickComputeK(session_, desktop_);
+  EXPECT_EQ(result, (ActionResult{Ending::kCompleted, model::kWarning,
+                                  "Slope is >=0. Invalid result. Y used for best fit is flat or "
+                                  "increasing with time."}));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{result.message});
+  EXPECT_NE(session_.computed_k_label, "");
 }
 
 TEST_F(AnalysisRunTest, MarksSurviveLeavingAndEnteringThePanelOnlyAfterCompute) {
@@ -150,7 +165,7 @@ TEST_F(AnalysisRunTest, ClearAnalysisKeepsOnlyTheUnitIndices) {
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
   model::AnalysisResult& analysis = session_.analysis;
   analysis.geometry.vertical_unit = model::kMetres;
-  ClearAnalysis(analysis);
+  analysis::ClearAnalysis(analysis);
   EXPECT_EQ(analysis.geometry.vertical_unit, model::kMetres);
   EXPECT_EQ(analysis.geometry.h_text, "");
   EXPECT_EQ(analysis.geometry.rc_effective_cm, 0);
@@ -161,4 +176,4 @@ TEST_F(AnalysisRunTest, ClearAnalysisKeepsOnlyTheUnitIndices) {
 }
 
 }  // namespace
-}  // namespace quenzo::analysis
+}  // namespace quenzo::actions

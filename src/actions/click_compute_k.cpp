@@ -1,0 +1,42 @@
+#include "actions/click_compute_k.h"
+
+#include "analysis/fit_run.h"
+#include "model/conductivity_display.h"
+#include "output/build_results_summary.h"
+#include "output/clear_results_summary.h"
+#include "output/details_window.h"
+#include "output/plot_the_results.h"
+
+namespace quenzo::actions {
+
+ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
+  toolkit::ChangeListener& events = session.Events();
+  desktop.SetWaitCursor(true);
+  session.plot.Clear();
+  output::ClearResultsSummary(session.summary);
+  session.computed_k_label.clear();
+
+  const model::Outcome fit = analysis::RunFit(session, desktop);
+  if (fit.flag == model::kError) {
+    events.PlotChanged();
+    events.TextChanged(toolkit::ShownText::kComputedK);
+    desktop.SetWaitCursor(false);
+    desktop.MessageBox(fit.message, toolkit::Buttons::kOk);
+    return {Ending::kStopped, fit.flag, fit.message};
+  }
+  output::BuildResultsSummary(session, desktop);
+  output::FillDetailsWindow(session);
+  events.DetailsChanged();
+  model::ShowComputedK(session, desktop);
+  events.TextChanged(toolkit::ShownText::kComputedK);
+
+  ActionResult result{Ending::kCompleted, fit.flag, fit.message};
+  if (output::PlotTheResults(session, session.plot, desktop)) {
+    result = {Ending::kCompleted, model::kWarning, std::string(output::kWeirdResultText)};
+  }
+  events.PlotChanged();
+  desktop.SetWaitCursor(false);
+  return result;
+}
+
+}  // namespace quenzo::actions

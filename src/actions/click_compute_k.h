@@ -1,0 +1,16 @@
+#pragma once
+
+#include "actions/action_result.h"
+#include "model/session.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::actions {
+
+// The Compute K/Plot button, on what entering the panel prepared: fit, K,
+// results summary, details, the K display and the plot on session.plot.
+// Fewer than two used points stop it with the fit's message (flag 1) and
+// leave the plot, the K display and the summary empty. A fitted slope that
+// is not negative completes with flag 2 and the WEIRD RESULT text.
+ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop);
+
+}  // namespace quenzo::actions

@@ -1,0 +1,37 @@
+#include "actions/select_tab.h"
+
+#include "analysis/analysis_run.h"
+
+namespace quenzo::actions {
+
+void DisplaySelectedPanel(model::Session& session, model::Panel panel) {
+  session.selected_panel = panel;
+  session.panel_shown = true;
+  session.Events().PanelChanged();
+}
+
+ActionResult SelectTab(model::Session& session, toolkit::Desktop& desktop, model::Panel panel) {
+  desktop.SetWaitCursor(true);
+  session.selected_panel = panel;
+  session.panel_shown = false;
+  session.Events().PanelChanged();
+  ActionResult result;
+  if (panel == model::Panel::kComputeConductivity) {
+    const analysis::Preparation preparation = analysis::PrepareAnalysis(session, desktop);
+    const model::Outcome& outcome = preparation.outcome;
+    if (outcome.flag == model::kError) {
+      // The user sees the panel of the faulty data under the message.
+      if (preparation.faulty_panel) SelectTab(session, desktop, *preparation.faulty_panel);
+      desktop.SetWaitCursor(false);
+      // An empty message means a fault whose message box was already shown.
+      if (!outcome.message.empty()) desktop.MessageBox(outcome.message, toolkit::Buttons::kOk);
+      return {Ending::kStopped, outcome.flag, outcome.message};
+    }
+    result = {Ending::kCompleted, outcome.flag, outcome.message};
+  }
+  DisplaySelectedPanel(session, panel);
+  desktop.SetWaitCursor(false);
+  return result;
+}
+
+}  // namespace quenzo::actions

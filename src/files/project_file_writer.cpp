@@ -88,12 +88,14 @@ void WriteKeyedTexts(RecordWriter& out, std::string_view section, std::span<cons
   }
 }
 
-// Name and index of a list's entry; the name is looked up before the record
-// starts, so a list without a selection leaves no half-written record.
+// Name and index of a list's entry. A list with no selection is an empty
+// name and its index, which reads back as no selection. The name is looked
+// up before the record starts, so an index outside the list leaves no
+// half-written record.
 void WriteListRecord(RecordWriter& out, std::string_view section, ChoiceKey key,
                      std::string_view (*entry_name)(int), const ProjectRecord& record) {
   const int index = record.Choice(key);
-  const std::string_view name = entry_name(index);
+  const std::string_view name = index == model::kNoSelection ? "" : entry_name(index);
   out.Text(section).Text(model::KeyName(key)).Text(name).Number(index).End();
 }
 
@@ -178,8 +180,7 @@ void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
   RecordWriter out;
   out.Text(kProjectFileMagic).End();
   out.Text(kVersionRecord).Text(kProjectFileVersion).End();
-  // Each section traps its own fault; the message waits until the user has
-  // agreed to save at all.
+  // Each section traps its own fault, so that every fault is reported.
   std::vector<model::Fault> section_faults;
   using SectionWriter = void (*)(RecordWriter&, const ProjectRecord&);
   for (SectionWriter section :
@@ -193,7 +194,8 @@ void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
   out.Text(kEndOfFileRecord).End();
   desktop.SetWaitCursor(false);
 
-  if (!out.UnmappableFields().empty() &&
+  // Nothing will be written after a fault, so there is nothing to ask then.
+  if (section_faults.empty() && !out.UnmappableFields().empty() &&
       desktop.MessageBox(UnmappableQuestion(out.UnmappableFields()), toolkit::Buttons::kOkCancel) !=
           toolkit::Answer::kOk) {
     return;
@@ -201,7 +203,12 @@ void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
 
   session.project_file_path = path;
   session.window_title = model::WindowTitleFor(path);
-  for (const model::Fault& fault : section_faults) model::ReportFault(desktop, fault);
+  // A file missing a section would lose what that section holds (all the
+  // readings, say) once it replaced the previous file: nothing is written.
+  if (!section_faults.empty()) {
+    for (const model::Fault& fault : section_faults) model::ReportFault(desktop, fault);
+    return;
+  }
 
   desktop.SetWaitCursor(true);
   try {

@@ -171,24 +171,63 @@ TEST(ProjectFileRoundTripTest, ThirtyReadingsOpenWithFiftyFiveRows) {
   EXPECT_EQ(opened.record.readings.Cell(55, 0), "55");
 }
 
-// A list without a selection ends its section with the common fault
-// message; the other sections and the end record are still written.
-TEST(ProjectFileRoundTripTest, AFaultInOneSectionEndsOnlyThatSection) {
+// A list with no selection is saved as an empty name and -1, and opens
+// with no selection again; the readings stay in the file.
+TEST(ProjectFileRoundTripTest, AListWithNoSelectionRoundTrips) {
+  const std::vector<std::pair<ChoiceKey, std::string>> lists{
+      {ChoiceKey::VERMEASUNITS, "\"WELLGEO\",\"VERMEASUNITS\",\"\",-1\r\n"},
+      {ChoiceKey::RADMEASUNITS, "\"WELLGEO\",\"RADMEASUNITS\",\"\",-1\r\n"},
+      {ChoiceKey::TIMEUNITS, "\"RECDATA\",\"TIMEUNITS\",\"\",-1\r\n"},
+      {ChoiceKey::WATERUNITS, "\"RECDATA\",\"WATERUNITS\",\"\",-1\r\n"},
+      {ChoiceKey::HEADMEASMETHOD, "\"RECDATA\",\"HEADMEASMETHOD\",\"\",-1\r\n"},
+      {ChoiceKey::SLUGTESTTYPE, "\"RECDATA\",\"SLUGTESTTYPE\",\"\",-1\r\n"},
+  };
+  for (const auto& [key, record_line] : lists) {
+    SCOPED_TRACE(record_line);
+    toolkit::HeadlessDesktop desktop;
+    model::Session saved;
+    FillEveryField(saved, desktop);
+    model::SelectChoice(saved, desktop, key, model::kNoSelection);
+    TemporaryFolder folder;
+    const std::string path = folder.File("p.qz2");
+    SaveProjectFile(saved, desktop, path);
+    const std::string bytes = ReadBytes(path);
+    EXPECT_NE(bytes.find(record_line), std::string::npos);
+    EXPECT_NE(bytes.find("\"RECDATA\",\"PRESLUG\",\"10.25\"\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\"RECDATA\",\"DATAPOINT\",\"2\",\"10.5\"\r\n"), std::string::npos);
+
+    model::Session opened;
+    desktop.ScriptFileName(path);
+    OpenProjectOrInputFile(opened, desktop);
+    EXPECT_TRUE(desktop.Messages().empty());
+    EXPECT_EQ(opened.record.choices, saved.record.choices);
+    SaveProjectFile(opened, desktop, path);
+    EXPECT_EQ(ReadBytes(path), bytes);
+  }
+}
+
+// A section that faults (here an index no list holds, which only a bug
+// could leave in the record) is reported, and the file that was opened
+// keeps its readings: nothing replaces it.
+TEST(ProjectFileRoundTripTest, ASaveWithAFaultInASectionLeavesThePreviousFileAsItWas) {
   toolkit::HeadlessDesktop desktop;
   model::Session session;
-  model::ResetProject(session, desktop);
-  session.record.Text(TextKey::PRESLUG) = "9";
-  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, model::kNoSelection);
+  FillEveryField(session, desktop);
   TemporaryFolder folder;
-  SaveProjectFile(session, desktop, folder.File("p.qz2"));
+  const std::string path = folder.File("p.qz2");
+  SaveProjectFile(session, desktop, path);
+  const std::string previous = ReadBytes(path);
+
+  session.record.Choice(ChoiceKey::HEADMEASMETHOD) = 7;
+  session.record.Text(TextKey::SITENAME) = "not saved \u2713";
+  SaveProjectFile(session, desktop, path);
 
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_EQ(desktop.Messages()[0].text, "9 Subscript out of range");
-  const std::string bytes = ReadBytes(folder.File("p.qz2"));
-  EXPECT_NE(bytes.find("\"WELLGEO\",\"PICSELECT\",1\r\n\"PLOTINFO\",\"KTIMEUNITS\",3\r\n"),
-            std::string::npos);
-  EXPECT_EQ(bytes.find("PRESLUG"), std::string::npos);
-  EXPECT_TRUE(bytes.ends_with("\"END OF FILE\"\r\n"));
+  EXPECT_EQ(ReadBytes(path), previous);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"p.qz2"});
+  EXPECT_EQ(session.project_file_path, path);
+  EXPECT_FALSE(desktop.Waiting());
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::optional<T> If(bool present, T value) {
 
 std::vector<std::string> BatchTextLines(const BatchRun& run) {
   const std::string prefix = run.file + ": ";
-  const std::string& k_line = run.session->summary.KLine;
+  const std::string& k_line = run.session->summary.k_line;
   if (run.Clean()) return {prefix + k_line};
   std::vector<std::string> lines;
   if (run.ComputedK() && !k_line.empty()) lines.push_back(prefix + k_line);
@@ -74,9 +74,9 @@ std::string BatchJsonLine(const BatchRun& run) {
       .AddNumberOrNull("k_cm_per_s", If(computed, analysis.k_cm_per_s))
       .AddTextOrNull("k_text", If(computed, session.computed_k_label))
       .AddTextOrNull("k_units", computed ? KUnitsText(session.record) : std::nullopt)
-      .AddTextOrNull("k_line", If(computed, summary.KLine))
-      .AddNumberOrNull("slope", If(computed, summary.Slope))
-      .AddNumberOrNull("intercept", If(computed, summary.Intercept))
+      .AddTextOrNull("k_line", If(computed, summary.k_line))
+      .AddNumberOrNull("slope", If(computed, summary.slope))
+      .AddNumberOrNull("intercept", If(computed, summary.intercept))
       .AddNumberOrNull("le_rw", If(prepared, factors.le_rw))
       .AddNumberOrNull("a", If(prepared, factors.a))
       .AddNumberOrNull("b", If(prepared, factors.b))
@@ -86,9 +86,9 @@ std::string BatchJsonLine(const BatchRun& run) {
                         If<long long>(prepared, static_cast<long long>(recovery.points.size())))
       .AddIntegerOrNull("points_used", If<long long>(prepared, recovery.used_count))
       .AddTexts("y_texts", y_texts)
-      .AddNumberOrNull("x_max", If(prepared, recovery.plot_ranges.XMax))
-      .AddNumberOrNull("y_axis_min", If(prepared, recovery.plot_ranges.YAxisMin))
-      .AddNumberOrNull("y_axis_max", If(prepared, recovery.plot_ranges.YAxisMax))
+      .AddNumberOrNull("x_max", If(prepared, recovery.plot_ranges.x_max))
+      .AddNumberOrNull("y_axis_min", If(prepared, recovery.plot_ranges.y_axis_min))
+      .AddNumberOrNull("y_axis_max", If(prepared, recovery.plot_ranges.y_axis_max))
       .AddTexts("marks", marks)
       .AddTexts("warnings", warnings);
   return json.Text();

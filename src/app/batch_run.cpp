@@ -73,7 +73,7 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
 }  // namespace
 
 bool BatchRun::Clean() const {
-  return messages.empty() && ComputedK() && session->summary.Slope < 0;
+  return messages.empty() && ComputedK() && session->summary.slope < 0;
 }
 
 std::string BatchRun::FirstMessage() const {

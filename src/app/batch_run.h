@@ -40,7 +40,7 @@ struct BatchRun {
   std::vector<toolkit::ShownMessage> messages;  // every box, in order
 
   // Compute K/Plot fitted a line and built the results summary.
-  bool ComputedK() const { return session->summary.PointCount > 0; }
+  bool ComputedK() const { return session->summary.point_count > 0; }
   // K computed with a negative slope, and no box shown on the way.
   bool Clean() const;
   // The first box shown, empty when none was.

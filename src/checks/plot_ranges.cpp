@@ -11,30 +11,30 @@ constexpr double kLargestDecade = 1e6;
 
 void ComputePlotRanges(model::RecoveryTable& table) {
   model::PlotRanges& ranges = table.plot_ranges;
-  ranges.XMax = 0;
-  ranges.YMinData = 1e9;
-  ranges.YMaxData = 0;
+  ranges.x_max = 0;
+  ranges.y_min_data = 1e9;
+  ranges.y_max_data = 0;
   int positive = 0;
   for (const model::RecoveryPoint& point : table.points) {
     if (point.y <= 0) continue;
     ++positive;
-    if (point.time > ranges.XMax) ranges.XMax = point.time;
-    if (point.y > ranges.YMaxData) ranges.YMaxData = point.y;
-    if (point.y < ranges.YMinData) ranges.YMinData = point.y;
+    if (point.time > ranges.x_max) ranges.x_max = point.time;
+    if (point.y > ranges.y_max_data) ranges.y_max_data = point.y;
+    if (point.y < ranges.y_min_data) ranges.y_min_data = point.y;
   }
 
   if (positive == 1) {
-    ranges.XMax *= 2;
-    if (ranges.XMax < 0.01) ranges.XMax = 0.01;
-    ranges.YMinData /= 2;
-    ranges.YMaxData *= 2;
+    ranges.x_max *= 2;
+    if (ranges.x_max < 0.01) ranges.x_max = 0.01;
+    ranges.y_min_data /= 2;
+    ranges.y_max_data *= 2;
   }
   if (positive == 0) {
-    ranges.XMax = 10;
-    ranges.YMinData = 1;
-    ranges.YMaxData = 10;
-    ranges.YAxisMin = 1;
-    ranges.YAxisMax = 10;
+    ranges.x_max = 10;
+    ranges.y_min_data = 1;
+    ranges.y_max_data = 10;
+    ranges.y_axis_min = 1;
+    ranges.y_axis_max = 10;
     return;
   }
 
@@ -43,12 +43,12 @@ void ComputePlotRanges(model::RecoveryTable& table) {
   double decade = kDecadeStart;
   do {
     decade /= 10;
-  } while (!(decade <= ranges.YMinData || decade <= kSmallestDecade));
-  ranges.YAxisMin = decade;
+  } while (!(decade <= ranges.y_min_data || decade <= kSmallestDecade));
+  ranges.y_axis_min = decade;
   do {
     decade *= 10;
-  } while (!(decade >= ranges.YMaxData || decade >= kLargestDecade));
-  ranges.YAxisMax = decade;
+  } while (!(decade >= ranges.y_max_data || decade >= kLargestDecade));
+  ranges.y_axis_max = decade;
 }
 
 }  // namespace quenzo::checks

@@ -23,11 +23,11 @@ struct RecoveryPoint {
 
 // The axis ranges of the plot, in the entered units.
 struct PlotRanges {
-  double XMax = 0;
-  double YMinData = 0;
-  double YMaxData = 0;
-  double YAxisMin = 0;
-  double YAxisMax = 0;
+  double x_max = 0;
+  double y_min_data = 0;
+  double y_max_data = 0;
+  double y_axis_min = 0;
+  double y_axis_max = 0;
 };
 
 // The readings as the recovery-data check kept them, with their change in

@@ -6,34 +6,34 @@
 namespace quenzo::model {
 
 struct ResultsTableRow {
-  std::string TimeText;
-  double TimeValue = 0;
-  double TimeSec = 0;
-  std::string LevelText;
-  double Weight = 0;
-  std::string FitCriterion;
-  std::string YText;
-  double YValue = 0;
-  double FitYcm = 0;
-  std::string FitYText;
+  std::string time_text;
+  double time_value = 0;
+  double time_sec = 0;
+  std::string level_text;
+  double weight = 0;
+  std::string fit_criterion;
+  std::string y_text;
+  double y_value = 0;
+  double fit_y_cm = 0;
+  std::string fit_y_text;
 };
 
 // The snapshot of the last successful run that every output reads. The
 // default state (zeros, empty texts, no rows) is the program-start state.
 struct ResultsSummary {
-  int PointCount = 0;
-  double XMax = 0, YAxisMin = 0, YAxisMax = 0;
-  double Slope = 0, Intercept = 0;
-  double KValue = 0;
-  int TimeUnitIndex = 0, LevelUnitIndex = 0;
-  std::string SlopeLine, InterceptLine;
-  std::string TimeHeader, YHeader, FitYHeader, RecoveryHeader, FitCriteriaHeader;
-  std::string KLine;
-  std::string HLine, LwLine, LeLine, DwLine, DcLine, RwLine, RcLine, PorosityLine, ReLine;
-  std::string LeRwLine, ALine, BLine, CLine, LnReRwLine;
-  std::string SlugTestTypeLine, RecoveryDataTypeLine, StaticWaterLevelLine;
-  std::string DetailsText;
-  std::vector<ResultsTableRow> ResultsTable;
+  int point_count = 0;
+  double x_max = 0, y_axis_min = 0, y_axis_max = 0;
+  double slope = 0, intercept = 0;
+  double k_value = 0;
+  int time_unit_index = 0, level_unit_index = 0;
+  std::string slope_line, intercept_line;
+  std::string time_header, y_header, fit_y_header, recovery_header, fit_criteria_header;
+  std::string k_line;
+  std::string h_line, lw_line, le_line, dw_line, dc_line, rw_line, rc_line, porosity_line, re_line;
+  std::string le_rw_line, a_line, b_line, c_line, ln_re_rw_line;
+  std::string slug_test_type_line, recovery_data_type_line, static_water_level_line;
+  std::string details_text;
+  std::vector<ResultsTableRow> results_table;
 };
 
 }  // namespace quenzo::model

@@ -30,18 +30,18 @@ std::string Joined(std::string_view label, std::string_view text, std::string_vi
 }
 
 void CopyPoints(const model::RecoveryTable& recovery, model::ResultsSummary& summary) {
-  summary.ResultsTable.clear();
-  summary.ResultsTable.reserve(recovery.points.size());
+  summary.results_table.clear();
+  summary.results_table.reserve(recovery.points.size());
   for (const model::RecoveryPoint& point : recovery.points) {
-    summary.ResultsTable.push_back({.TimeText = point.time_text,
-                                    .TimeValue = point.time,
-                                    .TimeSec = point.time_seconds,
-                                    .LevelText = point.reading_text,
-                                    .Weight = point.weight,
-                                    .YText = point.y_text,
-                                    .YValue = point.y});
+    summary.results_table.push_back({.time_text = point.time_text,
+                                    .time_value = point.time,
+                                    .time_sec = point.time_seconds,
+                                    .level_text = point.reading_text,
+                                    .weight = point.weight,
+                                    .y_text = point.y_text,
+                                    .y_value = point.y});
   }
-  summary.PointCount = static_cast<int>(summary.ResultsTable.size());
+  summary.point_count = static_cast<int>(summary.results_table.size());
 }
 
 std::string RecoveryHeader(const model::ProjectRecord& record) {
@@ -59,36 +59,36 @@ std::string RecoveryHeader(const model::ProjectRecord& record) {
 void FillGeometryLines(const model::GeometryValues& geometry, model::ResultsSummary& summary) {
   const std::string_view vertical = model::LengthUnitName(geometry.vertical_unit);
   const std::string_view radial = model::LengthUnitName(geometry.radial_unit);
-  summary.HLine = Joined("H: ", geometry.h_text, vertical);
-  summary.LwLine = Joined("Lw: ", geometry.lw_text, vertical);
-  summary.LeLine = Joined("Le: ", geometry.le_text, vertical);
-  summary.DwLine = Joined("dw: ", geometry.dw_text, radial);
-  summary.RwLine = Joined("rw: ", model::ResultText(geometry.rw), radial);
-  summary.DcLine = Joined("dc: ", geometry.dc_text, radial);
-  summary.RcLine = Joined("rc: ", model::ResultText(geometry.rc), radial);
-  summary.PorosityLine = "Drained Filter Pack Porosity (%): " + geometry.dpor_text;
-  summary.ReLine = Joined("Effective Radius (re): ", model::ResultText(geometry.rc_effective), radial);
+  summary.h_line = Joined("H: ", geometry.h_text, vertical);
+  summary.lw_line = Joined("Lw: ", geometry.lw_text, vertical);
+  summary.le_line = Joined("Le: ", geometry.le_text, vertical);
+  summary.dw_line = Joined("dw: ", geometry.dw_text, radial);
+  summary.rw_line = Joined("rw: ", model::ResultText(geometry.rw), radial);
+  summary.dc_line = Joined("dc: ", geometry.dc_text, radial);
+  summary.rc_line = Joined("rc: ", model::ResultText(geometry.rc), radial);
+  summary.porosity_line = "Drained Filter Pack Porosity (%): " + geometry.dpor_text;
+  summary.re_line = Joined("Effective Radius (re): ", model::ResultText(geometry.rc_effective), radial);
 }
 
 void FillCoefficientLines(const model::BouwerRiceFactors& factors, model::ResultsSummary& summary) {
-  summary.LeRwLine = "Le/rw: " + factors.le_rw_text;
-  summary.ALine = "A: " + factors.a_text;
-  summary.BLine = "B: " + factors.b_text;
-  summary.CLine = "C: " + factors.c_text;
-  summary.LnReRwLine = "Ln(Re/rw): " + factors.ln_re_rw_text;
+  summary.le_rw_line = "Le/rw: " + factors.le_rw_text;
+  summary.a_line = "A: " + factors.a_text;
+  summary.b_line = "B: " + factors.b_text;
+  summary.c_line = "C: " + factors.c_text;
+  summary.ln_re_rw_line = "Ln(Re/rw): " + factors.ln_re_rw_text;
 }
 
 void FillTestLines(const model::ProjectRecord& record, model::ResultsSummary& summary) {
   const int method = record.Choice(ChoiceKey::HEADMEASMETHOD);
-  summary.SlugTestTypeLine = "Slug Test Type: ";
-  summary.SlugTestTypeLine += model::SlugTestTypeName(record.Choice(ChoiceKey::SLUGTESTTYPE));
-  summary.RecoveryDataTypeLine = "Recovery Data Type: ";
-  summary.RecoveryDataTypeLine += model::MeasurementMethodName(method);
-  summary.StaticWaterLevelLine =
+  summary.slug_test_type_line = "Slug Test Type: ";
+  summary.slug_test_type_line += model::SlugTestTypeName(record.Choice(ChoiceKey::SLUGTESTTYPE));
+  summary.recovery_data_type_line = "Recovery Data Type: ";
+  summary.recovery_data_type_line += model::MeasurementMethodName(method);
+  summary.static_water_level_line =
       method == model::kChangeInHead
           ? std::string("Static Water Level: Not Applicable")
           : Joined("Static Water Level: ", model::Trimmed(record.Text(TextKey::PRESLUG)),
-                   model::LengthUnitName(summary.LevelUnitIndex));
+                   model::LengthUnitName(summary.level_unit_index));
 }
 
 void BuildInOrder(model::Session& session) {
@@ -98,44 +98,44 @@ void BuildInOrder(model::Session& session) {
 
   CopyPoints(recovery, summary);
 
-  summary.YAxisMin = recovery.plot_ranges.YAxisMin;
-  summary.YAxisMax = recovery.plot_ranges.YAxisMax;
-  summary.XMax = recovery.plot_ranges.XMax;
-  summary.Slope = analysis.fit.slope;
-  summary.Intercept = analysis.fit.intercept;
-  summary.KValue = analysis.k_cm_per_s;
+  summary.y_axis_min = recovery.plot_ranges.y_axis_min;
+  summary.y_axis_max = recovery.plot_ranges.y_axis_max;
+  summary.x_max = recovery.plot_ranges.x_max;
+  summary.slope = analysis.fit.slope;
+  summary.intercept = analysis.fit.intercept;
+  summary.k_value = analysis.k_cm_per_s;
 
-  summary.SlopeLine = "Slope: " + model::ResultText(summary.Slope);
-  summary.InterceptLine = "Intercept: " + model::ResultText(summary.Intercept);
+  summary.slope_line = "Slope: " + model::ResultText(summary.slope);
+  summary.intercept_line = "Intercept: " + model::ResultText(summary.intercept);
 
-  summary.TimeUnitIndex = recovery.time_unit;
-  summary.LevelUnitIndex = recovery.level_unit;
+  summary.time_unit_index = recovery.time_unit;
+  summary.level_unit_index = recovery.level_unit;
 
-  summary.TimeHeader = TimeHeading(summary.TimeUnitIndex);
-  summary.YHeader = LevelHeading("Y", summary.LevelUnitIndex);
-  summary.FitYHeader = LevelHeading("Fit Y", summary.LevelUnitIndex);
-  summary.RecoveryHeader = RecoveryHeader(session.record);
+  summary.time_header = TimeHeading(summary.time_unit_index);
+  summary.y_header = LevelHeading("Y", summary.level_unit_index);
+  summary.fit_y_header = LevelHeading("Fit Y", summary.level_unit_index);
+  summary.recovery_header = RecoveryHeader(session.record);
 
-  for (model::ResultsTableRow& row : summary.ResultsTable) {
-    const double fitted_ln = summary.Slope * row.TimeSec + summary.Intercept;
-    row.FitYcm = fitted_ln > kLowestFittedLn ? model::Exp(fitted_ln) : 0.0;
+  for (model::ResultsTableRow& row : summary.results_table) {
+    const double fitted_ln = summary.slope * row.time_sec + summary.intercept;
+    row.fit_y_cm = fitted_ln > kLowestFittedLn ? model::Exp(fitted_ln) : 0.0;
   }
-  for (model::ResultsTableRow& row : summary.ResultsTable) {
-    row.FitYText = model::ResultText(model::FromCentimetres(row.FitYcm, summary.LevelUnitIndex));
-  }
-
-  summary.FitCriteriaHeader = "Fit Criteria";
-  for (model::ResultsTableRow& row : summary.ResultsTable) {
-    row.FitCriterion = row.Weight > 0.1 ? "Use" : "Ignore";
+  for (model::ResultsTableRow& row : summary.results_table) {
+    row.fit_y_text = model::ResultText(model::FromCentimetres(row.fit_y_cm, summary.level_unit_index));
   }
 
-  summary.KLine = model::ConductivityText(session.record, summary.KValue);
+  summary.fit_criteria_header = "Fit Criteria";
+  for (model::ResultsTableRow& row : summary.results_table) {
+    row.fit_criterion = row.weight > 0.1 ? "Use" : "Ignore";
+  }
+
+  summary.k_line = model::ConductivityText(session.record, summary.k_value);
 
   FillGeometryLines(analysis.geometry, summary);
   FillCoefficientLines(analysis.factors, summary);
   FillTestLines(session.record, summary);
 
-  summary.DetailsText = DetailsText(summary, session.record);
+  summary.details_text = DetailsText(summary, session.record);
 }
 
 }  // namespace

@@ -4,12 +4,12 @@ namespace quenzo::output {
 
 void ClearResultsSummary(model::ResultsSummary& summary) {
   summary = model::ResultsSummary{};
-  summary.YAxisMin = 1;
-  summary.YAxisMax = 10;
-  summary.XMax = 10;
-  summary.TimeHeader = "Time ";
-  summary.YHeader = "Y";
-  summary.FitYHeader = "Fit Y";
+  summary.y_axis_min = 1;
+  summary.y_axis_max = 10;
+  summary.x_max = 10;
+  summary.time_header = "Time ";
+  summary.y_header = "Y";
+  summary.fit_y_header = "Fit Y";
 }
 
 }  // namespace quenzo::output

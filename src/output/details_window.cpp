@@ -10,15 +10,15 @@ constexpr int kFitYColumn = 2;
 
 void FillDetailsWindow(model::Session& session) {
   const model::ResultsSummary& summary = session.summary;
-  session.details_text = summary.DetailsText;
+  session.details_text = summary.details_text;
   toolkit::TextGrid& grid = session.details_grid;
   grid.SetRows(1);
-  grid.SetRows(summary.PointCount + 1);
-  for (int row = 1; row <= summary.PointCount; ++row) {
-    const model::ResultsTableRow& point = summary.ResultsTable[static_cast<std::size_t>(row - 1)];
-    grid.SetCell(row, kTimeColumn, point.TimeText);
-    grid.SetCell(row, kYColumn, point.YText);
-    grid.SetCell(row, kFitYColumn, point.FitYText);
+  grid.SetRows(summary.point_count + 1);
+  for (int row = 1; row <= summary.point_count; ++row) {
+    const model::ResultsTableRow& point = summary.results_table[static_cast<std::size_t>(row - 1)];
+    grid.SetCell(row, kTimeColumn, point.time_text);
+    grid.SetCell(row, kYColumn, point.y_text);
+    grid.SetCell(row, kFitYColumn, point.fit_y_text);
   }
 }
 

@@ -26,9 +26,9 @@ PlotFrame ScreenFrame(const toolkit::Canvas& canvas) {
 
 PlotData AnalysisPlotData(const model::AnalysisResult& analysis) {
   const model::RecoveryTable& recovery = analysis.recovery;
-  PlotData data{.x_max = recovery.plot_ranges.XMax,
-                .y_axis_min = recovery.plot_ranges.YAxisMin,
-                .y_axis_max = recovery.plot_ranges.YAxisMax,
+  PlotData data{.x_max = recovery.plot_ranges.x_max,
+                .y_axis_min = recovery.plot_ranges.y_axis_min,
+                .y_axis_max = recovery.plot_ranges.y_axis_max,
                 .slope = analysis.fit.slope,
                 .intercept = analysis.fit.intercept,
                 .time_unit = recovery.time_unit,

@@ -65,7 +65,7 @@ std::vector<ReportLine> ReportLines(const model::ProjectRecord& record,
   report.Separator();
 
   report.Heading("SLUG TEST");
-  report.Add(ReportLineKind::kConductivity, summary.KLine);
+  report.Add(ReportLineKind::kConductivity, summary.k_line);
   report.LabelledIfSet("Monitoring Well: ", field(TextKey::WELLLABEL));
   report.LabelledIfSet("Test Date: ", field(TextKey::TESTDATE));
   report.LabelledIfSet("Field Testing by: ", TestersText(field(TextKey::TESTBY1),
@@ -75,31 +75,31 @@ std::vector<ReportLine> ReportLines(const model::ProjectRecord& record,
   report.Separator();
 
   report.Heading("WELL GEOMETRY");
-  report.Item(summary.HLine);
-  report.Item(summary.LwLine);
-  report.Item(summary.LeLine);
-  report.Item(summary.DwLine + ",  " + summary.RwLine);
-  report.Item(summary.DcLine + ",  " + summary.RcLine);
-  report.Item(summary.PorosityLine);
-  report.Item(summary.ReLine);
+  report.Item(summary.h_line);
+  report.Item(summary.lw_line);
+  report.Item(summary.le_line);
+  report.Item(summary.dw_line + ",  " + summary.rw_line);
+  report.Item(summary.dc_line + ",  " + summary.rc_line);
+  report.Item(summary.porosity_line);
+  report.Item(summary.re_line);
   report.Item("Slug Volume(L): " + field(TextKey::SLUGVOLUME));
   report.Separator();
 
   report.Heading("BOUWER-RICE COEFFICIENTS");
-  for (const std::string* line : {&summary.LeRwLine, &summary.ALine, &summary.BLine,
-                                  &summary.CLine, &summary.LnReRwLine}) {
+  for (const std::string* line : {&summary.le_rw_line, &summary.a_line, &summary.b_line,
+                                  &summary.c_line, &summary.ln_re_rw_line}) {
     report.Item(*line);
   }
   report.Separator();
 
   report.Heading("LEAST SQUARES BEST FIT");
   report.Item("Ln(Y)-cm versus Time-sec");
-  report.Add(ReportLineKind::kFit, summary.SlopeLine);
-  report.Add(ReportLineKind::kFit, summary.InterceptLine);
+  report.Add(ReportLineKind::kFit, summary.slope_line);
+  report.Add(ReportLineKind::kFit, summary.intercept_line);
   report.Separator();
 
-  for (const std::string* line : {&summary.SlugTestTypeLine, &summary.RecoveryDataTypeLine,
-                                  &summary.StaticWaterLevelLine}) {
+  for (const std::string* line : {&summary.slug_test_type_line, &summary.recovery_data_type_line,
+                                  &summary.static_water_level_line}) {
     report.Add(ReportLineKind::kTestDescription, *line);
   }
   report.Separator();

@@ -15,7 +15,7 @@ enum class ReportLineKind {
   kSeparator,
   kHeading,          // SITE, CLIENT, … LEAST SQUARES BEST FIT
   kItem,             // a line under a heading
-  kConductivity,     // KLine, framed on paper
+  kConductivity,     // k_line, framed on paper
   kFit,              // SlopeLine and InterceptLine, indented further on paper
   kTestDescription,  // the three type lines, which open page 2 on paper
 };

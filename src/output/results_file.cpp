@@ -25,7 +25,7 @@ std::string ResultsFileText(const model::ProjectRecord& record,
   std::string text;
   for (const ReportLine& line : ReportLines(record, summary)) AppendLine(text, line.text);
   AppendColumns(text, TableHeadingItems(summary));
-  for (const model::ResultsTableRow& row : summary.ResultsTable) {
+  for (const model::ResultsTableRow& row : summary.results_table) {
     AppendColumns(text, TableRowItems(row));
   }
   AppendLine(text, kReportSeparator);

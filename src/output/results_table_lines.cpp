@@ -6,12 +6,12 @@ constexpr std::array<std::size_t, 5> kStartColumns{1, 15, 35, 50, 65};
 }  // namespace
 
 TableItems TableHeadingItems(const model::ResultsSummary& summary) {
-  return {summary.TimeHeader, summary.RecoveryHeader, summary.FitCriteriaHeader, summary.YHeader,
-          summary.FitYHeader};
+  return {summary.time_header, summary.recovery_header, summary.fit_criteria_header, summary.y_header,
+          summary.fit_y_header};
 }
 
 TableItems TableRowItems(const model::ResultsTableRow& row) {
-  return {row.TimeText, row.LevelText, row.FitCriterion, row.YText, row.FitYText};
+  return {row.time_text, row.level_text, row.fit_criterion, row.y_text, row.fit_y_text};
 }
 
 std::vector<std::string> ColumnLines(const TableItems& items) {

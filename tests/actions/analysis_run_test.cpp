@@ -44,7 +44,7 @@ TEST_F(AnalysisRunTest, TheCompleteRunShowsKAndDrawsThePlot) {
   EXPECT_EQ(ClickComputeK(session_, desktop_), ActionResult{});
   EXPECT_TRUE(desktop_.Messages().empty());
   EXPECT_EQ(session_.computed_k_label, "0.816");
-  EXPECT_EQ(session_.summary.KLine, "Hydraulic Conductivity: 0.816 m/day");
+  EXPECT_EQ(session_.summary.k_line, "Hydraulic Conductivity: 0.816 m/day");
   EXPECT_NEAR(session_.analysis.k_cm_per_s, 9.4453e-4, 5e-8);
   EXPECT_GT(session_.plot.Commands().size(), 20u);
   EXPECT_FALSE(desktop_.Waiting());
@@ -120,7 +120,7 @@ TEST_F(AnalysisRunTest, AllYBelowZeroOpenThePanelAndTheFitRefuses) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFitMessage});
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(Mark(row), "Ignore");
   EXPECT_EQ(session_.computed_k_label, "");
-  EXPECT_EQ(session_.summary.PointCount, 0);
+  EXPECT_EQ(session_.summary.point_count, 0);
   ASSERT_EQ(session_.plot.Commands().size(), 1u) << "the plot stays cleared";
 }
 

@@ -116,9 +116,9 @@ TEST(ComputeChangeInHead, ComputesThePlotRanges) {
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, 10, {12.5, 11, 10.4});
   ComputeChangeInHead(table, desktop);
-  EXPECT_EQ(table.plot_ranges.XMax, 2);
-  EXPECT_EQ(table.plot_ranges.YAxisMin, 0.1);
-  EXPECT_EQ(table.plot_ranges.YAxisMax, 10);
+  EXPECT_EQ(table.plot_ranges.x_max, 2);
+  EXPECT_EQ(table.plot_ranges.y_axis_min, 0.1);
+  EXPECT_EQ(table.plot_ranges.y_axis_max, 10);
 }
 
 // No Y text may read "inf": a Y beyond single precision, or a value that runs

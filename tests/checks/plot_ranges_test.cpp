@@ -29,11 +29,11 @@ TEST_P(PlotRangesOf, Points) {
   }
   ComputePlotRanges(table);
   const model::PlotRanges& r = table.plot_ranges;
-  EXPECT_EQ(r.XMax, c.expected.XMax);
-  EXPECT_EQ(r.YMinData, c.expected.YMinData);
-  EXPECT_EQ(r.YMaxData, c.expected.YMaxData);
-  EXPECT_EQ(r.YAxisMin, c.expected.YAxisMin);
-  EXPECT_EQ(r.YAxisMax, c.expected.YAxisMax);
+  EXPECT_EQ(r.x_max, c.expected.x_max);
+  EXPECT_EQ(r.y_min_data, c.expected.y_min_data);
+  EXPECT_EQ(r.y_max_data, c.expected.y_max_data);
+  EXPECT_EQ(r.y_axis_min, c.expected.y_axis_min);
+  EXPECT_EQ(r.y_axis_max, c.expected.y_axis_max);
 }
 
 // The decades are those of dividing 1e6 by 10 step by step in double
@@ -72,8 +72,8 @@ TEST(PlotRanges, IgnoredPointsWithPositiveYCount) {
     point.weight = weight;
   }
   ComputePlotRanges(table);
-  EXPECT_EQ(table.plot_ranges.XMax, 40);
-  EXPECT_EQ(table.plot_ranges.YAxisMin, 0.01);
+  EXPECT_EQ(table.plot_ranges.x_max, 40);
+  EXPECT_EQ(table.plot_ranges.y_axis_min, 0.01);
 }
 
 }  // namespace

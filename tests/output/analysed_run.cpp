@@ -48,8 +48,8 @@ void FillAnalysedRun(model::Session& session, toolkit::Desktop& desktop) {
   }
   recovery.positive_count = 3;
   recovery.used_count = 3;
-  recovery.plot_ranges = {.XMax = 1.5, .YMinData = 0.5, .YMaxData = 2,
-                          .YAxisMin = 0.1, .YAxisMax = 10};
+  recovery.plot_ranges = {.x_max = 1.5, .y_min_data = 0.5, .y_max_data = 2,
+                          .y_axis_min = 0.1, .y_axis_max = 10};
 
   analysis.fit = {.slope = std::log(0.5) / 30, .intercept = std::log(121.92), .used_count = 3};
   analysis.k_cm_per_s = 9.4453e-4;

@@ -98,8 +98,8 @@ TEST_F(PlotTheResultsTest, DecadeLinesAndLabelsForYBetweenFiveHundredthsAndEight
   auto& recovery = session_.analysis.recovery;
   recovery.points[0].y = 8;
   recovery.points[2].y = 0.05;
-  recovery.plot_ranges.YAxisMin = 0.01;
-  recovery.plot_ranges.YAxisMax = 10;
+  recovery.plot_ranges.y_axis_min = 0.01;
+  recovery.plot_ranges.y_axis_max = 10;
   Plot();
   auto y_of = [](double v) { return kBottom - (kBottom - kTop) * (std::log10(v) + 2) / 3; };
 
@@ -216,7 +216,7 @@ TEST_F(PlotTheResultsTest, SlopeNotNegativeShowsWeirdResultAndNoLine) {
 }
 
 TEST_F(PlotTheResultsTest, FaultStopsTheDrawingAndKeepsWhatWasDrawn) {
-  session_.analysis.recovery.plot_ranges.YAxisMin = 0;
+  session_.analysis.recovery.plot_ranges.y_axis_min = 0;
   desktop_.SetWaitCursor(true);
   EXPECT_FALSE(Plot());
   ASSERT_EQ(desktop_.Messages().size(), 1u);
@@ -229,7 +229,7 @@ TEST_F(PlotTheResultsTest, FaultStopsTheDrawingAndKeepsWhatWasDrawn) {
 }
 
 TEST_F(PlotTheResultsTest, ZeroTimeRangeFaultsAtThePoints) {
-  session_.analysis.recovery.plot_ranges.XMax = 0;
+  session_.analysis.recovery.plot_ranges.x_max = 0;
   Plot();
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "11 Division by zero");

@@ -63,96 +63,96 @@ class ResultsSummaryTest : public ::testing::Test {
 
 TEST(ClearResultsSummaryTest, ClearedStateDiffersFromTheStartState) {
   model::ResultsSummary summary;
-  EXPECT_EQ(summary.YAxisMin, 0);
-  EXPECT_EQ(summary.YAxisMax, 0);
-  EXPECT_EQ(summary.XMax, 0);
-  EXPECT_EQ(summary.TimeHeader, "");
-  EXPECT_EQ(summary.YHeader, "");
+  EXPECT_EQ(summary.y_axis_min, 0);
+  EXPECT_EQ(summary.y_axis_max, 0);
+  EXPECT_EQ(summary.x_max, 0);
+  EXPECT_EQ(summary.time_header, "");
+  EXPECT_EQ(summary.y_header, "");
 
-  summary.PointCount = 3;
-  summary.ResultsTable.resize(3);
-  summary.Slope = -1;
-  summary.KValue = 2;
-  summary.TimeUnitIndex = 2;
-  summary.LevelUnitIndex = 3;
-  summary.KLine = "Hydraulic Conductivity: 1.0 m/day";
-  summary.RecoveryHeader = "Recovery:D(ft)";
-  summary.DetailsText = "old";
+  summary.point_count = 3;
+  summary.results_table.resize(3);
+  summary.slope = -1;
+  summary.k_value = 2;
+  summary.time_unit_index = 2;
+  summary.level_unit_index = 3;
+  summary.k_line = "Hydraulic Conductivity: 1.0 m/day";
+  summary.recovery_header = "Recovery:D(ft)";
+  summary.details_text = "old";
   ClearResultsSummary(summary);
 
-  EXPECT_EQ(summary.PointCount, 0);
-  EXPECT_TRUE(summary.ResultsTable.empty());
-  EXPECT_EQ(summary.YAxisMin, 1);
-  EXPECT_EQ(summary.YAxisMax, 10);
-  EXPECT_EQ(summary.XMax, 10);
-  EXPECT_EQ(summary.Slope, 0);
-  EXPECT_EQ(summary.KValue, 0);
-  EXPECT_EQ(summary.TimeUnitIndex, 0);
-  EXPECT_EQ(summary.LevelUnitIndex, 0);
-  EXPECT_EQ(summary.TimeHeader, "Time ");
-  EXPECT_EQ(summary.YHeader, "Y");
-  EXPECT_EQ(summary.FitYHeader, "Fit Y");
-  EXPECT_EQ(summary.RecoveryHeader, "");
-  EXPECT_EQ(summary.KLine, "");
-  EXPECT_EQ(summary.DetailsText, "");
+  EXPECT_EQ(summary.point_count, 0);
+  EXPECT_TRUE(summary.results_table.empty());
+  EXPECT_EQ(summary.y_axis_min, 1);
+  EXPECT_EQ(summary.y_axis_max, 10);
+  EXPECT_EQ(summary.x_max, 10);
+  EXPECT_EQ(summary.slope, 0);
+  EXPECT_EQ(summary.k_value, 0);
+  EXPECT_EQ(summary.time_unit_index, 0);
+  EXPECT_EQ(summary.level_unit_index, 0);
+  EXPECT_EQ(summary.time_header, "Time ");
+  EXPECT_EQ(summary.y_header, "Y");
+  EXPECT_EQ(summary.fit_y_header, "Fit Y");
+  EXPECT_EQ(summary.recovery_header, "");
+  EXPECT_EQ(summary.k_line, "");
+  EXPECT_EQ(summary.details_text, "");
 }
 
 TEST_F(ResultsSummaryTest, WorkedExampleGivesEveryFieldAndLine) {
   Build();
   const model::ResultsSummary& s = session_.summary;
   EXPECT_TRUE(desktop_.Messages().empty());
-  EXPECT_EQ(s.PointCount, 3);
-  EXPECT_EQ(s.XMax, 1.5);
-  EXPECT_EQ(s.YAxisMin, 0.1);
-  EXPECT_EQ(s.YAxisMax, 10);
-  EXPECT_DOUBLE_EQ(s.Slope, std::log(0.5) / 30);
-  EXPECT_DOUBLE_EQ(s.Intercept, std::log(121.92));
-  EXPECT_EQ(s.KValue, 9.4453e-4);
-  EXPECT_EQ(s.TimeUnitIndex, model::kMinutes);
-  EXPECT_EQ(s.LevelUnitIndex, model::kFeet);
-  EXPECT_EQ(s.SlopeLine, "Slope: -2.31e-2");
-  EXPECT_EQ(s.InterceptLine, "Intercept: 4.8");
-  EXPECT_EQ(s.TimeHeader, "Time (min)");
-  EXPECT_EQ(s.YHeader, "Y(ft)");
-  EXPECT_EQ(s.FitYHeader, "Fit Y(ft)");
-  EXPECT_EQ(s.RecoveryHeader, "Recovery:D(ft)");
-  EXPECT_EQ(s.FitCriteriaHeader, "Fit Criteria");
-  EXPECT_EQ(s.KLine, "Hydraulic Conductivity: 0.816 m/day");
-  EXPECT_EQ(s.HLine, "H: 20 ft");
-  EXPECT_EQ(s.LwLine, "Lw: 10 ft");
-  EXPECT_EQ(s.LeLine, "Le: 5 ft");
-  EXPECT_EQ(s.DwLine, "dw: 8 in");
-  EXPECT_EQ(s.RwLine, "rw: 4.0 in");
-  EXPECT_EQ(s.DcLine, "dc: 2 in");
-  EXPECT_EQ(s.RcLine, "rc: 1.0 in");
-  EXPECT_EQ(s.PorosityLine, "Drained Filter Pack Porosity (%): 0");
-  EXPECT_EQ(s.ReLine, "Effective Radius (re): 1.0 in");
-  EXPECT_EQ(s.LeRwLine, "Le/rw: 15.0");
-  EXPECT_EQ(s.ALine, "A: 2.0");
-  EXPECT_EQ(s.BLine, "B: 0.269");
-  EXPECT_EQ(s.CLine, "C: 1.26");
-  EXPECT_EQ(s.LnReRwLine, "Ln(Re/rw): 1.93");
-  EXPECT_EQ(s.SlugTestTypeLine, "Slug Test Type: Rising head ");
-  EXPECT_EQ(s.RecoveryDataTypeLine, "Recovery Data Type: D: Depth to Groundwater ");
-  EXPECT_EQ(s.StaticWaterLevelLine, "Static Water Level: 10 ft");
-  EXPECT_EQ(s.DetailsText, kWorkedExampleDetails);
+  EXPECT_EQ(s.point_count, 3);
+  EXPECT_EQ(s.x_max, 1.5);
+  EXPECT_EQ(s.y_axis_min, 0.1);
+  EXPECT_EQ(s.y_axis_max, 10);
+  EXPECT_DOUBLE_EQ(s.slope, std::log(0.5) / 30);
+  EXPECT_DOUBLE_EQ(s.intercept, std::log(121.92));
+  EXPECT_EQ(s.k_value, 9.4453e-4);
+  EXPECT_EQ(s.time_unit_index, model::kMinutes);
+  EXPECT_EQ(s.level_unit_index, model::kFeet);
+  EXPECT_EQ(s.slope_line, "Slope: -2.31e-2");
+  EXPECT_EQ(s.intercept_line, "Intercept: 4.8");
+  EXPECT_EQ(s.time_header, "Time (min)");
+  EXPECT_EQ(s.y_header, "Y(ft)");
+  EXPECT_EQ(s.fit_y_header, "Fit Y(ft)");
+  EXPECT_EQ(s.recovery_header, "Recovery:D(ft)");
+  EXPECT_EQ(s.fit_criteria_header, "Fit Criteria");
+  EXPECT_EQ(s.k_line, "Hydraulic Conductivity: 0.816 m/day");
+  EXPECT_EQ(s.h_line, "H: 20 ft");
+  EXPECT_EQ(s.lw_line, "Lw: 10 ft");
+  EXPECT_EQ(s.le_line, "Le: 5 ft");
+  EXPECT_EQ(s.dw_line, "dw: 8 in");
+  EXPECT_EQ(s.rw_line, "rw: 4.0 in");
+  EXPECT_EQ(s.dc_line, "dc: 2 in");
+  EXPECT_EQ(s.rc_line, "rc: 1.0 in");
+  EXPECT_EQ(s.porosity_line, "Drained Filter Pack Porosity (%): 0");
+  EXPECT_EQ(s.re_line, "Effective Radius (re): 1.0 in");
+  EXPECT_EQ(s.le_rw_line, "Le/rw: 15.0");
+  EXPECT_EQ(s.a_line, "A: 2.0");
+  EXPECT_EQ(s.b_line, "B: 0.269");
+  EXPECT_EQ(s.c_line, "C: 1.26");
+  EXPECT_EQ(s.ln_re_rw_line, "Ln(Re/rw): 1.93");
+  EXPECT_EQ(s.slug_test_type_line, "Slug Test Type: Rising head ");
+  EXPECT_EQ(s.recovery_data_type_line, "Recovery Data Type: D: Depth to Groundwater ");
+  EXPECT_EQ(s.static_water_level_line, "Static Water Level: 10 ft");
+  EXPECT_EQ(s.details_text, kWorkedExampleDetails);
 
   const char* const fitted[] = {"2.0", "1.0", "0.5"};
   const char* const levels[] = {"12", "11", "10.5"};
-  ASSERT_EQ(s.ResultsTable.size(), 3u);
+  ASSERT_EQ(s.results_table.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
-    const model::ResultsTableRow& row = s.ResultsTable[i];
+    const model::ResultsTableRow& row = s.results_table[i];
     const model::RecoveryPoint& point = session_.analysis.recovery.points[i];
-    EXPECT_EQ(row.TimeText, point.time_text);
-    EXPECT_EQ(row.TimeValue, point.time);
-    EXPECT_EQ(row.TimeSec, point.time_seconds);
-    EXPECT_EQ(row.LevelText, levels[i]);
-    EXPECT_EQ(row.YText, point.y_text);
-    EXPECT_EQ(row.YValue, point.y);
-    EXPECT_EQ(row.Weight, 1);
-    EXPECT_EQ(row.FitCriterion, "Use");
-    EXPECT_NEAR(row.FitYcm, point.y * 30.48, 1e-9);
-    EXPECT_EQ(row.FitYText, fitted[i]);
+    EXPECT_EQ(row.time_text, point.time_text);
+    EXPECT_EQ(row.time_value, point.time);
+    EXPECT_EQ(row.time_sec, point.time_seconds);
+    EXPECT_EQ(row.level_text, levels[i]);
+    EXPECT_EQ(row.y_text, point.y_text);
+    EXPECT_EQ(row.y_value, point.y);
+    EXPECT_EQ(row.weight, 1);
+    EXPECT_EQ(row.fit_criterion, "Use");
+    EXPECT_NEAR(row.fit_y_cm, point.y * 30.48, 1e-9);
+    EXPECT_EQ(row.fit_y_text, fitted[i]);
   }
 }
 
@@ -162,25 +162,25 @@ TEST_F(ResultsSummaryTest, IgnoredAndNonPositiveRowsStayInTheTableWithTheirFit) 
   points.push_back({.time_text = "2", .time = 2, .time_seconds = 120, .reading_text = "10",
                     .weight = 0, .y_text = "0", .y = 0});
   Build();
-  const auto& table = session_.summary.ResultsTable;
-  ASSERT_EQ(session_.summary.PointCount, 4);
-  EXPECT_EQ(table[1].FitCriterion, "Ignore");
-  EXPECT_EQ(table[1].FitYText, "1.0");
-  EXPECT_EQ(table[3].FitCriterion, "Ignore");
-  EXPECT_EQ(table[3].YText, "0");
-  EXPECT_EQ(table[3].FitYText, "0.25");
+  const auto& table = session_.summary.results_table;
+  ASSERT_EQ(session_.summary.point_count, 4);
+  EXPECT_EQ(table[1].fit_criterion, "Ignore");
+  EXPECT_EQ(table[1].fit_y_text, "1.0");
+  EXPECT_EQ(table[3].fit_criterion, "Ignore");
+  EXPECT_EQ(table[3].y_text, "0");
+  EXPECT_EQ(table[3].fit_y_text, "0.25");
 }
 
 TEST_F(ResultsSummaryTest, FittedLnAtOrBelowMinusThirtyGivesZero) {
   session_.analysis.fit = {.slope = 0, .intercept = -30};
   Build();
-  for (const model::ResultsTableRow& row : session_.summary.ResultsTable) {
-    EXPECT_EQ(row.FitYcm, 0);
-    EXPECT_EQ(row.FitYText, "0.00e+0");
+  for (const model::ResultsTableRow& row : session_.summary.results_table) {
+    EXPECT_EQ(row.fit_y_cm, 0);
+    EXPECT_EQ(row.fit_y_text, "0.00e+0");
   }
   session_.analysis.fit = {.slope = 0, .intercept = -29.9};
   Build();
-  EXPECT_GT(session_.summary.ResultsTable[0].FitYcm, 0);
+  EXPECT_GT(session_.summary.results_table[0].fit_y_cm, 0);
 }
 
 TEST_F(ResultsSummaryTest, ChangeInHeadHasNoStaticWaterLevel) {
@@ -188,33 +188,33 @@ TEST_F(ResultsSummaryTest, ChangeInHeadHasNoStaticWaterLevel) {
   model::SelectChoice(session_, desktop_, ChoiceKey::SLUGTESTTYPE, model::kFallingHead);
   Build();
   const model::ResultsSummary& s = session_.summary;
-  EXPECT_EQ(s.RecoveryHeader, "Recovery:Y(ft)");
-  EXPECT_EQ(s.SlugTestTypeLine, "Slug Test Type: Falling head ");
-  EXPECT_EQ(s.RecoveryDataTypeLine, "Recovery Data Type: Y: Change in Head ");
-  EXPECT_EQ(s.StaticWaterLevelLine, "Static Water Level: Not Applicable");
-  EXPECT_TRUE(s.DetailsText.ends_with("\r\n  Static Water Level: Not Applicable\r\n"));
+  EXPECT_EQ(s.recovery_header, "Recovery:Y(ft)");
+  EXPECT_EQ(s.slug_test_type_line, "Slug Test Type: Falling head ");
+  EXPECT_EQ(s.recovery_data_type_line, "Recovery Data Type: Y: Change in Head ");
+  EXPECT_EQ(s.static_water_level_line, "Static Water Level: Not Applicable");
+  EXPECT_TRUE(s.details_text.ends_with("\r\n  Static Water Level: Not Applicable\r\n"));
 }
 
 TEST_F(ResultsSummaryTest, RecoveryHeaderNeedsBothSelections) {
   session_.record.Choice(ChoiceKey::WATERUNITS) = model::kNoSelection;
   Build();
-  EXPECT_EQ(session_.summary.RecoveryHeader, "");
-  EXPECT_EQ(session_.summary.YHeader, "Y(ft)");
+  EXPECT_EQ(session_.summary.recovery_header, "");
+  EXPECT_EQ(session_.summary.y_header, "Y(ft)");
 }
 
 TEST_F(ResultsSummaryTest, SnapshotIgnoresLaterChangesOfTheKUnits) {
   Build();
   model::SelectChoice(session_, desktop_, ChoiceKey::KLENGTHUNITS, model::kCentimetres);
   model::SelectChoice(session_, desktop_, ChoiceKey::KTIMEUNITS, model::kSeconds);
-  EXPECT_EQ(session_.summary.KLine, "Hydraulic Conductivity: 0.816 m/day");
-  EXPECT_EQ(session_.summary.DetailsText, kWorkedExampleDetails);
+  EXPECT_EQ(session_.summary.k_line, "Hydraulic Conductivity: 0.816 m/day");
+  EXPECT_EQ(session_.summary.details_text, kWorkedExampleDetails);
 }
 
 TEST_F(ResultsSummaryTest, IdentificationInTheDetailsIsTrimmed) {
   session_.record.Text(TextKey::WELLLABEL) = "  MW-3 ";
   session_.record.Text(TextKey::TESTDATE) = " 5/6/2024";
   Build();
-  EXPECT_NE(session_.summary.DetailsText.find("\r\n  Monitoring Well: MW-3\r\n"
+  EXPECT_NE(session_.summary.details_text.find("\r\n  Monitoring Well: MW-3\r\n"
                                               "  Test Date: 5/6/2024\r\n \r\nWELL GEOMETRY\r\n"),
             std::string::npos);
 }
@@ -226,16 +226,16 @@ TEST_F(ResultsSummaryTest, FaultEndsTheBuildingAndKeepsLaterFieldsCleared) {
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
   const model::ResultsSummary& s = session_.summary;
-  EXPECT_EQ(s.PointCount, 3);
-  EXPECT_EQ(s.SlopeLine, "Slope: 10.0");
-  EXPECT_EQ(s.TimeHeader, "Time (min)");
-  EXPECT_EQ(s.RecoveryHeader, "Recovery:D(ft)");
-  EXPECT_EQ(s.ResultsTable[0].FitYText, "");
-  EXPECT_EQ(s.FitCriteriaHeader, "");
-  EXPECT_EQ(s.ResultsTable[0].FitCriterion, "");
-  EXPECT_EQ(s.KLine, "");
-  EXPECT_EQ(s.HLine, "");
-  EXPECT_EQ(s.DetailsText, "");
+  EXPECT_EQ(s.point_count, 3);
+  EXPECT_EQ(s.slope_line, "Slope: 10.0");
+  EXPECT_EQ(s.time_header, "Time (min)");
+  EXPECT_EQ(s.recovery_header, "Recovery:D(ft)");
+  EXPECT_EQ(s.results_table[0].fit_y_text, "");
+  EXPECT_EQ(s.fit_criteria_header, "");
+  EXPECT_EQ(s.results_table[0].fit_criterion, "");
+  EXPECT_EQ(s.k_line, "");
+  EXPECT_EQ(s.h_line, "");
+  EXPECT_EQ(s.details_text, "");
 }
 
 TEST_F(ResultsSummaryTest, FaultInTheConductivityLineStopsBeforeTheGeometry) {
@@ -243,9 +243,9 @@ TEST_F(ResultsSummaryTest, FaultInTheConductivityLineStopsBeforeTheGeometry) {
   Build();
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "9 Subscript out of range");
-  EXPECT_EQ(session_.summary.ResultsTable[2].FitCriterion, "Use");
-  EXPECT_EQ(session_.summary.KLine, "");
-  EXPECT_EQ(session_.summary.HLine, "");
+  EXPECT_EQ(session_.summary.results_table[2].fit_criterion, "Use");
+  EXPECT_EQ(session_.summary.k_line, "");
+  EXPECT_EQ(session_.summary.h_line, "");
 }
 
 TEST(DetailsTextTest, EmptySummaryStillGivesTwentyNineLines) {

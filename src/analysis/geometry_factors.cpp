@@ -1,5 +1,9 @@
 #include "analysis/geometry_factors.h"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "analysis/coefficient_lookup.h"
 #include "analysis/ln_re_rw.h"
 #include "model/checked_math.h"
@@ -7,6 +11,13 @@
 #include "model/number_text.h"
 
 namespace quenzo::analysis {
+namespace {
+
+constexpr std::string_view kNoPositiveLnReRw =
+    "The well geometry gives ln(Re/rw) <= 0, so K cannot be computed. Check that Lw is larger "
+    "than rw and that H, Lw and dw are in the right units.";
+
+}  // namespace
 
 model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
                                       model::BouwerRiceFactors& factors,
@@ -23,8 +34,14 @@ model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
     factors.b_text = model::ResultText(factors.b);
     factors.c_text = model::ResultText(factors.c);
 
-    factors.ln_re_rw = ComputeLnReRw(geometry.h_cm, geometry.le_cm, geometry.lw_cm, geometry.rw_cm,
-                                     factors.a, factors.b, factors.c);
+    const double ln_re_rw = ComputeLnReRw(geometry.h_cm, geometry.le_cm, geometry.lw_cm,
+                                          geometry.rw_cm, factors.a, factors.b, factors.c);
+    // Lw below rw, or H - Lw far below rw, turns the factor negative, and a
+    // negative K would pass as a result.
+    if (!(ln_re_rw > 0) || !std::isfinite(ln_re_rw)) {
+      return {model::kError, std::string(kNoPositiveLnReRw)};
+    }
+    factors.ln_re_rw = ln_re_rw;
     factors.ln_re_rw_text = model::ResultText(factors.ln_re_rw);
     return outcome;
   } catch (const model::Fault& fault) {

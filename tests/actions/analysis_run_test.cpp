@@ -101,6 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                           s.record.Choice(model::ChoiceKey::VERMEASUNITS) = model::kInches;
                         },
                         Panel::kWellGeometry, "11 Division by zero"},
+        // Lw below rw gives a negative ln(Re/rw): its message, one box.
+        PreparationCase{"VerticalLengthsInCentimetres",
+                        [](model::Session& s) {
+                          s.record.Choice(model::ChoiceKey::VERMEASUNITS) = model::kCentimetres;
+                        },
+                        Panel::kWellGeometry,
+                        "The well geometry gives ln(Re/rw) <= 0, so K cannot be computed. Check "
+                        "that Lw is larger than rw and that H, Lw and dw are in the right units."},
         // A number too large for a double: the fault message, then flag 1.
         PreparationCase{"HugeReading",
                         [](model::Session& s) {

@@ -185,6 +185,37 @@ TEST_F(ComputeGeometryFactorsTest, FaultInLnReRwShowsTheMessageAndReportsAnError
   EXPECT_EQ(factors_.a_text, "1.7");
 }
 
+// A geometry whose ln(Re/rw) comes out negative would give a negative K:
+// the preparation stops with a message instead, and no box is shown here.
+TEST_F(ComputeGeometryFactorsTest, ALnReRwNotAboveZeroStopsWithItsMessage) {
+  struct Case {
+    const char* what;
+    double h, lw, le;
+  };
+  for (const Case& c : {
+           // The complete run in cm: Lw below rw makes t negative.
+           Case{"Lw below rw", 20, 10, 5},
+           // ln((H - Lw)/rw) of -9 outweighs t through B, Le/rw being tiny.
+           Case{"H - Lw far below rw", 20.001, 20, 0.1},
+       }) {
+    SCOPED_TRACE(c.what);
+    model::GeometryValues geometry = geometry_;
+    geometry.h_cm = c.h;
+    geometry.lw_cm = c.lw;
+    geometry.le_cm = c.le;
+    model::BouwerRiceFactors factors;
+    EXPECT_LT(ComputeLnReRw(c.h, c.le, c.lw, kRw, 1.7, 0.2, 0.7), 0);
+    const model::Outcome outcome = ComputeGeometryFactors(geometry, factors, desktop_);
+    EXPECT_EQ(outcome.flag, model::kError);
+    EXPECT_EQ(outcome.message,
+              "The well geometry gives ln(Re/rw) <= 0, so K cannot be computed. Check that Lw is "
+              "larger than rw and that H, Lw and dw are in the right units.");
+    EXPECT_EQ(factors.ln_re_rw, 0);
+    EXPECT_EQ(factors.ln_re_rw_text, "");
+  }
+  EXPECT_TRUE(desktop_.Messages().empty());
+}
+
 TEST_F(ComputeGeometryFactorsTest, FaultInTheLookupLeavesTheCoefficientsAtZero) {
   geometry_.rw_cm = 0;
   desktop_.SetWaitCursor(true);

@@ -9,18 +9,21 @@
 namespace quenzo::analysis {
 namespace {
 
-// Whether every point that counts lies at one time. Then the system has no
-// solution: d is zero in exact arithmetic, but rounding can leave it a tiny
-// non-zero number (three points at 0.1 s) and turn a degenerate fit into a
-// line of nonsense.
-bool UsedPointsShareOneTime(std::span<const double> x, std::span<const double> w) {
-  std::optional<double> time;
-  for (std::size_t i = 0; i < x.size(); ++i) {
+// The one value that every point that counts has, if they all have the same.
+// All at one time, the system has no solution: d is zero in exact
+// arithmetic, but rounding can leave it a tiny non-zero number (three points
+// at 0.1 s) and turn a degenerate fit into a line of nonsense. All at one
+// height, the line is flat, but the cancellation in the sums leaves a slope
+// of rounding noise (about 1e-17) whose sign is chance.
+std::optional<double> SharedValueOfUsedPoints(std::span<const double> values,
+                                              std::span<const double> w) {
+  std::optional<double> shared;
+  for (std::size_t i = 0; i < values.size(); ++i) {
     if (w[i] == 0) continue;
-    if (time && *time != x[i]) return false;
-    time = x[i];
+    if (shared && *shared != values[i]) return std::nullopt;
+    shared = values[i];
   }
-  return true;
+  return shared;
 }
 
 }  // namespace
@@ -37,7 +40,12 @@ void LeastSquaresLine(std::span<const double> x, std::span<const double> y,
     s_w += w[i];
     s_y += y[i] * w[i];
   }
-  if (UsedPointsShareOneTime(x, w)) throw model::Fault(model::FaultCode::kDivisionByZero);
+  if (SharedValueOfUsedPoints(x, w)) throw model::Fault(model::FaultCode::kDivisionByZero);
+  if (const std::optional<double> level = SharedValueOfUsedPoints(y, w)) {
+    slope = 0;
+    intercept = *level;
+    return;
+  }
   const double d = Finite(s_w - Divide(Finite(s_x * s_x), s_xx));
   const double e = Finite(s_y - Divide(Finite(s_xy * s_x), s_xx));
   intercept = Divide(e, d);

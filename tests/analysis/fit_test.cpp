@@ -40,6 +40,32 @@ TEST(LeastSquaresLineTest, OrdinaryLeastSquaresOverTheUsedPoints) {
   EXPECT_NEAR(intercept, (-0.2 - slope * 10) / 5, 1e-14);
 }
 
+// Cancellation in the sums would leave a slope of about 1e-17 of either sign.
+TEST(LeastSquaresLineTest, UsedPointsAtOneHeightGiveAFlatLineExactly) {
+  const double level = std::log(0.3 * 30.48);
+  struct Case {
+    const char* what;
+    std::size_t points;
+  };
+  for (const Case& c : {Case{"two points", 2}, Case{"three points", 3},
+                        Case{"200,000 points", 200000}}) {
+    std::vector<double> x, y, w;
+    for (std::size_t i = 0; i < c.points; ++i) {
+      x.push_back(0.1 * static_cast<double>(i + 1) * 60);
+      y.push_back(level);
+      w.push_back(1);
+    }
+    // An ignored point elsewhere changes nothing.
+    x.push_back(5);
+    y.push_back(4);
+    w.push_back(0);
+    double slope = 7, intercept = 7;
+    LeastSquaresLine(x, y, w, slope, intercept);
+    EXPECT_EQ(slope, 0) << c.what;
+    EXPECT_EQ(intercept, level) << c.what;
+  }
+}
+
 TEST(LeastSquaresLineTest, UsedPointsAtOneTimeAreADivisionByZero) {
   struct Case {
     const char* what;

@@ -19,7 +19,8 @@ struct PrtResults {
   ResultsOption option = ResultsOption::kSendToPrinter;
 };
 
-// CmdPrtResults ("OK"): with "Save to File", asks for a file name and, when
+// CmdPrtResults ("OK"): with "Send to Printer" and no printer set up, shows
+// the common fault message of a printer error. With "Save to File", asks for a file name and, when
 // one is chosen (trimmed, not empty), writes the results file there under
 // the wait cursor. The dialog stays open.
 void ClickPrtResults(const PrtResults& dialog, const model::Session& session,

@@ -277,6 +277,10 @@ TEST_F(PrtResultsTest, StartsOnSendToPrinterAndSavesOnlyWithSaveToFile) {
   desktop_.ScriptFileName((folder_ / "never.res").string());
   ClickPrtResults(dialog, session_, desktop_);
   EXPECT_TRUE(desktop_.DialogFilters().empty());
+  // No printer is set up: the printer fault, and the file is not written.
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "never.res"));
 
   dialog.option = ResultsOption::kSaveToFile;
   ClickPrtResults(dialog, session_, desktop_);

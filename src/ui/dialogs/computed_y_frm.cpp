@@ -1,0 +1,84 @@
+#include "ui/dialogs/computed_y_frm.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "ui/center_form.h"
+#include "ui/twips.h"
+
+namespace quenzo::ui::dialogs {
+namespace {
+
+constexpr double kColumnWidth = 1200;
+constexpr int kColumns = 3;
+constexpr double kLeft = 100;
+constexpr double kGap = 100;
+constexpr double kRightMargin = 200;
+constexpr double kBottomRoom = 300;
+constexpr double kLowerThanMainWindow = 2000;
+// The columns and half the last one more, room for the vertical scroll bar.
+constexpr double kGridWidth = kColumns * kColumnWidth + kColumnWidth / 2;
+
+}  // namespace
+
+ComputedYFrm::ComputedYFrm(QAbstractItemModel& grid, const model::Session& session,
+                           double main_window_height_twips, QWidget* parent)
+    : QDialog(parent), session_(session) {
+  setObjectName(QStringLiteral("ComputedYFrm"));
+  setWindowTitle(QStringLiteral("Computation Details"));
+  close_ = new QPushButton(QStringLiteral("Close"), this);
+  close_->setObjectName(QStringLiteral("CmdClose"));
+  close_->setAutoDefault(false);
+  connect(close_, &QPushButton::clicked, this, &QDialog::hide);
+
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("ComputeYGrid"));
+  grid_->setModel(&grid);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->verticalHeader()->hide();
+  QHeaderView& heading = *grid_->horizontalHeader();
+  heading.setDefaultAlignment(Qt::AlignRight | Qt::AlignBottom);
+  heading.setSectionResizeMode(QHeaderView::Fixed);
+  heading.setDefaultSectionSize(TwipsToPixels(kColumnWidth, *this));
+  heading.setFixedHeight(fontMetrics().height() * 3 / 2 + 2 * heading.frameWidth() + 4);
+  grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+
+  summary_ = new QPlainTextEdit(this);
+  summary_->setObjectName(QStringLiteral("SummaryText"));
+  summary_->setReadOnly(true);
+  summary_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  resize(TwipsToPixels(kLeft + kGridWidth + kRightMargin, *this),
+         TwipsToPixels(main_window_height_twips - kLowerThanMainWindow, *this));
+  setMinimumSize(size().width(), TwipsToPixels(4000, *this));
+  CenterForm(*this);
+}
+
+void ComputedYFrm::ShowDetails() {
+  const std::string& text = session_.details_text;
+  summary_->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                             .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void ComputedYFrm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayOut();
+}
+
+// The grid and the text box share the height below the Close button, less
+// 300 twips, in halves; the window's width follows the grid's.
+void ComputedYFrm::LayOut() {
+  const int left = TwipsToPixels(kLeft, *this);
+  const int gap = TwipsToPixels(kGap, *this);
+  close_->move(left, gap);
+  close_->resize(close_->sizeHint());
+  const int below_button = close_->geometry().bottom() + 1;
+  const int half = std::max(0, (height() - below_button - TwipsToPixels(kBottomRoom, *this)) / 2);
+  const int width = this->width() - left - TwipsToPixels(kRightMargin, *this);
+  grid_->setGeometry(left, below_button + gap, width, half);
+  summary_->setGeometry(left, grid_->geometry().bottom() + 1 + gap, width, half);
+}
+
+}  // namespace quenzo::ui::dialogs

@@ -1,0 +1,84 @@
+#include "ui/dialogs/prt_plot_frm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/project_record.h"
+#include "output/print_plot.h"
+#include "ui/center_form.h"
+#include "ui/fault_trap.h"
+#include "ui/twips.h"
+
+namespace quenzo::ui::dialogs {
+namespace {
+
+constexpr model::TextKey kTitleKeys[] = {model::TextKey::TITLE0, model::TextKey::TITLE1,
+                                         model::TextKey::TITLE2};
+constexpr double kTitleWidth = 7200;  // five inches: a title of some sixty letters
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+PrtPlotFrm::PrtPlotFrm(model::Session& session, toolkit::Desktop& desktop, QWidget* parent)
+    : QDialog(parent), session_(session), desktop_(desktop) {
+  setObjectName(QStringLiteral("PrtPlotFrm"));
+  setWindowTitle(QStringLiteral("Print The Plot"));
+  // Made first, so that Print comes first in the tab order, then Cancel and
+  // the titles.
+  print_ = new QPushButton(QStringLiteral("Print"), this);
+  print_->setObjectName(QStringLiteral("CmdPrtPlot"));
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_->setObjectName(QStringLiteral("CmdCancel"));
+  auto* label = new QLabel(QStringLiteral("Graph Title:"), this);
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  for (int i = 0; i < 3; ++i) {
+    plot_text_[i] = new QLineEdit(this);
+    plot_text_[i]->setObjectName(QStringLiteral("PlotText_%1").arg(i));
+    plot_text_[i]->setMinimumWidth(TwipsToPixels(kTitleWidth, *this));
+    layout->addWidget(plot_text_[i], i, 1);
+    const model::TextKey key = kTitleKeys[i];
+    connect(plot_text_[i], &QLineEdit::textEdited, this, [this, key](const QString& text) {
+      session_.record.Text(key) = text.toStdString();
+      session_.Events().FieldChanged(model::KeyName(key));
+    });
+  }
+  label->setBuddy(plot_text_[0]);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(print_);
+  buttons->addWidget(cancel_);
+  buttons->addStretch();
+  layout->addLayout(buttons, 3, 0, 1, 2);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(print_, &QPushButton::clicked, this, &PrtPlotFrm::Print);
+  // Cancel, Escape and the close box only hide the dialog; the titles stay.
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::hide);
+
+  ShowTitles();
+  adjustSize();
+  CenterForm(*this);
+}
+
+void PrtPlotFrm::ShowTitles() {
+  for (int i = 0; i < 3; ++i) {
+    const QString text = FromUtf8(session_.record.Text(kTitleKeys[i]));
+    // Left alone while it already shows the text, so typing keeps its place.
+    if (plot_text_[i]->text() != text) plot_text_[i]->setText(text);
+  }
+}
+
+void PrtPlotFrm::Print() {
+  RunTrappingFaults(desktop_, [&] { output::ClickPrtPlot(session_, desktop_); });
+  hide();
+}
+
+}  // namespace quenzo::ui::dialogs

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+#include "model/session.h"
+#include "toolkit/desktop.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace quenzo::ui::dialogs {
+
+// "Print The Plot": the three title lines of the printed plot, which are the
+// project's TITLE0 to TITLE2, and the buttons Print and Cancel. Made once
+// with the main window, centred on the screen and only hidden; it never
+// blocks the main window.
+class PrtPlotFrm : public QDialog {
+  Q_OBJECT
+
+ public:
+  PrtPlotFrm(model::Session& session, toolkit::Desktop& desktop, QWidget* parent);
+
+  // Shows the titles as the record holds them (after New or Open).
+  void ShowTitles();
+
+  QLineEdit& PlotText(int index) const { return *plot_text_[index]; }
+  QPushButton& CmdPrtPlot() const { return *print_; }
+  QPushButton& CmdCancel() const { return *cancel_; }
+
+ private:
+  void Print();
+
+  model::Session& session_;
+  toolkit::Desktop& desktop_;
+  QLineEdit* plot_text_[3];
+  QPushButton* print_;
+  QPushButton* cancel_;
+};
+
+}  // namespace quenzo::ui::dialogs

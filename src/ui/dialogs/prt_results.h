@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+#include "model/session.h"
+#include "output/print_save_results.h"
+#include "toolkit/desktop.h"
+
+class QRadioButton;
+class QPushButton;
+
+namespace quenzo::ui::dialogs {
+
+// "Print/Save the Results": sends the results report to the printer or saves
+// it as a results file. Made once with the main window and only hidden, so
+// the option chosen survives between uses; it never blocks the main window.
+class PrtResults : public QDialog {
+  Q_OBJECT
+
+ public:
+  PrtResults(const model::Session& session, toolkit::Desktop& desktop, QWidget* parent);
+
+  QRadioButton& SendToPrinter() const { return *option_[0]; }
+  QRadioButton& SaveToFile() const { return *option_[1]; }
+  QPushButton& CmdPrtResults() const { return *ok_; }
+
+ private:
+  void CarryOutOption();
+
+  const model::Session& session_;
+  toolkit::Desktop& desktop_;
+  QRadioButton* option_[2];
+  QPushButton* ok_;
+};
+
+}  // namespace quenzo::ui::dialogs

@@ -1,0 +1,142 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/session.h"
+#include "toolkit/headless_desktop.h"
+#include "ui/dialogs/computed_y_frm.h"
+#include "ui/dialogs/prt_plot_frm.h"
+#include "ui/dialogs/prt_results.h"
+#include "ui/twips.h"
+#include "widget_application.h"
+
+namespace quenzo::ui::dialogs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FieldLog : public toolkit::ChangeListener {
+ public:
+  void FieldChanged(std::string_view key) override { keys.emplace_back(key); }
+  std::vector<std::string> keys;
+};
+
+class SecondaryWindowTest : public ::testing::Test {
+ protected:
+  SecondaryWindowTest() { session_.SetListener(log_); }
+
+  QApplication& application_ = WidgetApplication();
+  model::Session session_;
+  toolkit::HeadlessDesktop desktop_;
+  FieldLog log_;
+  QWidget main_window_;
+};
+
+TEST_F(SecondaryWindowTest, PrtResultsReportsTheMissingPrinterAndSavesToFile) {
+  PrtResults dialog(session_, desktop_, &main_window_);
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "Print/Save the Results");
+  EXPECT_FALSE(dialog.isModal());
+  EXPECT_TRUE(dialog.SendToPrinter().isChecked());
+
+  dialog.CmdPrtResults().click();
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
+
+  const fs::path path = fs::temp_directory_path() / "quenzo-prt-results-test.res";
+  fs::remove(path);
+  dialog.show();
+  dialog.SaveToFile().click();
+  desktop_.ScriptFileName(path.string());
+  dialog.CmdPrtResults().click();
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open after saving";
+  fs::remove(path);
+
+  dialog.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+  EXPECT_TRUE(dialog.isHidden());
+  dialog.show();
+  EXPECT_TRUE(dialog.SaveToFile().isChecked()) << "the option survives a close";
+}
+
+TEST_F(SecondaryWindowTest, PrtPlotFrmTitlesAreTheProjectsTitles) {
+  session_.record.Text(model::TextKey::TITLE2) = "Well MW-3";
+  PrtPlotFrm dialog(session_, desktop_, &main_window_);
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "Print The Plot");
+  EXPECT_EQ(dialog.PlotText(2).text().toStdString(), "Well MW-3");
+
+  dialog.show();
+  QTest::keyClicks(&dialog.PlotText(1), QStringLiteral("Rising test"));
+  EXPECT_EQ(session_.record.Text(model::TextKey::TITLE1), "Rising test");
+  ASSERT_FALSE(log_.keys.empty());
+  EXPECT_EQ(log_.keys.back(), "TITLE1");
+
+  // A new project empties them, an opened one fills them.
+  session_.record.Text(model::TextKey::TITLE1).clear();
+  session_.record.Text(model::TextKey::TITLE0) = "Opened";
+  dialog.ShowTitles();
+  EXPECT_EQ(dialog.PlotText(0).text().toStdString(), "Opened");
+  EXPECT_EQ(dialog.PlotText(1).text().toStdString(), "");
+
+  std::vector<QWidget*> tab_order;
+  for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+    if (w->focusPolicy() & Qt::TabFocus) tab_order.push_back(w);
+  }
+  const std::vector<QWidget*> expected = {&dialog.CmdPrtPlot(), &dialog.CmdCancel(),
+                                          &dialog.PlotText(0), &dialog.PlotText(1),
+                                          &dialog.PlotText(2)};
+  EXPECT_EQ(tab_order, expected) << "Print comes first";
+  dialog.CmdPrtPlot().click();
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
+  EXPECT_FALSE(desktop_.Waiting());
+  EXPECT_TRUE(dialog.isHidden()) << "hidden after a print, also a failed one";
+
+  dialog.show();
+  dialog.CmdCancel().click();
+  EXPECT_TRUE(dialog.isHidden());
+  EXPECT_EQ(dialog.PlotText(0).text().toStdString(), "Opened");
+}
+
+TEST_F(SecondaryWindowTest, ComputedYFrmLaysOutItsGridAndText) {
+  QStandardItemModel grid(2, 3);
+  grid.setHorizontalHeaderLabels({"Time (sec)", "Y (ft)", "Fit Y (ft)"});
+  session_.details_text = "SLUG TEST\r\n  Hydraulic Conductivity: 0.816 m/day\r\n";
+  const double main_height = 14000;
+  ComputedYFrm dialog(grid, session_, main_height, &main_window_);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "Computation Details");
+  EXPECT_FALSE(dialog.isModal());
+  EXPECT_EQ(dialog.height(), TwipsToPixels(main_height - 2000, dialog));
+  EXPECT_EQ(dialog.width(), TwipsToPixels(100 + 4200 + 200, dialog));
+
+  const QRect button = dialog.CmdClose().geometry();
+  const QRect table = dialog.ComputeYGrid().geometry();
+  const QRect text = dialog.SummaryText().geometry();
+  EXPECT_EQ(button.left(), TwipsToPixels(100, dialog));
+  EXPECT_EQ(table.left(), TwipsToPixels(100, dialog));
+  EXPECT_EQ(table.width(), TwipsToPixels(4200, dialog));
+  EXPECT_GT(table.top(), button.bottom());
+  EXPECT_GT(text.top(), table.bottom());
+  EXPECT_EQ(text.width(), table.width());
+  EXPECT_EQ(text.height(), table.height());
+  EXPECT_LE(text.bottom(), dialog.height());
+  EXPECT_EQ(dialog.ComputeYGrid().columnWidth(1), TwipsToPixels(1200, dialog));
+
+  dialog.ShowDetails();
+  EXPECT_EQ(dialog.SummaryText().toPlainText().toStdString(),
+            "SLUG TEST\n  Hydraulic Conductivity: 0.816 m/day\n");
+  dialog.CmdClose().click();
+  EXPECT_TRUE(dialog.isHidden());
+}
+
+}  // namespace
+}  // namespace quenzo::ui::dialogs

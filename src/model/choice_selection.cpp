@@ -2,6 +2,7 @@
 
 #include "model/conductivity_display.h"
 #include "model/fault.h"
+#include "model/grid_headings.h"
 #include "model/list_entries.h"
 #include "model/units.h"
 
@@ -43,7 +44,11 @@ void SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key, in
     throw Fault(FaultCode::kInvalidArgument);
   }
   session.record.Choice(key) = index;
-  if (key == ChoiceKey::KLENGTHUNITS || key == ChoiceKey::KTIMEUNITS) {
+  if (key == ChoiceKey::WATERUNITS || key == ChoiceKey::HEADMEASMETHOD) {
+    RelabelLevelHeadings(session);
+  } else if (key == ChoiceKey::TIMEUNITS) {
+    RelabelTimeHeadings(session);
+  } else if (key == ChoiceKey::KLENGTHUNITS || key == ChoiceKey::KTIMEUNITS) {
     desktop.SetWaitCursor(true);
     ShowComputedK(session, desktop);
     desktop.SetWaitCursor(false);

@@ -1,5 +1,7 @@
 #include "model/session.h"
 
+#include "model/grid_headings.h"
+
 namespace quenzo::model {
 
 Session::Session()
@@ -9,6 +11,7 @@ Session::Session()
       details_grid(1, 3, 1, 2) {
   check_grid.NumberRows();
   weight_grid.NumberRows();
+  SetUpGridHeadings(*this);
 }
 
 std::string WindowTitleFor(std::string_view path) {

@@ -1,0 +1,121 @@
+#include "ui/grid_view.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "ui/grid_model.h"
+#include "ui/twips.h"
+
+namespace quenzo::ui {
+namespace {
+
+// Room beside a heading's text inside its section.
+constexpr int kHeadingMargin = 12;
+
+}  // namespace
+
+GridView::GridView(GridModel& model, std::initializer_list<double> column_widths_twips,
+                   QWidget* parent)
+    : QTableView(parent), model_(model), column_widths_twips_(column_widths_twips) {
+  setModel(&model_);
+  verticalHeader()->hide();
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+
+  const QFontMetrics metrics(font());
+  // Every row one line high, so that a million rows need no measuring.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+  // Two and a half lines: room for the two-line headings.
+  QHeaderView* heading = horizontalHeader();
+  heading->setDefaultAlignment(Qt::AlignRight | Qt::AlignBottom);
+  heading->setFixedHeight(metrics.height() * 5 / 2 + 4);
+  heading->setSectionResizeMode(QHeaderView::Fixed);
+  heading->setHighlightSections(false);
+
+  connect(&model_, &QAbstractItemModel::modelReset, this, &GridView::ApplyColumnWidths);
+  connect(&model_, &QAbstractItemModel::headerDataChanged, this, &GridView::ApplyColumnWidths);
+  ApplyColumnWidths();
+}
+
+void GridView::ApplyColumnWidths() {
+  const QFontMetrics metrics(horizontalHeader()->font());
+  for (int column = 0; column < model_.columnCount(); ++column) {
+    const double twips = column < static_cast<int>(column_widths_twips_.size())
+                             ? column_widths_twips_[static_cast<std::size_t>(column)]
+                             : column_widths_twips_.back();
+    // The designed width, widened where this screen's font needs more for
+    // the heading.
+    int width = TwipsToPixels(twips, *this);
+    const QString heading = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const QString& line : heading.split(QLatin1Char('\n'))) {
+      width = std::max(width, metrics.horizontalAdvance(line) + kHeadingMargin);
+    }
+    setColumnWidth(column, width);
+  }
+  updateGeometry();
+}
+
+QSize GridView::sizeHint() const {
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < model_.columnCount(); ++column) width += columnWidth(column);
+  return {width, QTableView::sizeHint().height()};
+}
+
+void GridView::ShowGridSelection() {
+  const toolkit::GridSource& grid = model_.Grid();
+  const toolkit::CellPosition current = grid.Current();
+  const toolkit::CellPosition end = grid.SelectionEnd();
+  showing_grid_selection_ = true;
+  if (current.column >= grid.FixedColumns() && current.row >= grid.FixedRows()) {
+    const QModelIndex current_index = model_.IndexOf(current);
+    selectionModel()->setCurrentIndex(current_index, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(current_index, model_.IndexOf(end)),
+                             QItemSelectionModel::ClearAndSelect);
+    scrollTo(current_index, QAbstractItemView::EnsureVisible);
+  } else {
+    selectionModel()->clearSelection();
+  }
+  showing_grid_selection_ = false;
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (key_handler_ && key_handler_(*event)) return;
+  QTableView::keyPressEvent(event);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  ReportSelection();
+}
+
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  ReportSelection();
+}
+
+void GridView::ReportSelection() {
+  if (showing_grid_selection_ || !selection_listener_) return;
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  toolkit::CellPosition corner = GridModel::CellOf(current);
+  // The selection is one rectangle; its corner opposite the current cell is
+  // the grid's selection corner.
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    if (!range.contains(current)) continue;
+    const int row = current.row() == range.top() ? range.bottom() : range.top();
+    const int column = current.column() == range.left() ? range.right() : range.left();
+    corner = GridModel::CellOf(model_.index(row, column));
+  }
+  selection_listener_(GridModel::CellOf(current), corner);
+}
+
+}  // namespace quenzo::ui

@@ -1,0 +1,244 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "analysis/tab_selection.h"
+#include "files/file_opening.h"
+#include "files/project_file_writer.h"
+#include "model/plain_text.h"
+#include "model/reset_project.h"
+#include "ui/panels/compute_k_panel.h"
+#include "ui/panels/field_widgets.h"
+#include "ui/panels/recovery_data_panel.h"
+#include "ui/panels/site_id_panel.h"
+#include "ui/panels/well_geometry_panel.h"
+#include "ui/panels/well_test_id_panel.h"
+#include "ui/fault_trap.h"
+#include "ui/twips.h"
+
+namespace quenzo::ui {
+namespace {
+
+struct PanelName {
+  const char* tab;
+  const char* caption;
+};
+
+// The tabs in order, each with the caption of its panel.
+constexpr std::array<PanelName, kPanelCount> kPanelNames{{
+    {"Site ID", "Site Identification"},
+    {"Well/Test ID", "Well and Slug Test Identification"},
+    {"Well Geometry", "Well Geometry"},
+    {"Recovery Data", "Recovery Data"},
+    {"Compute K", "Compute Hydraulic Conductivity"},
+}};
+
+constexpr std::string_view kNewProjectQuestion =
+    "New Project will clear existing data. Make sure you have saved current information to a "
+    "file before proceeding.\r\n Do you want to proceed with New Project?";
+constexpr std::string_view kProjectFilter =
+    "Quenzo 2 (*.qz2)|*.qz2|in files (*.in)|*.in|All Files (*.*)|*.*";
+constexpr std::string_view kExitQuestion = "Exit QUENZO? (Unsaved data will be lost.)";
+constexpr std::string_view kExitTitle = "Confirm Exit";
+constexpr std::string_view kAboutText = "Bouwer-Rice Slug Test Analysis\r\nVersion 3.0\r\n";
+constexpr std::string_view kAboutTitle = "About";
+
+// A panel under its caption bar.
+QWidget* CaptionedPage(const char* caption, QWidget* panel) {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  auto* caption_bar = new QLabel(QString::fromUtf8(caption));
+  caption_bar->setAlignment(Qt::AlignCenter);
+  caption_bar->setFrameShape(QFrame::Panel);
+  caption_bar->setFrameShadow(QFrame::Raised);
+  QFont bold = caption_bar->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  caption_bar->setFont(bold);
+  caption_bar->setMargin(4);
+  column->addWidget(caption_bar);
+  column->addWidget(panel, 1);
+  return page;
+}
+
+}  // namespace
+
+MainForm::MainForm(model::Session& session, toolkit::Desktop& desktop)
+    : session_(session),
+      desktop_(desktop),
+      binding_(session),
+      context_(session, desktop, binding_) {
+  RunTrappingFaults(desktop_, [this] { InitializeMainWindow(); });
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::InitializeMainWindow() {
+  SizeFormToScreen(200, 500, 5);
+  BuildMenus();
+  BuildPanels();
+  binding_.WatchText(toolkit::ShownText::kWindowTitle,
+                     [this] { setWindowTitle(FromUtf8(session_.window_title)); });
+  binding_.WatchPanel([this] { ShowSelectedPanel(); });
+}
+
+void MainForm::SizeFormToScreen(double width_margin, double height_margin, double top) {
+  const toolkit::ScreenSize screen = desktop_.Screen();
+  const int width = TwipsToPixels(screen.width - width_margin, *this);
+  const int height = TwipsToPixels(screen.height - height_margin, *this);
+  resize(width, height);
+  move((TwipsToPixels(screen.width, *this) - width) / 2, TwipsToPixels(top, *this));
+}
+
+void MainForm::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  const auto add = [this, file](const char* caption, const char* name, QKeySequence keys,
+                                void (MainForm::*handler)()) {
+    QAction* item = file->addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromUtf8(name));
+    item->setShortcut(keys);
+    connect(item, &QAction::triggered, this, [this, handler] { context_.Run([this, handler] { (this->*handler)(); }); });
+    return item;
+  };
+  add("&New", "mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N), &MainForm::NewProject);
+  add("&Open", "mnuOpenFile", QKeySequence(Qt::CTRL | Qt::Key_O), &MainForm::OpenFile);
+  add("&Save", "mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S), &MainForm::SaveProject);
+  add("Save &As", "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+      &MainForm::SaveProjectAs);
+  file->addSeparator();
+  add("E&xit", "mnuExit", QKeySequence(), &MainForm::ExitProgram);
+  // About acts when clicked: an item of the menu bar itself.
+  QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+  about->setObjectName(QStringLiteral("mnuAbout"));
+  connect(about, &QAction::triggered, this, [this] { context_.Run([this] { ShowAbout(); }); });
+}
+
+void MainForm::BuildPanels() {
+  auto* centre = new QWidget;
+  auto* column = new QVBoxLayout(centre);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  tab_strip_ = new QTabBar;
+  tab_strip_->setObjectName(QStringLiteral("TabStrip2"));
+  tab_strip_->setExpanding(false);
+  for (const PanelName& name : kPanelNames) tab_strip_->addTab(QString::fromUtf8(name.tab));
+  column->addWidget(tab_strip_);
+
+  panels_ = new QStackedWidget;
+  panels_->setObjectName(QStringLiteral("SSPanel1"));
+  panels_->setFrameShape(QFrame::StyledPanel);
+  well_geometry_ = new WellGeometryPanel(context_);
+  recovery_data_ = new RecoveryDataPanel(context_);
+  compute_k_ = new ComputeKPanel(context_);
+  const std::array<QWidget*, kPanelCount> contents{new SiteIdPanel(context_),
+                                                   new WellTestIdPanel(context_), well_geometry_,
+                                                   recovery_data_, compute_k_};
+  for (int panel = 0; panel < kPanelCount; ++panel) {
+    const std::size_t index = static_cast<std::size_t>(panel);
+    panel_pages_[index] = CaptionedPage(kPanelNames[index].caption, contents[index]);
+    panels_->addWidget(panel_pages_[index]);
+  }
+  no_panel_ = new QWidget;
+  panels_->addWidget(no_panel_);
+  column->addWidget(panels_, 1);
+  setCentralWidget(centre);
+
+  connect(tab_strip_, &QTabBar::currentChanged, this, [this](int tab) {
+    if (showing_panel_ || tab < 0) return;
+    context_.Run([this, tab] {
+      analysis::SelectTab(session_, desktop_, static_cast<model::Panel>(tab));
+    });
+  });
+}
+
+void MainForm::Start() {
+  context_.Run([this] { model::ResetProject(session_, desktop_); });
+  StartUp();
+}
+
+void MainForm::StartUp() { show(); }
+
+void MainForm::DisplaySelectedPanel(model::Panel panel) {
+  panels_->setCurrentWidget(panel_pages_[static_cast<std::size_t>(panel)]);
+}
+
+void MainForm::ShowSelectedPanel() {
+  showing_panel_ = true;
+  tab_strip_->setCurrentIndex(static_cast<int>(session_.selected_panel));
+  showing_panel_ = false;
+  if (session_.panel_shown) {
+    DisplaySelectedPanel(session_.selected_panel);
+  } else {
+    panels_->setCurrentWidget(no_panel_);
+  }
+}
+
+QWidget* MainForm::ShownPanel() const {
+  QWidget* page = panels_->currentWidget();
+  return page == no_panel_ ? nullptr : page;
+}
+
+QWidget& MainForm::PanelWidget(model::Panel panel) const {
+  return *panel_pages_[static_cast<std::size_t>(panel)];
+}
+
+void MainForm::NewProject() {
+  if (desktop_.MessageBox(kNewProjectQuestion, toolkit::Buttons::kYesNo) != toolkit::Answer::kYes) {
+    return;
+  }
+  model::ResetProject(session_, desktop_);
+}
+
+void MainForm::OpenFile() { files::OpenProjectOrInputFile(session_, desktop_); }
+
+void MainForm::SaveProject() {
+  if (session_.project_file_path.empty()) {
+    SaveProjectAs();
+    return;
+  }
+  files::SaveProjectFile(session_, desktop_, session_.project_file_path);
+}
+
+void MainForm::SaveProjectAs() {
+  const std::string path(model::TrimBlanks(desktop_.SaveFileDialog(kProjectFilter)));
+  if (path.empty()) return;
+  files::SaveProjectFile(session_, desktop_, path);
+}
+
+bool MainForm::ConfirmExit() {
+  return desktop_.MessageBox(kExitQuestion, toolkit::Buttons::kOkCancel, kExitTitle) ==
+         toolkit::Answer::kOk;
+}
+
+void MainForm::ExitProgram() {
+  if (!ConfirmExit()) return;
+  exit_confirmed_ = true;
+  close();
+}
+
+void MainForm::ShowAbout() {
+  desktop_.MessageBox(kAboutText, toolkit::Buttons::kOk, kAboutTitle);
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  if (!exit_confirmed_) {
+    RunTrappingFaults(desktop_, [this] { exit_confirmed_ = ConfirmExit(); });
+  }
+  if (!exit_confirmed_) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // The hidden secondary windows end with the main window.
+  QApplication::quit();
+}
+
+}  // namespace quenzo::ui

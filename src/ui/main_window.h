@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "model/session.h"
+#include "toolkit/desktop.h"
+#include "ui/session_binding.h"
+#include "ui/window_context.h"
+
+class QStackedWidget;
+class QTabBar;
+
+namespace quenzo::ui {
+
+class ComputeKPanel;
+class RecoveryDataPanel;
+class WellGeometryPanel;
+
+inline constexpr int kPanelCount = 5;
+
+// MainForm: the menu bar, the tab strip with its five tabs, and under it the
+// panel of the selected tab, or none after the Compute K tab's preparation
+// failed without selecting another tab.
+class MainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Lays the window out hidden (the start-up preparation of the window).
+  MainForm(model::Session& session, toolkit::Desktop& desktop);
+  ~MainForm() override;
+
+  // The rest of the program's start: the project reset to its defaults, then
+  // the window shown.
+  void Start();
+  void StartUp();
+
+  // Makes that panel the one visible.
+  void DisplaySelectedPanel(model::Panel panel);
+
+  QTabBar& TabStrip() const { return *tab_strip_; }
+  // The panel shown, or null while none is.
+  QWidget* ShownPanel() const;
+  QWidget& PanelWidget(model::Panel panel) const;
+  WellGeometryPanel& WellGeometry() const { return *well_geometry_; }
+  RecoveryDataPanel& RecoveryData() const { return *recovery_data_; }
+  ComputeKPanel& ComputeK() const { return *compute_k_; }
+  const WindowContext& Context() const { return context_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void InitializeMainWindow();
+  void SizeFormToScreen(double width_margin, double height_margin, double top);
+  void BuildMenus();
+  void BuildPanels();
+  void ShowSelectedPanel();
+
+  void NewProject();
+  void OpenFile();
+  void SaveProject();
+  void SaveProjectAs();
+  void ExitProgram();
+  void ShowAbout();
+  bool ConfirmExit();
+
+  model::Session& session_;
+  toolkit::Desktop& desktop_;
+  SessionBinding binding_;
+  WindowContext context_;
+  QTabBar* tab_strip_ = nullptr;      // TabStrip2
+  QStackedWidget* panels_ = nullptr;  // SSPanel1, and a blank page for no panel
+  std::array<QWidget*, kPanelCount> panel_pages_{};
+  QWidget* no_panel_ = nullptr;
+  WellGeometryPanel* well_geometry_ = nullptr;
+  RecoveryDataPanel* recovery_data_ = nullptr;
+  ComputeKPanel* compute_k_ = nullptr;
+  bool showing_panel_ = false;  // the tab strip follows the session, not the user
+  bool exit_confirmed_ = false;
+};
+
+}  // namespace quenzo::ui

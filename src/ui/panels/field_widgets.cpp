@@ -1,0 +1,88 @@
+#include "ui/panels/field_widgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "model/choice_selection.h"
+#include "model/list_entries.h"
+#include "model/units.h"
+#include "ui/window_context.h"
+
+namespace quenzo::ui {
+namespace {
+
+QStringList EntriesOf(model::ChoiceKey key) {
+  QStringList entries;
+  const auto add = [&entries](int count, std::string_view (*name)(int)) {
+    for (int index = 0; index < count; ++index) entries << FromUtf8(name(index));
+  };
+  switch (key) {
+    case model::ChoiceKey::VERMEASUNITS:
+    case model::ChoiceKey::RADMEASUNITS:
+    case model::ChoiceKey::WATERUNITS:
+    case model::ChoiceKey::KLENGTHUNITS:
+      add(model::kLengthUnitCount, model::LengthUnitName);
+      break;
+    case model::ChoiceKey::TIMEUNITS:
+    case model::ChoiceKey::KTIMEUNITS:
+      add(model::kTimeUnitCount, model::TimeUnitName);
+      break;
+    case model::ChoiceKey::HEADMEASMETHOD:
+      add(model::kMeasurementMethodCount, model::MeasurementMethodName);
+      break;
+    case model::ChoiceKey::SLUGTESTTYPE:
+      add(model::kSlugTestTypeCount, model::SlugTestTypeName);
+      break;
+    case model::ChoiceKey::PICSELECT:
+      break;  // two buttons, not a list
+  }
+  return entries;
+}
+
+}  // namespace
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLineEdit* MakeTextField(const WindowContext& context, model::TextKey key, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(FromUtf8(model::KeyName(key)));
+  model::Session& session = context.Session();
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&session, key](const QString& text) {
+    session.record.Text(key) = text.toStdString();
+  });
+  context.Binding().WatchField(model::KeyName(key), [edit, &session, key] {
+    const QString text = FromUtf8(session.record.Text(key));
+    // Setting the same text again would move the cursor of a box being typed in.
+    if (edit->text() != text) edit->setText(text);
+  });
+  return edit;
+}
+
+QComboBox* MakeChoiceList(const WindowContext& context, model::ChoiceKey key, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(FromUtf8(model::KeyName(key)));
+  list->setEditable(false);
+  list->addItems(EntriesOf(key));
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const WindowContext* shared = &context;
+  QObject::connect(list, &QComboBox::activated, list, [shared, key](int index) {
+    shared->Run([shared, key, index] {
+      model::SelectChoice(shared->Session(), shared->Desktop(), key, index);
+    });
+  });
+  model::Session& session = context.Session();
+  context.Binding().WatchField(model::KeyName(key), [list, &session, key] {
+    list->setCurrentIndex(session.record.Choice(key));
+  });
+  return list;
+}
+
+QGroupBox* MakeCaptionedBox(const QString& caption, QWidget* parent) {
+  return new QGroupBox(caption, parent);
+}
+
+}  // namespace quenzo::ui

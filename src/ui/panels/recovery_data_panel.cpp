@@ -1,0 +1,191 @@
+#include "ui/panels/recovery_data_panel.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "checks/check_data_buttons.h"
+#include "model/grid_headings.h"
+#include "ui/grid_model.h"
+#include "ui/grid_view.h"
+#include "ui/panels/field_widgets.h"
+#include "ui/window_context.h"
+
+namespace quenzo::ui {
+namespace {
+
+using model::ChoiceKey;
+using model::TextKey;
+
+constexpr std::initializer_list<double> kGridColumnWidths = {800, 1000, 1000};
+
+// A captioned box holding one control.
+QGroupBox* BoxAround(const QString& caption, QWidget* control) {
+  QGroupBox* box = MakeCaptionedBox(caption);
+  auto* line = new QHBoxLayout(box);
+  line->addWidget(control);
+  return box;
+}
+
+// The grid's current cell and selection follow the view's.
+void FollowSelection(GridView& view, toolkit::TextGrid& grid) {
+  view.OnSelectionMoved([&grid](toolkit::CellPosition current, toolkit::CellPosition end) {
+    grid.SetCurrent(current);
+    grid.SetSelectionEnd(end);
+  });
+}
+
+// InsertRowsPanel: asks for the number of rows and where they go. It is
+// laid out now and called up by the Insert Rows button.
+QGroupBox* MakeInsertRowsBox(QWidget* parent) {
+  auto* box = new QGroupBox(QStringLiteral(" Insert Rows"), parent);
+  box->setObjectName(QStringLiteral("InsertRowsPanel"));
+  box->setAutoFillBackground(true);
+  auto* lines = new QGridLayout(box);
+  lines->addWidget(new QLabel(QStringLiteral("Number of Rows")), 0, 0);
+  auto* count = new QLineEdit;
+  count->setObjectName(QStringLiteral("RecDatInsertRowsText"));
+  lines->addWidget(count, 0, 1);
+  auto* where = new QGroupBox;
+  auto* where_lines = new QVBoxLayout(where);
+  auto* before = new QRadioButton(QStringLiteral("Before Current Row"));
+  auto* after = new QRadioButton(QStringLiteral("After Current Row"));
+  before->setChecked(true);
+  where_lines->addWidget(before);
+  where_lines->addWidget(after);
+  lines->addWidget(where, 1, 0, 1, 2);
+  lines->addWidget(new QPushButton(QStringLiteral("OK")), 2, 0);
+  lines->addWidget(new QPushButton(QStringLiteral("Cancel")), 2, 1);
+  box->adjustSize();
+  box->hide();
+  return box;
+}
+
+}  // namespace
+
+RecoveryDataPanel::RecoveryDataPanel(const WindowContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+  auto* column = new QVBoxLayout(this);
+
+  // Top row: Units, Water Level Measurement, Slug Test Type.
+  auto* settings = new QHBoxLayout;
+  QGroupBox* units = MakeCaptionedBox(QStringLiteral("Units"));
+  auto* unit_lines = new QGridLayout(units);
+  QComboBox* time_units = MakeChoiceList(context, ChoiceKey::TIMEUNITS);
+  time_units->setObjectName(QStringLiteral("RecDatTimeUnitsDDL"));
+  QComboBox* level_units = MakeChoiceList(context, ChoiceKey::WATERUNITS);
+  level_units->setObjectName(QStringLiteral("RecDatWaterLevelUnitsDDL"));
+  unit_lines->addWidget(new QLabel(QStringLiteral("Time")), 0, 0);
+  unit_lines->addWidget(time_units, 0, 1);
+  unit_lines->addWidget(new QLabel(QStringLiteral("Water Level")), 1, 0);
+  unit_lines->addWidget(level_units, 1, 1);
+  settings->addWidget(units);
+  QComboBox* method = MakeChoiceList(context, ChoiceKey::HEADMEASMETHOD);
+  method->setObjectName(QStringLiteral("RecDatDataTypeDDL"));
+  settings->addWidget(BoxAround(QStringLiteral("Water Level Measurement"), method), 0,
+                      Qt::AlignTop);
+  QComboBox* test_type = MakeChoiceList(context, ChoiceKey::SLUGTESTTYPE);
+  test_type->setObjectName(QStringLiteral("RecDatSlugTestTypeDDL"));
+  settings->addWidget(BoxAround(QStringLiteral("Slug Test Type"), test_type), 0, Qt::AlignTop);
+  settings->addStretch();
+  column->addLayout(settings);
+
+  // Second row: the pre-slug condition, whose caption names the method and
+  // the unit, and the volume of the slug.
+  auto* conditions = new QHBoxLayout;
+  QGroupBox* preslug =
+      MakeCaptionedBox(QStringLiteral("Pre-Slug Test Condition (Prior to Slug or Bail)"));
+  auto* preslug_line = new QHBoxLayout(preslug);
+  preslug_caption_ = new QLabel;
+  preslug_caption_->setObjectName(QStringLiteral("RecDatPreSlugHeadLbl"));
+  preslug_value_ = MakeTextField(context, TextKey::PRESLUG);
+  preslug_caption_->setBuddy(preslug_value_);
+  preslug_line->addWidget(preslug_caption_);
+  preslug_line->addWidget(preslug_value_);
+  conditions->addWidget(preslug, 2);
+  QLineEdit* volume = MakeTextField(context, TextKey::SLUGVOLUME);
+  conditions->addWidget(BoxAround(QStringLiteral(" Volume of Slug (L)"), volume), 1);
+  conditions->addStretch(1);
+  column->addLayout(conditions);
+  for (std::string_view key : {model::KeyName(ChoiceKey::HEADMEASMETHOD),
+                               model::KeyName(ChoiceKey::WATERUNITS)}) {
+    context.Binding().WatchField(key, [this] { ShowPreSlugCaption(); });
+  }
+  context.Binding().WatchText(toolkit::ShownText::kPreSlugCaption,
+                              [this] { ShowPreSlugCaption(); });
+
+  // Below: the editing buttons, the readings, the check.
+  auto* work = new QHBoxLayout;
+  auto* buttons_box = new QFrame;
+  buttons_box->setObjectName(QStringLiteral("SSPanel10"));
+  buttons_box->setFrameShape(QFrame::StyledPanel);
+  auto* buttons = new QVBoxLayout(buttons_box);
+  // Editing the readings comes with its own change; until then the buttons
+  // are shown and not yet available.
+  for (const auto& [caption, name] :
+       {std::pair{"Copy (Ctrl-C)", "CmdRecDataCopy"}, std::pair{"Paste (Ctrl-V)", "CmdRecDatPaste"},
+        std::pair{"Cut (Ctrl-X)", "CmdRecDatCut"}, std::pair{"Insert Rows", "CmdInsertRows"},
+        std::pair{"Delete Rows", "CmdRecDatDeleteRows"}, std::pair{"Sort", "CmdSortByTime"}}) {
+    auto* button = new QPushButton(QString::fromUtf8(caption));
+    button->setObjectName(QString::fromUtf8(name));
+    button->setEnabled(false);
+    buttons->addWidget(button);
+  }
+  buttons->addStretch();
+  work->addWidget(buttons_box);
+
+  model::Session& session = context.Session();
+  auto* readings_column = new QVBoxLayout;
+  auto* caption_bar = new QLabel(QStringLiteral("Recovery Data"));
+  caption_bar->setObjectName(QStringLiteral("SSPanel12"));
+  caption_bar->setAlignment(Qt::AlignCenter);
+  caption_bar->setFrameShape(QFrame::Panel);
+  caption_bar->setFrameShadow(QFrame::Raised);
+  readings_column->addWidget(caption_bar);
+  auto* readings_model = new GridModel(session.record.readings, this);
+  readings_ = new GridView(*readings_model, kGridColumnWidths);
+  readings_->setObjectName(QStringLiteral("RecDatGrid"));
+  FollowSelection(*readings_, session.record.readings);
+  context.Binding().WatchGrid(*readings_);
+  readings_column->addWidget(readings_, 1);
+  work->addLayout(readings_column);
+  MakeInsertRowsBox(readings_)->move(8, 8);
+
+  auto* check_column = new QVBoxLayout;
+  auto* check_frame = new QFrame;
+  check_frame->setObjectName(QStringLiteral("Frame2"));
+  check_frame->setFrameShape(QFrame::StyledPanel);
+  auto* check_line = new QHBoxLayout(check_frame);
+  auto* check_data = new QPushButton(QStringLiteral("Check Data/Show Y's"));
+  check_data->setObjectName(QStringLiteral("CmdRecDatCheckData"));
+  connect(check_data, &QPushButton::clicked, this, [this] {
+    context_.Run([this] { checks::ClickRecoveryCheckData(context_.Session(), context_.Desktop()); });
+  });
+  check_line->addWidget(check_data);
+  check_column->addWidget(check_frame);
+  auto* check_model = new GridModel(session.check_grid, this);
+  check_ = new GridView(*check_model, kGridColumnWidths);
+  check_->setObjectName(QStringLiteral("RecDatCheckGrid"));
+  FollowSelection(*check_, session.check_grid);
+  context.Binding().WatchGrid(*check_);
+  check_column->addWidget(check_, 1);
+  work->addLayout(check_column);
+  work->addStretch();
+  column->addLayout(work, 1);
+}
+
+void RecoveryDataPanel::ShowPreSlugCaption() {
+  const model::ProjectRecord& record = context_.Session().record;
+  preslug_caption_->setText(FromUtf8(model::PreSlugCaption(record)));
+  preslug_value_->setVisible(model::PreSlugFieldShown(record));
+}
+
+}  // namespace quenzo::ui

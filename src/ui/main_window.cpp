@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "analysis/tab_selection.h"
+#include "actions/select_tab.h"
 #include "files/file_opening.h"
 #include "files/project_file_writer.h"
 #include "model/plain_text.h"
@@ -154,7 +154,7 @@ void MainForm::BuildPanels() {
   connect(tab_strip_, &QTabBar::currentChanged, this, [this](int tab) {
     if (showing_panel_ || tab < 0) return;
     context_.Run([this, tab] {
-      analysis::SelectTab(session_, desktop_, static_cast<model::Panel>(tab));
+      actions::SelectTab(session_, desktop_, static_cast<model::Panel>(tab));
     });
   });
 }

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "analysis/analysis_run.h"
+#include "actions/click_compute_k.h"
 #include "analysis/weight_mark_keys.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
@@ -49,7 +49,7 @@ ComputeKPanel::ComputeKPanel(const WindowContext& context, QWidget* parent)
   QPushButton* compute = MakeButton("Compute K/ Plot", "CmdComputeK");
   compute->setMinimumHeight(compute->sizeHint().height() * 2);
   connect(compute, &QPushButton::clicked, this, [this] {
-    context_.Run([this] { analysis::ClickComputeK(context_.Session(), context_.Desktop()); });
+    context_.Run([this] { actions::ClickComputeK(context_.Session(), context_.Desktop()); });
   });
   band->addWidget(compute);
 

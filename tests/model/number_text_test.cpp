@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "model/fault.h"
+#include "support/comma_locale.h"
 
 namespace quenzo::model {
 namespace {
@@ -150,20 +150,15 @@ TEST(NumberToTextTest, DoubleEntryPointsRoundToSingleFirst) {
 // The desktop sets the C library's locale from the environment; a comma
 // locale must change nothing.
 TEST(NumberToTextTest, IgnoresTheCurrentLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  const char* comma_locale = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr) {
-      comma_locale = name;
-      break;
-    }
+  std::string result, scientific, axis, general;
+  {
+    const testing::CommaLocale comma;
+    QUENZO_NEED_COMMA_LOCALE(comma);
+    result = Formatted(2, 0.864f);
+    scientific = Formatted(2, 123456.0f);
+    axis = Formatted(1, 2.5f);
+    general = DoubleGeneralText(0.25);
   }
-  if (comma_locale == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
-  const std::string result = Formatted(2, 0.864f);
-  const std::string scientific = Formatted(2, 123456.0f);
-  const std::string axis = Formatted(1, 2.5f);
-  const std::string general = DoubleGeneralText(0.25);
-  std::setlocale(LC_ALL, previous.c_str());
   EXPECT_EQ(result, "0.864");
   EXPECT_EQ(scientific, "1.23e+5");
   EXPECT_EQ(axis, "2.50");

@@ -100,7 +100,8 @@ std::string BatchUsage() {
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
          "with the file's saved Use/Ignore marks and prints one line per file:\n"
          "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
-         "or the message that stopped the run. Message boxes become lines on standard error.\n"
+         "or the message that stopped the run. Message boxes, and in text mode the warnings\n"
+         "the JSON carries, become lines on standard error.\n"
          "\n"
          "  --json              one JSON object per file and line instead\n"
          "  --k-units LEN/TIME  show K in these units instead of the saved ones\n"
@@ -113,8 +114,9 @@ std::string BatchUsage() {
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"
          "are named after the inputs: NAME.res, NAME.png, NAME.qz2.\n"
          "\n"
-         "Exit status: 0 when every run was clean (K computed, no message, negative slope),\n"
-         "1 when any was not, 2 for a usage error.\n";
+         "Exit status: 0 when every run was clean (K computed from a falling line, above 0\n"
+         "and large enough to show, and no message, read errors included), 1 when any was\n"
+         "not, 2 for a usage error.\n";
 }
 
 }  // namespace quenzo::app

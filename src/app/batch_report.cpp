@@ -51,7 +51,8 @@ std::vector<std::string> BatchTextLines(const BatchRun& run) {
   if (run.ComputedK() && !k_line.empty()) lines.push_back(prefix + k_line);
   // Every step that stops a run shows a box, so a run without a K line has
   // its first box to give.
-  if (!run.messages.empty() || lines.empty()) lines.push_back(prefix + run.FirstMessage());
+  const std::string message = run.FirstMessage();
+  if (!message.empty() || lines.empty()) lines.push_back(prefix + message);
   return lines;
 }
 
@@ -66,11 +67,15 @@ std::string BatchJsonLine(const BatchRun& run) {
   const std::vector<std::string> y_texts = prepared ? YTexts(recovery) : std::vector<std::string>{};
   const std::vector<std::string> marks = prepared ? Marks(session) : std::vector<std::string>{};
   const std::vector<std::string> warnings = run.Warnings();
+  const std::string message = run.FirstMessage();
+  std::vector<std::string> box_texts;
+  for (const toolkit::ShownMessage& box : run.messages) box_texts.push_back(box.text);
 
   JsonObject json;
   json.AddText("file", run.file)
       .AddBool("ok", run.Clean())
-      .AddTextOrNull("message", If(!run.messages.empty(), run.FirstMessage()))
+      .AddTextOrNull("message", If(!message.empty(), message))
+      .AddTexts("messages", box_texts)
       .AddNumberOrNull("k_cm_per_s", If(computed, analysis.k_cm_per_s))
       .AddTextOrNull("k_text", If(computed, session.computed_k_label))
       .AddTextOrNull("k_units", computed ? KUnitsText(session.record) : std::nullopt)

@@ -9,10 +9,11 @@ namespace quenzo::app {
 
 // The text lines of one run, each "FILE: " and then: the K line of a clean
 // run; the message that stopped a run; or the K line and then, on a second
-// line, the first box of a run that computed K but was not clean.
+// line, the first message of a run that computed K but was not clean.
 std::vector<std::string> BatchTextLines(const BatchRun& run);
 
-// The JSON object of one run, on one line. Values a run did not reach are
+// The JSON object of one run, on one line, with the first message and the
+// text of every box shown, in order. Values a run did not reach are
 // null: the analysis values need the panel prepared, K and the fit a
 // computed K.
 std::string BatchJsonLine(const BatchRun& run);

@@ -1,5 +1,6 @@
 #include "app/batch_run.h"
 
+#include <cmath>
 #include <new>
 
 #include "actions/click_compute_k.h"
@@ -9,6 +10,7 @@
 #include "model/choice_selection.h"
 #include "model/common_fault.h"
 #include "model/fault.h"
+#include "model/number_text.h"
 #include "model/reset_project.h"
 #include "output/plot_the_results.h"
 #include "output/results_file.h"
@@ -50,10 +52,10 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
   model::Session& session = *run.session;
   model::ResetProject(session, desktop);
   desktop.ScriptFileName(run.file);
-  files::OpenProjectOrInputFile(session, desktop);
-  // Open reports every failure with a box; a file read in part is no base
-  // for a result.
-  run.opened = desktop.Messages().empty();
+  // Open shows the message of an error in reading and goes on reading, and
+  // the program can compute K from what was read; so does the tool, and the
+  // message makes the run not clean.
+  run.opened = files::OpenProjectOrInputFile(session, desktop);
   if (!run.opened) return;
   if (k_units) SelectKUnits(session, desktop, *k_units);
 
@@ -70,14 +72,26 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
   if (!outputs.save_path.empty()) files::SaveProjectFile(session, desktop, outputs.save_path);
 }
 
+// A K of 0, or one that rounds to the zero text in the chosen units (a
+// casing diameter of 1e-320 makes rc² 0), is no result either.
+bool KShown(const model::Session& session) {
+  const double k = session.analysis.k_cm_per_s;
+  return std::isfinite(k) && k > 0 && session.computed_k_label != model::ResultText(0);
+}
+
 }  // namespace
 
 bool BatchRun::Clean() const {
-  return messages.empty() && ComputedK() && session->summary.slope < 0;
+  return messages.empty() && ComputedK() && session->summary.slope < 0 && KShown(*session);
+}
+
+std::string BatchRun::ToolMessage() const {
+  const bool falling = ComputedK() && session->summary.slope < 0;
+  return falling && !KShown(*session) ? std::string(kKNotShownMessage) : std::string();
 }
 
 std::string BatchRun::FirstMessage() const {
-  return messages.empty() ? std::string() : messages.front().text;
+  return messages.empty() ? ToolMessage() : messages.front().text;
 }
 
 std::vector<std::string> BatchRun::Warnings() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actions/action_result.h"
@@ -34,20 +35,27 @@ struct BatchRunOutputs {
 struct BatchRun {
   std::string file;  // as given
   std::unique_ptr<model::Session> session = std::make_unique<model::Session>();
-  bool opened = false;    // Open read the file without a message
+  bool opened = false;    // Open read the file, even with messages of read errors
   bool prepared = false;  // the panel could be shown
   actions::ActionResult preparation;  // entering the Compute Hydraulic Conductivity tab
   std::vector<toolkit::ShownMessage> messages;  // every box, in order
 
   // Compute K/Plot fitted a line and built the results summary.
   bool ComputedK() const { return session->summary.point_count > 0; }
-  // K computed with a negative slope, and no box shown on the way.
+  // K computed with a negative slope, K above 0 and large enough to show
+  // in its units, and no box shown on the way.
   bool Clean() const;
-  // The first box shown, empty when none was.
+  // The tool's own message for a falling line whose K is zero or too small
+  // to show, which the desktop shows as it is; empty otherwise.
+  std::string ToolMessage() const;
+  // The first box shown, or else the tool's message; empty when neither.
   std::string FirstMessage() const;
   // The warnings no box showed: some Y <= 0, Le/rw outside the tables.
   std::vector<std::string> Warnings() const;
 };
+
+inline constexpr std::string_view kKNotShownMessage =
+    "K is zero or too small to show in these units.";
 
 // Runs one file in a fresh session. Every box shown is passed to
 // `on_message` as it appears. The K units, when given, replace the file's

@@ -39,6 +39,15 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
       err.flush();
     };
     const BatchRun run = RunBatchFile(file, options.k_units, plan.outputs[i], plot_writer, show);
+    // Standard error has every message of the run; the warnings the JSON
+    // carries have no other place in the text lines.
+    if (const std::string message = run.ToolMessage(); !message.empty()) {
+      err << file << ": " << message << '\n';
+    }
+    if (!options.json) {
+      for (const std::string& warning : run.Warnings()) err << file << ": " << warning << '\n';
+    }
+    err.flush();
     if (options.json) {
       out << BatchJsonLine(run) << '\n';
     } else {

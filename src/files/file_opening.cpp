@@ -42,27 +42,28 @@ bool OpenLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
 
 }  // namespace
 
-void OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop) {
+bool OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop) {
   const std::string path = model::Trimmed(desktop.OpenFileDialog(kProjectFileFilter));
-  if (path.empty()) return;
+  if (path.empty()) return false;
 
   std::optional<FieldReader> reader;
   try {
     reader.emplace(FieldReader::Open(path));
   } catch (const model::Fault& fault) {
     model::ReportFault(desktop, fault);
-    return;
+    return false;
   }
   // An empty file has no first line, like a file of fewer than five lines.
   if (!reader->AtEnd()) {
     std::string first_line = reader->ReadLine();
     if (model::ContainsIgnoringCase(first_line, kProjectFileMagic)) {
       ReadProjectFile(session, desktop, path, *reader);
-      return;
+      return true;
     }
-    if (OpenLegacyInputFile(session, desktop, path, *reader, std::move(first_line))) return;
+    if (OpenLegacyInputFile(session, desktop, path, *reader, std::move(first_line))) return true;
   }
   desktop.MessageBox(kNotRecognised, toolkit::Buttons::kOk);
+  return false;
 }
 
 }  // namespace quenzo::files

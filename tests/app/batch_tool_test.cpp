@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/change_in_head.h"
 #include "render/drawing_file.h"
 
 namespace quenzo::app {
@@ -108,10 +109,10 @@ TEST_F(BatchToolTest, JsonGivesEveryValueOfTheRunOnOneLine) {
   const std::string& json = lines[0];
 
   const std::vector<std::string> keys = {
-      "file",       "ok",         "message",   "k_cm_per_s",  "k_text",  "k_units",
-      "k_line",     "slope",      "intercept", "le_rw",       "a",       "b",
-      "c",          "ln_re_rw",   "points",    "points_used", "y_texts", "x_max",
-      "y_axis_min", "y_axis_max", "marks",     "warnings"};
+      "file",      "ok",         "message",    "messages",   "k_cm_per_s", "k_text",
+      "k_units",   "k_line",     "slope",      "intercept",  "le_rw",      "a",
+      "b",         "c",          "ln_re_rw",   "points",     "points_used", "y_texts",
+      "x_max",     "y_axis_min", "y_axis_max", "marks",      "warnings"};
   std::vector<std::string> found;
   const std::regex key_pattern("[{,]\"([a-z_0-9]+)\":");
   for (auto it = std::sregex_iterator(json.begin(), json.end(), key_pattern);
@@ -120,7 +121,8 @@ TEST_F(BatchToolTest, JsonGivesEveryValueOfTheRunOnOneLine) {
   }
   EXPECT_EQ(found, keys);
 
-  EXPECT_THAT(json, StartsWith("{\"file\":\"" + kCompleteRun + "\",\"ok\":true,\"message\":null,"));
+  EXPECT_THAT(json, StartsWith("{\"file\":\"" + kCompleteRun +
+                                 "\",\"ok\":true,\"message\":null,\"messages\":[],"));
   EXPECT_THAT(json, HasSubstr("\"k_text\":\"0.816\",\"k_units\":\"m/day\",\"k_line\":\"" +
                               kCompleteK + "\""));
   EXPECT_THAT(json, HasSubstr("\"points\":3,\"points_used\":3,\"y_texts\":[\"2\",\"1\",\"0.5\"]"));
@@ -179,7 +181,8 @@ TEST_F(BatchToolTest, AFailedRunGivesItsMessageAndTheToolGoesOn) {
   const ToolRun json = Run({"--json", no_le});
   EXPECT_EQ(json.status, 1);
   EXPECT_THAT(json.out, HasSubstr("\"ok\":false,\"message\":\"Well Geometry: Le must have a "
-                                  "value.\",\"k_cm_per_s\":null"));
+                                  "value.\",\"messages\":[\"Well Geometry: Le must have a "
+                                  "value.\"],\"k_cm_per_s\":null"));
   EXPECT_THAT(json.out, HasSubstr("\"points\":null"));
 }
 
@@ -197,6 +200,74 @@ TEST_F(BatchToolTest, AKThatIsNoResultIsReportedWithItsWarning) {
   const ToolRun json = Run({"--json", rising});
   EXPECT_THAT(json.out, HasSubstr("\"ok\":false,\"message\":\"" + kWeird + "\""));
   EXPECT_GT(JsonNumberOf(json.out, "slope"), 0);
+}
+
+// Runs that once passed for results: each now ends not clean, with the
+// message that says why, on standard output and on standard error.
+TEST_F(BatchToolTest, AKThatIsNoResultOrARunWithReadErrorsIsNotClean) {
+  const std::string kReadings =
+      "\"DATAPOINT\",\"0.5\",\"12\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"11\"\r\n"
+      "\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"";
+  const std::string kGeometry =
+      "The well geometry gives ln(Re/rw) <= 0, so K cannot be computed. Check that Lw is larger "
+      "than rw and that H, Lw and dw are in the right units.";
+  const std::string kNotShown = "K is zero or too small to show in these units.";
+  struct Case {
+    const char* name;
+    std::string record, replacement;
+    std::vector<std::string> out, err;
+  };
+  const std::vector<Case> cases = {
+      // Lw of 10 cm is below rw of 10.16 cm.
+      {"lw_below_rw.qz2", "\"VERMEASUNITS\",\"ft\",1", "\"VERMEASUNITS\",\"cm\",2",
+       {kGeometry}, {kGeometry}},
+      {"flat.qz2", kReadings,
+       "\"DATAPOINT\",\"0.5\",\"11\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"11\"\r\n"
+       "\"RECDATA\",\"DATAPOINT\",\"1.5\",\"11\"",
+       {"Hydraulic Conductivity: 0.00e+0 m/day", kWeird}, {"WEIRD RESULT: " + kWeird}},
+      // rc² underflows to 0.
+      {"tiny_casing.qz2", "\"DC\",\"2\"", "\"DC\",\"1e-320\"",
+       {"Hydraulic Conductivity: 0.00e+0 m/day", kNotShown}, {kNotShown}},
+      // Read on as Open does: K with the time unit left at sec.
+      {"bad_index.qz2", "\"TIMEUNITS\",\"min\",1", "\"TIMEUNITS\",\"min\",7",
+       {"Hydraulic Conductivity: 49.0 m/day", "5 Invalid procedure call or argument"},
+       {"5 Invalid procedure call or argument"}},
+      {"text_number.qz2", "\"PICSELECT\",1", "\"PICSELECT\",one",
+       {kCompleteK, "13 Type mismatch"}, {"13 Type mismatch"}},
+      {"cut_record.qz2", "\"END OF FILE\"\r\n", "\"LSWEIGHT\",",
+       {kCompleteK, "62 Input past end of file"}, {"62 Input past end of file"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = CompleteRunWith(c.name, c.record, c.replacement);
+    const ToolRun run = Run({file});
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> out, err;
+    for (const std::string& line : c.out) out.push_back(file + ": " + line);
+    for (const std::string& line : c.err) err.push_back(file + ": " + line);
+    EXPECT_EQ(Lines(run.out), out);
+    EXPECT_EQ(Lines(run.err), err);
+
+    const ToolRun json = Run({"--json", file});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_THAT(json.out, HasSubstr("\"ok\":false,\"message\":\"" + c.out.back() + "\""));
+  }
+  const ToolRun json = Run({"--json", In("bad_index.qz2")});
+  EXPECT_THAT(json.out, HasSubstr("\"messages\":[\"5 Invalid procedure call or argument\"],"));
+  EXPECT_THAT(json.out, HasSubstr("\"k_text\":\"49.0\""));
+}
+
+// Saving onto the file that was opened keeps its readings when a list has
+// no selection; the file reopens the same.
+TEST_F(BatchToolTest, AProjectWithoutAMeasurementMethodSavesOverItselfWhole) {
+  const std::string file =
+      CompleteRunWith("no_method.qz2", "\"D: Depth to Groundwater \",0", "\"\",-1");
+  const std::string before = Contents(file);
+  const ToolRun first = Run({"--json", "--save", file, file});
+  EXPECT_EQ(Contents(file), before);
+  const ToolRun second = Run({"--json", file});
+  EXPECT_EQ(second.out, first.out);
+  EXPECT_THAT(second.out, HasSubstr("\"points\":3,"));
 }
 
 TEST_F(BatchToolTest, TooFewUsedPointsStopTheRun) {
@@ -229,6 +300,16 @@ TEST_F(BatchToolTest, WarningsTheDesktopWouldNotShowAreInTheJson) {
                                  "Bouwer-Rice paper. Smallest values for A, B and C given by "
                                  "Bouwer-Rice are being used.\"]}"));
   EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Use\",\"Use\",\"Use\",\"Ignore\"]"));
+
+  // The text lines have no room for them: they go to standard error.
+  const ToolRun text_run = Run({In("warnings.qz2")});
+  EXPECT_EQ(text_run.status, 0) << text_run.err;
+  EXPECT_EQ(Lines(text_run.err), (std::vector<std::string>{
+                                 In("warnings.qz2") + ": " + std::string(checks::kYWarning),
+                                 In("warnings.qz2") +
+                                     ": Le/rw ratio is smaller than smallest value in Bouwer-Rice "
+                                     "paper. Smallest values for A, B and C given by Bouwer-Rice "
+                                     "are being used."}));
 }
 
 TEST_F(BatchToolTest, WritesTheResultsThePlotAndTheProject) {

@@ -14,6 +14,10 @@
 #include "files/project_file_writer.h"
 #include "model/plain_text.h"
 #include "model/reset_project.h"
+#include "ui/dialogs/computed_y_frm.h"
+#include "ui/dialogs/prt_plot_frm.h"
+#include "ui/dialogs/prt_results.h"
+#include "ui/grid_model.h"
 #include "ui/panels/compute_k_panel.h"
 #include "ui/panels/field_widgets.h"
 #include "ui/panels/recovery_data_panel.h"
@@ -82,6 +86,7 @@ MainForm::~MainForm() = default;
 
 void MainForm::InitializeMainWindow() {
   SizeFormToScreen(200, 500, 5);
+  BuildSecondaryWindows();
   BuildMenus();
   BuildPanels();
   binding_.WatchText(toolkit::ShownText::kWindowTitle,
@@ -151,12 +156,42 @@ void MainForm::BuildPanels() {
   column->addWidget(panels_, 1);
   setCentralWidget(centre);
 
+  connect(compute_k_, &ComputeKPanel::DetailsRequested, this,
+          [this] { context_.Run([this] { ShowSecondaryWindow(*computed_y_frm_); }); });
+  connect(compute_k_, &ComputeKPanel::PrintPlotRequested, this,
+          [this] { context_.Run([this] { ShowSecondaryWindow(*prt_plot_frm_); }); });
+  connect(compute_k_, &ComputeKPanel::PrintSummaryRequested, this,
+          [this] { context_.Run([this] { ShowSecondaryWindow(*prt_results_); }); });
+
   connect(tab_strip_, &QTabBar::currentChanged, this, [this](int tab) {
     if (showing_panel_ || tab < 0) return;
     context_.Run([this, tab] {
       actions::SelectTab(session_, desktop_, static_cast<model::Panel>(tab));
     });
   });
+}
+
+void MainForm::BuildSecondaryWindows() {
+  // Made once, hidden, and only ever hidden again when closed.
+  prt_results_ = new dialogs::PrtResults(session_, desktop_, this);
+  prt_plot_frm_ = new dialogs::PrtPlotFrm(session_, desktop_, this);
+  for (model::TextKey key : {model::TextKey::TITLE0, model::TextKey::TITLE1,
+                             model::TextKey::TITLE2}) {
+    binding_.WatchField(model::KeyName(key), [this] { prt_plot_frm_->ShowTitles(); });
+  }
+  details_grid_ = new GridModel(session_.details_grid, this);
+  binding_.WatchGrid(*details_grid_);
+  computed_y_frm_ = new dialogs::ComputedYFrm(*details_grid_, session_,
+                                              PixelsToTwips(height(), *this), this);
+  binding_.WatchDetails([this] { computed_y_frm_->ShowDetails(); });
+}
+
+void MainForm::ShowSecondaryWindow(QWidget& window) {
+  desktop_.SetWaitCursor(true);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  desktop_.SetWaitCursor(false);
 }
 
 void MainForm::Start() {

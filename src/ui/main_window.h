@@ -16,8 +16,14 @@ class QTabBar;
 namespace quenzo::ui {
 
 class ComputeKPanel;
+class GridModel;
 class RecoveryDataPanel;
 class WellGeometryPanel;
+namespace dialogs {
+class ComputedYFrm;
+class PrtPlotFrm;
+class PrtResults;
+}  // namespace dialogs
 
 inline constexpr int kPanelCount = 5;
 
@@ -48,6 +54,9 @@ class MainForm : public QMainWindow {
   RecoveryDataPanel& RecoveryData() const { return *recovery_data_; }
   ComputeKPanel& ComputeK() const { return *compute_k_; }
   const WindowContext& Context() const { return context_; }
+  dialogs::PrtResults& PrintSaveResults() const { return *prt_results_; }
+  dialogs::PrtPlotFrm& PrintPlot() const { return *prt_plot_frm_; }
+  dialogs::ComputedYFrm& Details() const { return *computed_y_frm_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,6 +66,9 @@ class MainForm : public QMainWindow {
   void SizeFormToScreen(double width_margin, double height_margin, double top);
   void BuildMenus();
   void BuildPanels();
+  void BuildSecondaryWindows();
+  // Shows a secondary window without blocking this one.
+  void ShowSecondaryWindow(QWidget& window);
   void ShowSelectedPanel();
 
   void NewProject();
@@ -78,6 +90,10 @@ class MainForm : public QMainWindow {
   WellGeometryPanel* well_geometry_ = nullptr;
   RecoveryDataPanel* recovery_data_ = nullptr;
   ComputeKPanel* compute_k_ = nullptr;
+  dialogs::PrtResults* prt_results_ = nullptr;
+  dialogs::PrtPlotFrm* prt_plot_frm_ = nullptr;
+  GridModel* details_grid_ = nullptr;
+  dialogs::ComputedYFrm* computed_y_frm_ = nullptr;
   bool showing_panel_ = false;  // the tab strip follows the session, not the user
   bool exit_confirmed_ = false;
 };

@@ -19,7 +19,8 @@ void SessionBinding::WatchText(toolkit::ShownText text, Show show) {
   texts_[text].push_back(std::move(show));
 }
 
-void SessionBinding::WatchGrid(GridView& view) { grids_.push_back(&view); }
+void SessionBinding::WatchGrid(GridView& view) { grids_.push_back({&view.Model(), &view}); }
+void SessionBinding::WatchGrid(GridModel& model) { grids_.push_back({&model, nullptr}); }
 void SessionBinding::WatchPanel(Show show) { panel_.push_back(std::move(show)); }
 void SessionBinding::WatchPlot(Show show) { plot_.push_back(std::move(show)); }
 void SessionBinding::WatchDetails(Show show) { details_.push_back(std::move(show)); }
@@ -31,44 +32,46 @@ void SessionBinding::ShowEach(const std::vector<Show>& shows) {
 void SessionBinding::ShowAll() {
   for (const auto& [key, shows] : fields_) ShowEach(shows);
   for (const auto& [text, shows] : texts_) ShowEach(shows);
-  for (GridView* view : grids_) {
-    view->Model().GridReset();
-    view->ShowGridSelection();
-  }
+  for (const GridWatch& watch : grids_) ShowGrid(watch);
   ShowEach(panel_);
   ShowEach(plot_);
   ShowEach(details_);
 }
 
-std::vector<GridView*> SessionBinding::ViewsOf(const toolkit::GridSource& grid) const {
-  std::vector<GridView*> views;
-  for (GridView* view : grids_) {
-    if (&view->Model().Grid() == &grid) views.push_back(view);
+void SessionBinding::ShowGrid(const GridWatch& watch) const {
+  watch.model->GridReset();
+  if (watch.view != nullptr) watch.view->ShowGridSelection();
+}
+
+std::vector<SessionBinding::GridWatch> SessionBinding::WatchesOf(
+    const toolkit::GridSource& grid) const {
+  std::vector<GridWatch> watches;
+  for (const GridWatch& watch : grids_) {
+    if (&watch.model->Grid() == &grid) watches.push_back(watch);
   }
-  return views;
+  return watches;
 }
 
 void SessionBinding::GridReset(const toolkit::GridSource& grid) {
-  for (GridView* view : ViewsOf(grid)) {
-    view->Model().GridReset();
-    view->ShowGridSelection();
-  }
+  for (const GridWatch& watch : WatchesOf(grid)) ShowGrid(watch);
 }
 
 void SessionBinding::RowsInserted(const toolkit::GridSource& grid, int first, int count) {
-  for (GridView* view : ViewsOf(grid)) view->Model().RowsInserted(first, count);
+  for (const GridWatch& watch : WatchesOf(grid)) watch.model->RowsInserted(first, count);
 }
 
 void SessionBinding::RowsRemoved(const toolkit::GridSource& grid, int first, int count) {
-  for (GridView* view : ViewsOf(grid)) view->Model().RowsRemoved(first, count);
+  for (const GridWatch& watch : WatchesOf(grid)) watch.model->RowsRemoved(first, count);
 }
 
 void SessionBinding::CellsChanged(const toolkit::GridSource& grid, toolkit::CellBlock block) {
-  for (GridView* view : ViewsOf(grid)) view->Model().CellsChanged(block);
+  for (const GridWatch& watch : WatchesOf(grid)) watch.model->CellsChanged(block);
 }
 
 void SessionBinding::SelectionChanged(const toolkit::GridSource& grid) {
-  for (GridView* view : ViewsOf(grid)) view->ShowGridSelection();
+  for (const GridWatch& watch : WatchesOf(grid)) {
+    if (watch.view != nullptr) watch.view->ShowGridSelection();
+  }
 }
 
 void SessionBinding::FieldChanged(std::string_view key) {

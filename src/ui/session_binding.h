@@ -11,6 +11,7 @@
 
 namespace quenzo::ui {
 
+class GridModel;
 class GridView;
 
 // The one listener of the session's change events: it tells each view that
@@ -28,6 +29,8 @@ class SessionBinding : public toolkit::ChangeListener {
   void WatchField(std::string_view key, Show show);
   void WatchText(toolkit::ShownText text, Show show);
   void WatchGrid(GridView& view);
+  // A grid shown by a view of its own (it keeps no selection of the grid's).
+  void WatchGrid(GridModel& model);
   void WatchPanel(Show show);
   void WatchPlot(Show show);
   void WatchDetails(Show show);
@@ -48,13 +51,17 @@ class SessionBinding : public toolkit::ChangeListener {
 
  private:
   static void ShowEach(const std::vector<Show>& shows);
-  // The views of a grid (the readings grid has one, a grid may have more).
-  std::vector<GridView*> ViewsOf(const toolkit::GridSource& grid) const;
+  struct GridWatch {
+    GridModel* model;
+    GridView* view;  // null when the view follows no selection
+  };
+  void ShowGrid(const GridWatch& watch) const;
+  std::vector<GridWatch> WatchesOf(const toolkit::GridSource& grid) const;
 
   model::Session& session_;
   std::map<std::string, std::vector<Show>, std::less<>> fields_;
   std::map<toolkit::ShownText, std::vector<Show>> texts_;
-  std::vector<GridView*> grids_;
+  std::vector<GridWatch> grids_;
   std::vector<Show> panel_;
   std::vector<Show> plot_;
   std::vector<Show> details_;

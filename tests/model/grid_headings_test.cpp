@@ -1,0 +1,76 @@
+#include "model/grid_headings.h"
+
+#include <gtest/gtest.h>
+
+#include "model/choice_selection.h"
+#include "model/list_entries.h"
+#include "model/reset_project.h"
+#include "model/units.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::model {
+namespace {
+
+class GridHeadingsTest : public ::testing::Test {
+ protected:
+  void Select(ChoiceKey key, int index) { SelectChoice(session_, desktop_, key, index); }
+
+  Session session_;
+  toolkit::HeadlessDesktop desktop_;
+};
+
+TEST_F(GridHeadingsTest, SetUpHeadingsBeforeAnyUnitIsChosen) {
+  EXPECT_EQ(session_.record.readings.Cell(0, 0), "Sample\r\n Number");
+  EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Y");
+  EXPECT_EQ(session_.check_grid.Cell(0, kReadingLevelColumn), " \r\n   Y");
+  EXPECT_EQ(session_.weight_grid.Cell(0, kWeightMarkColumn), "Criteria\r\n(U/I)");
+}
+
+TEST_F(GridHeadingsTest, TheResetLabelsEveryGridWithTheDefaultUnits) {
+  ResetProject(session_, desktop_);
+  EXPECT_EQ(session_.record.readings.Cell(0, kReadingTimeColumn), "Time\r\n(sec)");
+  EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nD   (ft)");
+  EXPECT_EQ(session_.check_grid.Cell(0, kReadingTimeColumn), "Time\r\n(sec)");
+  EXPECT_EQ(session_.check_grid.Cell(0, kReadingLevelColumn), " \r\nY   (ft)");
+  EXPECT_EQ(session_.weight_grid.Cell(0, kWeightTimeColumn), "Time\r\n(sec)");
+  EXPECT_EQ(session_.weight_grid.Cell(0, kWeightYColumn), " \r\nY   (ft)");
+  EXPECT_EQ(session_.details_grid.Cell(0, 0), "Time (sec)");
+  EXPECT_EQ(session_.details_grid.Cell(0, 1), "Y (ft)");
+  EXPECT_EQ(session_.details_grid.Cell(0, 2), "Fit Y (ft)");
+  EXPECT_EQ(PreSlugCaption(session_.record), "D: Depth to Groundwater (ft)");
+}
+
+TEST_F(GridHeadingsTest, UnitAndMethodChoicesRelabelAndKeepTheReadings) {
+  ResetProject(session_, desktop_);
+  session_.record.readings.SetCell(1, kReadingTimeColumn, "0.5");
+  Select(ChoiceKey::TIMEUNITS, kMinutes);
+  Select(ChoiceKey::WATERUNITS, kMetres);
+  Select(ChoiceKey::HEADMEASMETHOD, kHead);
+  EXPECT_EQ(session_.record.readings.Cell(0, kReadingTimeColumn), "Time\r\n(min)");
+  EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nH   (m)");
+  EXPECT_EQ(session_.details_grid.Cell(0, 2), "Fit Y (m)");
+  EXPECT_EQ(session_.record.readings.Cell(1, kReadingTimeColumn), "0.5");
+  EXPECT_EQ(PreSlugCaption(session_.record), "H: Groundwater Head (m)");
+  EXPECT_TRUE(PreSlugFieldShown(session_.record));
+}
+
+TEST_F(GridHeadingsTest, MethodYHidesThePreSlugBoxAndKeepsItsText) {
+  ResetProject(session_, desktop_);
+  session_.record.Text(TextKey::PRESLUG) = "10";
+  Select(ChoiceKey::HEADMEASMETHOD, kChangeInHead);
+  EXPECT_EQ(PreSlugCaption(session_.record), "Not Applicable");
+  EXPECT_FALSE(PreSlugFieldShown(session_.record));
+  Select(ChoiceKey::HEADMEASMETHOD, kDepth);
+  EXPECT_EQ(PreSlugCaption(session_.record), "D: Depth to Groundwater (ft)");
+  EXPECT_EQ(session_.record.Text(TextKey::PRESLUG), "10");
+}
+
+TEST_F(GridHeadingsTest, AListWithoutSelectionLeavesTheHeadingsAlone) {
+  ResetProject(session_, desktop_);
+  Select(ChoiceKey::WATERUNITS, kNoSelection);
+  EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nD   (ft)");
+  EXPECT_EQ(PreSlugCaption(session_.record), "");
+}
+
+}  // namespace
+}  // namespace quenzo::model

@@ -1,0 +1,165 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "model/session.h"
+#include "support/complete_run.h"
+#include "toolkit/headless_desktop.h"
+#include "ui/panels/compute_k_panel.h"
+#include "ui/plot_widget.h"
+#include "widget_application.h"
+
+namespace quenzo::ui {
+namespace {
+
+using model::Panel;
+using toolkit::Answer;
+
+int DrawnPixels(const QImage& picture) {
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) drawn += picture.pixel(x, y) != QColor(Qt::white).rgb();
+  }
+  return drawn;
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  MainFormTest() { form_.Start(); }
+
+  template <typename Widget>
+  Widget& Find(const char* name) const {
+    auto* widget = form_.findChild<Widget*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return *widget;
+  }
+
+  void ClickTab(Panel panel) {
+    QTabBar& tabs = form_.TabStrip();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(static_cast<int>(panel)).center());
+  }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& message : desktop_.Messages()) texts.push_back(message.text);
+    return texts;
+  }
+
+  QApplication& application_ = WidgetApplication();
+  model::Session session_;
+  toolkit::HeadlessDesktop desktop_;
+  MainForm form_{session_, desktop_};
+};
+
+TEST_F(MainFormTest, StartsOnTheSiteIdentificationPanelWithTheResetTitle) {
+  EXPECT_EQ(form_.windowTitle().toStdString(), "Quenzo: Bouwer-Rice Slug Test Analysis");
+  EXPECT_EQ(form_.TabStrip().currentIndex(), 0);
+  EXPECT_EQ(form_.ShownPanel(), &form_.PanelWidget(Panel::kSiteIdentification));
+  EXPECT_EQ(Find<QComboBox>("CmboKLengthUnits").currentText().toStdString(), "m");
+  EXPECT_EQ(Find<QComboBox>("CmboKTimeUnits").currentText().toStdString(), "day");
+  EXPECT_FALSE(Find<QComboBox>("RecDatTimeUnitsDDL").isEditable());
+}
+
+TEST_F(MainFormTest, ComputeKTabWithHEmptyLandsOnWellGeometryWithTheMessage) {
+  ClickTab(Panel::kComputeConductivity);
+
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Well Geometry: H must have a value."});
+  EXPECT_EQ(form_.TabStrip().currentIndex(), static_cast<int>(Panel::kWellGeometry));
+  EXPECT_EQ(form_.ShownPanel(), &form_.PanelWidget(Panel::kWellGeometry));
+  EXPECT_FALSE(desktop_.Waiting());
+}
+
+TEST_F(MainFormTest, TypingIntoABoxSetsTheRecordField) {
+  ClickTab(Panel::kWellGeometry);
+  QLineEdit& h = Find<QLineEdit>("H");
+  h.setFocus();
+  QTest::keyClicks(&h, "abc");
+  EXPECT_EQ(session_.record.Text(model::TextKey::H), "abc");
+}
+
+TEST_F(MainFormTest, AKUnitChangeRedisplaysK) {
+  testing::FillCompleteRun(session_, desktop_);
+  ClickTab(Panel::kComputeConductivity);
+  ASSERT_EQ(form_.ShownPanel(), &form_.PanelWidget(Panel::kComputeConductivity));
+  QTest::mouseClick(&Find<QPushButton>("CmdComputeK"), Qt::LeftButton);
+  QLabel& k = Find<QLabel>("ComputedKLabel");
+  EXPECT_EQ(k.text().toStdString(), "0.816");
+
+  // From m to cm with the keyboard, as a user picks an entry.
+  QComboBox& length_units = Find<QComboBox>("CmboKLengthUnits");
+  length_units.setFocus();
+  QTest::keyClick(&length_units, Qt::Key_Up);
+  EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS), model::kCentimetres);
+  EXPECT_EQ(k.text().toStdString(), "81.6");
+}
+
+TEST_F(MainFormTest, NewAnsweredNoChangesNothingAndYesResets) {
+  ClickTab(Panel::kWellGeometry);
+  QLineEdit& h = Find<QLineEdit>("H");
+  h.setFocus();
+  QTest::keyClicks(&h, "20");
+  QAction& new_project = Find<QAction>("mnuNew");
+
+  desktop_.ScriptAnswer(Answer::kNo);
+  new_project.trigger();
+  EXPECT_EQ(session_.record.Text(model::TextKey::H), "20");
+  EXPECT_EQ(h.text().toStdString(), "20");
+  EXPECT_EQ(form_.ShownPanel(), &form_.PanelWidget(Panel::kWellGeometry));
+
+  desktop_.ScriptAnswer(Answer::kYes);
+  new_project.trigger();
+  EXPECT_EQ(h.text().toStdString(), "");
+  EXPECT_EQ(form_.ShownPanel(), &form_.PanelWidget(Panel::kSiteIdentification));
+  ASSERT_EQ(desktop_.Messages().size(), 2u);
+  EXPECT_EQ(desktop_.Messages()[0].buttons, toolkit::Buttons::kYesNo);
+}
+
+TEST_F(MainFormTest, PlotRepaintsAtAnotherSizeWithoutABox) {
+  // Readings that rise give a slope that is not negative: Compute K/Plot
+  // warns once, and no repaint may warn again.
+  testing::FillCompleteRun(session_, desktop_);
+  testing::SetReadings(session_, {{"0.5", "10.5"}, {"1", "11"}, {"1.5", "12"}});
+  ClickTab(Panel::kComputeConductivity);
+  QTest::mouseClick(&Find<QPushButton>("CmdComputeK"), Qt::LeftButton);
+  const std::size_t boxes = desktop_.Messages().size();
+  ASSERT_GE(boxes, 1u);
+  EXPECT_EQ(desktop_.Messages().back().title, "WEIRD RESULT");
+
+  PlotWidget& plot = form_.ComputeK().Plot();
+  for (const QSize size : {QSize(300, 200), QSize(900, 700)}) {
+    plot.resize(size);
+    const QImage picture = plot.grab().toImage();
+    EXPECT_EQ(picture.size(), size * plot.devicePixelRatioF());
+    // The grid, its labels and the points were drawn on the white.
+    EXPECT_GT(DrawnPixels(picture), picture.width() + picture.height());
+  }
+  EXPECT_EQ(desktop_.Messages().size(), boxes);
+}
+
+TEST_F(MainFormTest, TheCloseBoxAsksItsQuestionAndCancelKeepsTheWindow) {
+  desktop_.ScriptAnswer(Answer::kCancel);
+  EXPECT_FALSE(form_.close());
+  EXPECT_TRUE(form_.isVisible());
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, "Exit QUENZO? (Unsaved data will be lost.)");
+  EXPECT_EQ(desktop_.Messages()[0].title, "Confirm Exit");
+  EXPECT_EQ(desktop_.Messages()[0].buttons, toolkit::Buttons::kOkCancel);
+
+  desktop_.ScriptAnswer(Answer::kOk);
+  EXPECT_TRUE(form_.close());
+  EXPECT_FALSE(form_.isVisible());
+}
+
+}  // namespace
+}  // namespace quenzo::ui

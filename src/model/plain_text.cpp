@@ -5,7 +5,8 @@
 namespace quenzo::model {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Only the blank: a tab is part of the text, as any other character.
+bool IsBlank(char c) { return c == ' '; }
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

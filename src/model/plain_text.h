@@ -7,7 +7,7 @@
 // that "trimmed" and "without regard to case" mean the same everywhere.
 namespace quenzo::model {
 
-// Without leading and trailing blanks (spaces and tabs).
+// Without leading and trailing blanks (spaces; tabs stay).
 std::string_view TrimBlanks(std::string_view text);
 std::string Trimmed(std::string_view text);
 

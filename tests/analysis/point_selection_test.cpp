@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         IgnoreCase{
             "a key that matches nothing", {"99"}, {"Use", "Use", "Use", "Use", "Use", "Use"}},
         IgnoreCase{"keys are trimmed",
-                   {"  0.512\t", " 1.510.5 "},
+                   {"  0.512 ", " 1.510.5 "},
                    {"Ignore", "Use", "Ignore", "Use", "Use", "Use"}},
         IgnoreCase{"keys are case- and blank-exact inside",
                    {"0.5 12"},

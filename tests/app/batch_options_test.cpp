@@ -46,7 +46,7 @@ TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
       {{"--verbose", "a.in"}, true, "unknown option --verbose"},
       {{"-x", "a.in"}, true, "unknown option -x"},
       {{"a.in", ""}, true, "an empty FILE name"},
-      {{"--", " \t"}, true, "an empty FILE name"},
+      {{"--", "  "}, true, "an empty FILE name"},
       {{"a.in", "--results"}, true, "--results needs a value"},
       {{"a.in", "--save="}, true, "--save needs a value"},
       {{"--json=1", "a.in"}, true, "--json takes no value"},

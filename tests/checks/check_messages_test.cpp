@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{.label = "preslug_empty", .check = kRec, .preslug = "",
                     .message = "Please enter the Pre-Slug Test Condition."},
         MessageCase{.label = "preslug_blank_head", .check = kRec, .method = model::kHead,
-                    .preslug = " \t ", .message = "Please enter the Pre-Slug Test Condition."},
+                    .preslug = "   ", .message = "Please enter the Pre-Slug Test Condition."},
         MessageCase{.label = "preslug_text", .check = kRec, .preslug = "ten",
                     .message = "Value entered for Pre-Slug Test Condition cannot be evaluated "
                                "as a number. Please re-enter."},

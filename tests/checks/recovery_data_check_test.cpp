@@ -49,8 +49,8 @@ TEST_F(RecoveryDataCheck, KeepsSettingsAndReadings) {
 }
 
 TEST_F(RecoveryDataCheck, WritesTheTrimmedTextsBack) {
-  session_.record.Text(TextKey::PRESLUG) = "  10.00\t";
-  testing::SetReadings(session_, {{" 0.5", "12 "}, {"  ", "\t"}, {"\t1 ", " 11 "}});
+  session_.record.Text(TextKey::PRESLUG) = "  10.00 ";
+  testing::SetReadings(session_, {{" 0.5", "12 "}, {"  ", " "}, {"  1 ", " 11 "}});
   ASSERT_EQ(Check().flag, model::kFine);
   EXPECT_EQ(session_.record.Text(TextKey::PRESLUG), "10.00");
   EXPECT_EQ(Table().preslug_text, "10.00");

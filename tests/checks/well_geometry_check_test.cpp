@@ -51,12 +51,12 @@ TEST_F(WellGeometryCheck, ConvertsTheWorkedExample) {
 
 TEST_F(WellGeometryCheck, StoresTrimmedTextsAndLeavesTheFieldsAlone) {
   Field(TextKey::H) = "  20.0 ";
-  Field(TextKey::DP) = "\t";
+  Field(TextKey::DP) = "  ";
   ASSERT_EQ(Check().flag, model::kFine);
   EXPECT_EQ(Values().h_text, "20.0");
   EXPECT_EQ(Values().dpor_text, "0");
   EXPECT_EQ(Field(TextKey::H), "  20.0 ");
-  EXPECT_EQ(Field(TextKey::DP), "\t");
+  EXPECT_EQ(Field(TextKey::DP), "  ");
 }
 
 TEST_F(WellGeometryCheck, EffectiveCasingRadiusFollowsThePorosity) {

@@ -38,7 +38,7 @@ void FillEveryField(model::Session& session, toolkit::Desktop& desktop) {
       {TextKey::SITECITY, "Saint-Étienne"},
       {TextKey::SITESTATE, "ND"},
       {TextKey::SITEZIP, "58501"},
-      {TextKey::RPNAME, "\tMüller & Søn "},
+      {TextKey::RPNAME, "  Müller & Søn "},
       {TextKey::RPADD, "1 Elm St., Suite 4"},
       {TextKey::RPCITY, "Bismarck"},
       {TextKey::RPSTATE, "ND"},

@@ -59,6 +59,17 @@ TEST_F(ProjectFileSaveTest, AsksBeforeSavingCharactersTheFileCannotHold) {
   EXPECT_EQ(session_.record.Text(TextKey::SITENAME), "Site \u65E5\u672C");
 }
 
+// Saving trims blanks only; a tab is part of the value.
+TEST_F(ProjectFileSaveTest, ATabAtEitherEndOfAValueIsSaved) {
+  session_.record.Text(TextKey::SITENAME) = " \tAcme\t ";
+  session_.record.readings.SetCell(1, 1, "1.5\t");
+  const std::string path = folder_.File("p.qz2");
+  SaveProjectFile(session_, desktop_, path);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("\"SITEID\",\"SITENAME\",\"\tAcme\t\"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\"RECDATA\",\"DATAPOINT\",\"1.5\t\",\"\"\r\n"), std::string::npos);
+}
+
 TEST_F(ProjectFileSaveTest, TheQuestionNamesTenFieldsAndCountsTheRest) {
   for (int row = 1; row <= 12; ++row) session_.record.readings.SetCell(row, 1, "\u2713");
   desktop_.ScriptAnswer(toolkit::Answer::kCancel);

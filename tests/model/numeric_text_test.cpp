@@ -24,7 +24,9 @@ TEST(ParseNumberTest, DecidesAndConvertsInOneStep) {
            {"   ", std::nullopt},
            {"\t", std::nullopt},
            {" 5 ", 5},
-           {"\t5\t", 5},
+           // Only blanks are trimmed: a tab is a character like any other.
+           {"\t5\t", std::nullopt},
+           {"1.5\t", std::nullopt},
            {"-0", 0},
            {"+1.5", 1.5},
            {"-2.25", -2.25},

@@ -33,6 +33,11 @@ class PosixFileSystem final : public FileSystem {
   int KeepPermissions(int handle, const std::string& existing) override {
     struct stat status {};
     if (::stat(existing.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    // Renaming over a file needs no right to write into it; a save must not
+    // replace a file it could not write into. Root may write into any file,
+    // but one without any write permission is read-only for root as well.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    if (::access(existing.c_str(), W_OK) != 0) return errno;
     return ::fchmod(handle, status.st_mode & 07777) != 0 ? errno : 0;
   }
   int Flush(int handle) override { return fsync(handle) != 0 ? errno : 0; }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 
 #include "files/project_file_writer.h"
@@ -88,6 +90,19 @@ TEST_F(ProjectFileSaveTest, AFileThatCannotBeWrittenIsReportedAndTheTitleStillSh
   EXPECT_EQ(session_.window_title, "Quenzo: Bouwer-Rice Slug Test Analysis/ " + path);
   EXPECT_FALSE(desktop_.Waiting());
   EXPECT_TRUE(folder_.Names().empty());
+}
+
+// Writing into a read-only file would be refused; so is replacing it.
+TEST_F(ProjectFileSaveTest, ASaveOverAReadOnlyFileIsRefusedAndLeavesIt) {
+  const std::string path = folder_.File("p.qz2");
+  WriteBytes(path, "previous");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read);
+  SaveProjectFile(session_, desktop_, path);
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, "70 Permission denied");
+  EXPECT_EQ(ReadBytes(path), "previous");
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"p.qz2"});
 }
 
 // A save onto a full file system: a small tmpfs, which only root may mount.

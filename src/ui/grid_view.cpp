@@ -29,6 +29,8 @@ GridView::GridView(GridModel& model, std::initializer_list<double> column_widths
   setTabKeyNavigation(false);
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  // As wide as its columns and a scroll bar; as high as its place allows.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
   const QFontMetrics metrics(font());
   // Every row one line high, so that a million rows need no measuring.

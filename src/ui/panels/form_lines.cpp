@@ -8,11 +8,18 @@
 
 namespace quenzo::ui {
 
-FormLines::FormLines(const WindowContext& context, QGridLayout& layout, int columns)
-    : context_(context), layout_(layout), columns_(columns) {}
+FormLines::FormLines(const WindowContext& context, QGridLayout& layout,
+                     std::initializer_list<int> box_stretches)
+    : context_(context), layout_(layout), columns_(static_cast<int>(box_stretches.size())) {
+  int column = 1;
+  for (int stretch : box_stretches) {
+    layout_.setColumnStretch(column, stretch);
+    column += 2;
+  }
+}
 
 std::vector<QLineEdit*> FormLines::Add(std::initializer_list<FormField> fields) {
-  // Grid columns: a label, then per field its box (and the next field's label).
+  // Grid columns: per box column a label, then its box.
   std::vector<QLineEdit*> boxes;
   int column = 0;
   for (const FormField& field : fields) {
@@ -21,7 +28,7 @@ std::vector<QLineEdit*> FormLines::Add(std::initializer_list<FormField> fields) 
     label->setBuddy(box);
     // The last box of a line reaches its end.
     const bool last = &field == fields.end() - 1;
-    const int span = last ? 2 * columns_ - 1 - column : 2 * field.span - 1;
+    const int span = last ? 2 * columns_ - 1 - column : 1;
     layout_.addWidget(label, row_, column, Qt::AlignRight | Qt::AlignVCenter);
     layout_.addWidget(box, row_, column + 1, 1, span);
     column += span + 1;

@@ -15,19 +15,21 @@ namespace quenzo::ui {
 
 class WindowContext;
 
-// One labelled text box of a line; `span` is its share of the line.
+// One labelled text box of a line.
 struct FormField {
   const char* label;
   model::TextKey key;
-  int span = 1;
 };
 
-// Lines of labelled text boxes on a grid layout, each label left of its box,
-// the boxes of one line sharing its width by their spans. The boxes are
-// made in the order given, which is the order the Tab key visits them.
+// Lines of labelled text boxes on a grid layout, each label left of its box.
+// The layout has a column of boxes per stretch given, each widening by its
+// stretch; a line with fewer boxes than columns lets its last box reach the
+// line's end. The boxes are made in the order given, which is the order the
+// Tab key visits them.
 class FormLines {
  public:
-  FormLines(const WindowContext& context, QGridLayout& layout, int columns);
+  FormLines(const WindowContext& context, QGridLayout& layout,
+            std::initializer_list<int> box_stretches);
 
   // Adds a line and returns its text boxes.
   std::vector<QLineEdit*> Add(std::initializer_list<FormField> fields);
@@ -36,7 +38,7 @@ class FormLines {
  private:
   const WindowContext& context_;
   QGridLayout& layout_;
-  int columns_;  // text-box columns a full line spans
+  int columns_;  // box columns a full line spans
   int row_ = 0;
 };
 

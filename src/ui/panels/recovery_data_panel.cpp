@@ -110,10 +110,14 @@ RecoveryDataPanel::RecoveryDataPanel(const WindowContext& context, QWidget* pare
   preslug_caption_->setBuddy(preslug_value_);
   preslug_line->addWidget(preslug_caption_);
   preslug_line->addWidget(preslug_value_);
-  conditions->addWidget(preslug, 2);
   QLineEdit* volume = MakeTextField(context, TextKey::SLUGVOLUME);
-  conditions->addWidget(BoxAround(QStringLiteral(" Volume of Slug (L)"), volume), 1);
-  conditions->addStretch(1);
+  QGroupBox* volume_box = BoxAround(QStringLiteral(" Volume of Slug (L)"), volume);
+  // Boxes as wide as a number needs, not the screen.
+  for (QGroupBox* box : {preslug, volume_box}) {
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    conditions->addWidget(box);
+  }
+  conditions->addStretch();
   column->addLayout(conditions);
   for (std::string_view key : {model::KeyName(ChoiceKey::HEADMEASMETHOD),
                                model::KeyName(ChoiceKey::WATERUNITS)}) {

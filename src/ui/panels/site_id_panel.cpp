@@ -6,6 +6,7 @@
 
 #include "ui/panels/field_widgets.h"
 #include "ui/panels/form_lines.h"
+#include "ui/panels/identification_form.h"
 
 namespace quenzo::ui {
 namespace {
@@ -21,15 +22,15 @@ QGridLayout* AddFrame(QVBoxLayout& column, const char* caption) {
 }
 
 // City, State and ZIP share a line; the city box is the widest.
-constexpr int kAddressColumns = 3;
+constexpr std::initializer_list<int> kAddressColumns = {4, 1, 2};
 
 }  // namespace
 
 SiteIdPanel::SiteIdPanel(const WindowContext& context, QWidget* parent) : QWidget(parent) {
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(IdentificationForm(*this));
 
   auto* numbers = new QGridLayout;
-  FormLines top(context, *numbers, 2);
+  FormLines top(context, *numbers, {1, 1});
   top.Add({{"LUST No.", TextKey::LUSTNO}, {"UST Registration No.", TextKey::USTNO}});
   column->addLayout(numbers);
 

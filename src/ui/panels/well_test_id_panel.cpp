@@ -8,6 +8,7 @@
 
 #include "ui/panels/field_widgets.h"
 #include "ui/panels/form_lines.h"
+#include "ui/panels/identification_form.h"
 
 namespace quenzo::ui {
 
@@ -15,10 +16,10 @@ using model::TextKey;
 
 WellTestIdPanel::WellTestIdPanel(const WindowContext& context, QWidget* parent)
     : QWidget(parent) {
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(IdentificationForm(*this));
 
   auto* top = new QGridLayout;
-  FormLines identification(context, *top, 1);
+  FormLines identification(context, *top, {1});
   identification.Add({{"Monitoring Well Label", TextKey::WELLLABEL}});
   identification.Add({{"Test Date (mm/dd/yyyy)", TextKey::TESTDATE}});
   column->addLayout(top);
@@ -39,7 +40,7 @@ WellTestIdPanel::WellTestIdPanel(const WindowContext& context, QWidget* parent)
   column->addWidget(testers);
 
   auto* bottom = new QGridLayout;
-  FormLines analysis(context, *bottom, 1);
+  FormLines analysis(context, *bottom, {1});
   analysis.Add({{"Test Analysis by:", TextKey::ANAYSBY}});
   column->addLayout(bottom);
 

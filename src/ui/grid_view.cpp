@@ -43,7 +43,13 @@ GridView::GridView(GridModel& model, std::initializer_list<double> column_widths
   heading->setSectionResizeMode(QHeaderView::Fixed);
   heading->setHighlightSections(false);
 
-  connect(&model_, &QAbstractItemModel::modelReset, this, &GridView::ApplyColumnWidths);
+  // A reset of the grid keeps the view where the user scrolled it.
+  connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
+          [this] { scroll_before_reset_ = ScrollPosition(); });
+  connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+    ApplyColumnWidths();
+    ScrollBackTo(scroll_before_reset_);
+  });
   connect(&model_, &QAbstractItemModel::headerDataChanged, this, &GridView::ApplyColumnWidths);
   ApplyColumnWidths();
 }
@@ -79,14 +85,32 @@ void GridView::ShowGridSelection() {
   showing_grid_selection_ = true;
   if (current.column >= grid.FixedColumns() && current.row >= grid.FixedRows()) {
     const QModelIndex current_index = model_.IndexOf(current);
+    const QPoint scrolled = ScrollPosition();
+    // Setting the current index scrolls to it; only a move of it may.
     selectionModel()->setCurrentIndex(current_index, QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(current_index, model_.IndexOf(end)),
                              QItemSelectionModel::ClearAndSelect);
-    scrollTo(current_index, QAbstractItemView::EnsureVisible);
+    if (current == shown_current_) {
+      ScrollBackTo(scrolled);
+    } else {
+      scrollTo(current_index, QAbstractItemView::EnsureVisible);
+    }
   } else {
     selectionModel()->clearSelection();
   }
+  shown_current_ = current;
   showing_grid_selection_ = false;
+}
+
+QPoint GridView::ScrollPosition() const {
+  return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void GridView::ScrollBackTo(QPoint position) {
+  // The scroll ranges follow the new rows only once the view lays itself out.
+  updateGeometries();
+  horizontalScrollBar()->setValue(position.x());
+  verticalScrollBar()->setValue(position.y());
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -117,7 +141,8 @@ void GridView::ReportSelection() {
     const int column = current.column() == range.left() ? range.right() : range.left();
     corner = GridModel::CellOf(model_.index(row, column));
   }
-  selection_listener_(GridModel::CellOf(current), corner);
+  shown_current_ = GridModel::CellOf(current);
+  selection_listener_(shown_current_, corner);
 }
 
 }  // namespace quenzo::ui

@@ -32,8 +32,9 @@ class GridView : public QTableView {
   // A key press the grid's owner may take first; true when it was taken.
   void OnKeyPress(std::function<bool(QKeyEvent&)> handler) { key_handler_ = std::move(handler); }
 
-  // Shows the grid's current cell and selection, keeping the scroll position
-  // unless the current cell moved out of sight.
+  // Shows the grid's current cell and selection. The view scrolls only when
+  // the current cell moved, and then just far enough to show it; otherwise
+  // it stays where the user scrolled it.
   void ShowGridSelection();
 
   QSize sizeHint() const override;
@@ -46,12 +47,16 @@ class GridView : public QTableView {
  private:
   void ApplyColumnWidths();
   void ReportSelection();
+  QPoint ScrollPosition() const;
+  void ScrollBackTo(QPoint position);
 
   GridModel& model_;
   std::vector<double> column_widths_twips_;
   SelectionListener selection_listener_;
   std::function<bool(QKeyEvent&)> key_handler_;
   bool showing_grid_selection_ = false;
+  toolkit::CellPosition shown_current_{-1, -1};
+  QPoint scroll_before_reset_;
 };
 
 }  // namespace quenzo::ui

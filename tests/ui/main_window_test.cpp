@@ -80,6 +80,36 @@ TEST_F(MainFormTest, ComputeKTabWithHEmptyLandsOnWellGeometryWithTheMessage) {
   EXPECT_FALSE(desktop_.Waiting());
 }
 
+// The object names of the fields the Tab key visits from `first` on, as far
+// as `count` fields.
+std::vector<std::string> TabOrderFrom(QWidget& first, std::size_t count) {
+  std::vector<std::string> names;
+  QWidget* widget = &first;
+  while (names.size() < count) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+      names.push_back(widget->objectName().toStdString());
+    }
+    widget = widget->nextInFocusChain();
+    if (widget == &first) break;
+  }
+  return names;
+}
+
+TEST_F(MainFormTest, TheTabKeyVisitsTheFieldsInTheirOrder) {
+  EXPECT_EQ(TabOrderFrom(Find<QLineEdit>("LUSTNO"), 20),
+            (std::vector<std::string>{"LUSTNO", "USTNO", "SITENAME", "SITEADD", "SITECITY",
+                                      "SITESTATE", "SITEZIP", "RPNAME", "RPADD", "RPCITY",
+                                      "RPSTATE", "RPZIP", "RPJOBNUM", "CFNAME", "CFADD",
+                                      "CFCITY", "CFSTATE", "CFZIP", "CGWPNAME", "CGWPNUM"}));
+  EXPECT_EQ(TabOrderFrom(Find<QLineEdit>("WELLLABEL"), 6),
+            (std::vector<std::string>{"WELLLABEL", "TESTDATE", "TESTBY1", "TESTBY2", "TESTBY3",
+                                      "ANAYSBY"}));
+  EXPECT_EQ(TabOrderFrom(Find<QComboBox>("WellGeoVertUnitsDDL"), 11),
+            (std::vector<std::string>{"WellGeoVertUnitsDDL", "H", "LW", "LE",
+                                      "WellGeoRadUnitsDDL", "DW", "DC", "DP",
+                                      "SSCmdWellGeoCheckData", "SSRibbon1", "SSRibbon2"}));
+}
+
 TEST_F(MainFormTest, TypingIntoABoxSetsTheRecordField) {
   ClickTab(Panel::kWellGeometry);
   QLineEdit& h = Find<QLineEdit>("H");

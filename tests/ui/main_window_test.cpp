@@ -17,7 +17,9 @@
 #include "support/complete_run.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/panels/compute_k_panel.h"
+#include "ui/grid_view.h"
 #include "ui/plot_widget.h"
+#include "ui/twips.h"
 #include "widget_application.h"
 
 namespace quenzo::ui {
@@ -69,6 +71,14 @@ TEST_F(MainFormTest, StartsOnTheSiteIdentificationPanelWithTheResetTitle) {
   EXPECT_EQ(Find<QComboBox>("CmboKLengthUnits").currentText().toStdString(), "m");
   EXPECT_EQ(Find<QComboBox>("CmboKTimeUnits").currentText().toStdString(), "day");
   EXPECT_FALSE(Find<QComboBox>("RecDatTimeUnitsDDL").isEditable());
+}
+
+TEST_F(MainFormTest, FillsTheScreenButItsMarginsCentredAcross) {
+  // The headless screen is 19200 by 14400 twips.
+  EXPECT_EQ(form_.width(), TwipsToPixels(19200 - 200, form_));
+  EXPECT_EQ(form_.height(), TwipsToPixels(14400 - 500, form_));
+  EXPECT_EQ(form_.x(), (TwipsToPixels(19200, form_) - form_.width()) / 2);
+  EXPECT_EQ(form_.y(), TwipsToPixels(5, form_));
 }
 
 TEST_F(MainFormTest, ComputeKTabWithHEmptyLandsOnWellGeometryWithTheMessage) {
@@ -132,6 +142,17 @@ TEST_F(MainFormTest, AKUnitChangeRedisplaysK) {
   QTest::keyClick(&length_units, Qt::Key_Up);
   EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS), model::kCentimetres);
   EXPECT_EQ(k.text().toStdString(), "81.6");
+}
+
+TEST_F(MainFormTest, TypingIInTheMarkColumnMarksTheSelectedPointIgnore) {
+  testing::FillCompleteRun(session_, desktop_);
+  ClickTab(Panel::kComputeConductivity);
+  GridView& marks = form_.ComputeK().WeightGrid();
+  const QModelIndex second_mark = marks.model()->index(1, model::kWeightMarkColumn);
+  QTest::mouseClick(marks.viewport(), Qt::LeftButton, {}, marks.visualRect(second_mark).center());
+  QTest::keyClick(&marks, Qt::Key_I);
+  EXPECT_EQ(marks.model()->data(second_mark).toString().toStdString(), "Ignore");
+  EXPECT_EQ(session_.weight_grid.Cell(2, model::kWeightMarkColumn), "Ignore");
 }
 
 TEST_F(MainFormTest, NewAnsweredNoChangesNothingAndYesResets) {

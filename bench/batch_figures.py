@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""Timed runs of the batch tool on generated projects.
+
+    bench/batch_figures.py side-by-side [--readings N] [--runs R]
+        the batch tool and bench/numpy_pipeline.py on one generated project:
+        median times, peak memory per reading, and K of both (they must agree
+        to 1e-12)
+    bench/batch_figures.py linearity [--runs R]
+        cost per reading from 10,000 to 4,000,000 readings
+    bench/batch_figures.py jobs [--files F] [--readings N] [--runs R]
+        F files analysed with --jobs 1 and with the default --jobs
+
+Options common to all: --build DIR (default: build) names the build tree with
+src/app/quenzo-batch and bench/make_recovering_well. NumPy comes from Debian's
+python3-numpy, installed here when it is missing.
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+
+def ensure_numpy():
+    if subprocess.run([DEBIAN_PYTHON, "-c", "import numpy"], capture_output=True).returncode == 0:
+        return
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    subprocess.run(sudo + ["apt-get", "install", "-y", "--no-install-recommends", "python3-numpy"],
+                   check=True, env=env)
+
+
+def generate(args, readings, path):
+    subprocess.run([os.path.join(args.build, "bench", "make_recovering_well"), str(readings), path],
+                   check=True)
+
+
+def batch_tool(args):
+    return os.path.join(args.build, "src", "app", "quenzo-batch")
+
+
+def median_seconds(command, runs):
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+def peak_kilobytes(command):
+    result = subprocess.run(["/usr/bin/time", "-v"] + command, check=True,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", result.stderr).group(1))
+
+
+def plot_available(args):
+    # A build without Qt refuses --plot before it looks at the files.
+    refusal = subprocess.run([batch_tool(args), "--plot", "x.png"], capture_output=True,
+                             text=True).stderr
+    return "needs Qt" not in refusal
+
+
+def side_by_side(args, folder):
+    ensure_numpy()
+    project = os.path.join(folder, "readings.qz2")
+    generate(args, args.readings, project)
+    ours = [batch_tool(args), "--results", os.path.join(folder, "ours.res"), project]
+    numpy_run = [DEBIAN_PYTHON, os.path.join(HERE, "numpy_pipeline.py"), project,
+                 os.path.join(folder, "numpy.res")]
+
+    our_json = json.loads(subprocess.run([batch_tool(args), "--json", project], check=True,
+                                         capture_output=True, text=True).stdout)
+    numpy_output = subprocess.run(numpy_run, check=True, capture_output=True, text=True).stdout
+    numpy_k = float(re.search(r"k_cm_per_s (\S+)", numpy_output).group(1))
+    our_k = our_json["k_cm_per_s"]
+    agree = abs(our_k - numpy_k) <= 1e-12 * abs(numpy_k)
+
+    our_seconds = median_seconds(ours, args.runs)
+    numpy_seconds = median_seconds(numpy_run, args.runs)
+    inside = statistics.median(
+        float(re.search(r"seconds (\S+)", subprocess.run(numpy_run, check=True, capture_output=True,
+                                                         text=True).stdout).group(1))
+        for _ in range(args.runs))
+    peak = peak_kilobytes(ours)
+
+    print(f"{args.readings} readings, one in ten marked Ignore; medians of {args.runs} runs")
+    print(f"  quenzo-batch --results          {our_seconds:8.3f} s")
+    if plot_available(args):
+        with_plot = ours[:-1] + ["--plot", os.path.join(folder, "ours.png"), project]
+        print(f"  quenzo-batch --results --plot   {median_seconds(with_plot, args.runs):8.3f} s")
+    print(f"  numpy_pipeline.py               {numpy_seconds:8.3f} s"
+          f"   ({inside:.3f} s inside the interpreter, imports excluded)")
+    print(f"  ratio                           {numpy_seconds / our_seconds:8.2f} x")
+    print(f"  peak memory (--results)         {peak * 1024 / args.readings:8.0f} bytes per reading"
+          f"   ({peak} kB)")
+    print(f"  K, cm/s                         {our_k!r} (ours), {numpy_k!r} (NumPy): "
+          + ("agree to 1e-12" if agree else "DIFFER"))
+    return 0 if agree else 1
+
+
+def linearity(args, folder):
+    # The worked example's three readings stand for the fixed cost of a run:
+    # starting the tool, the well, the report lines.
+    baseline = median_seconds([batch_tool(args), "--results", os.path.join(folder, "base.res"),
+                               os.path.join(os.path.dirname(HERE), "examples", "complete_run.qz2")],
+                              args.runs)
+    rows = []
+    for readings in (10_000, 30_000, 100_000, 300_000, 1_000_000, 2_000_000, 4_000_000):
+        project = os.path.join(folder, f"r{readings}.qz2")
+        generate(args, readings, project)
+        seconds = median_seconds([batch_tool(args), "--results", os.path.join(folder, "r.res"),
+                                  project], args.runs)
+        rows.append((readings, seconds, (seconds - baseline) / readings * 1e9))
+        os.remove(project)
+    reference = rows[-3][2]
+    print(f"fixed cost of a run: {baseline * 1000:.1f} ms (the worked example); medians of "
+          f"{args.runs} runs")
+    print(f"{'readings':>10} {'seconds':>9} {'ns/reading':>11} {'vs 1M':>7}")
+    for readings, seconds, per_reading in rows:
+        print(f"{readings:>10} {seconds:9.3f} {per_reading:11.0f} "
+              f"{(per_reading / reference - 1) * 100:+6.1f}%")
+    spread = max(abs(r[2] / reference - 1) for r in rows)
+    print(f"largest difference from the 1M cost per reading: {spread * 100:.1f} %")
+    return 0
+
+
+def jobs(args, folder):
+    template = os.path.join(folder, "template.qz2")
+    generate(args, args.readings, template)
+    files = []
+    for i in range(args.files):
+        files.append(os.path.join(folder, f"well{i:04}.qz2"))
+        shutil.copyfile(template, files[-1])
+    sequential = [batch_tool(args), "--jobs", "1"] + files
+    parallel = [batch_tool(args)] + files
+    outputs = {subprocess.run(command, capture_output=True).stdout
+               for command in (sequential, parallel)}
+    one = median_seconds(sequential, args.runs)
+    default = median_seconds(parallel, args.runs)
+    cores = os.cpu_count()
+    print(f"{args.files} files of {args.readings} readings; medians of {args.runs} runs; {cores} cores")
+    print(f"  --jobs 1        {one:8.3f} s")
+    print(f"  default --jobs  {default:8.3f} s")
+    print(f"  speed-up        {one / default:8.2f} x  (target {0.7 * cores:.1f} x)")
+    print("  output " + ("identical" if len(outputs) == 1 else "DIFFERS"))
+    return 0 if len(outputs) == 1 else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("figure", choices=["side-by-side", "linearity", "jobs"])
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--readings", type=int)
+    parser.add_argument("--files", type=int, default=1000)
+    parser.add_argument("--runs", type=int, default=5)
+    args = parser.parse_args()
+    if args.readings is None:
+        args.readings = 1000 if args.figure == "jobs" else 1_000_000
+    with tempfile.TemporaryDirectory(prefix="quenzo-figures-") as folder:
+        return {"side-by-side": side_by_side, "linearity": linearity, "jobs": jobs}[args.figure](
+            args, folder)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

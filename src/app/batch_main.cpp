@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,14 +8,16 @@
 
 #ifdef QUENZO_HAS_RENDER
 #include "render/drawing_file.h"
+#include "render/gui_application.h"
 #endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  quenzo::app::BatchEnvironment environment{.err_is_terminal = ::isatty(STDERR_FILENO) == 1};
 #ifdef QUENZO_HAS_RENDER
-  const quenzo::app::PlotFileWriter plot_writer = quenzo::render::WriteDrawingFile;
-#else
-  const quenzo::app::PlotFileWriter plot_writer;
+  environment.plot_writer = quenzo::render::WriteDrawingFile;
+  // Qt's application object belongs on the main thread, not on a run's.
+  environment.prepare_plots = quenzo::render::EnsureGuiApplication;
 #endif
-  return quenzo::app::RunBatchTool(arguments, std::cout, std::cerr, plot_writer);
+  return quenzo::app::RunBatchTool(arguments, std::cout, std::cerr, environment);
 }

@@ -1,5 +1,7 @@
 #include "app/batch_options.h"
 
+#include <charconv>
+
 #include "model/plain_text.h"
 #include "model/units.h"
 
@@ -16,6 +18,13 @@ std::optional<int> FindUnit(std::string_view name, int count, NameOf name_of) {
 
 ParsedArguments UsageError(std::string error) {
   return {.action = ParsedArguments::Action::kUsageError, .error = std::move(error)};
+}
+
+std::optional<int> PositiveCount(std::string_view text) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 1) return std::nullopt;
+  return count;
 }
 
 }  // namespace
@@ -64,7 +73,9 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--results") path = &options.results_path;
     if (name == "--plot") path = &options.plot_path;
     if (name == "--save") path = &options.save_path;
-    if (path == nullptr && name != "--k-units") return UsageError("unknown option " + name);
+    if (path == nullptr && name != "--k-units" && name != "--jobs") {
+      return UsageError("unknown option " + name);
+    }
     if (!value) {
       if (i + 1 == arguments.size()) return UsageError(name + " needs a value");
       value = arguments[++i];
@@ -78,6 +89,13 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
                           ": not LENGTH/TIME with LENGTH in, ft, cm or m and TIME sec, min, hr "
                           "or day");
       }
+      continue;
+    }
+    if (name == "--jobs") {
+      if (options.jobs != 0) return UsageError("--jobs given twice");
+      const std::optional<int> jobs = PositiveCount(*value);
+      if (!jobs) return UsageError("--jobs " + *value + ": not a whole number of at least 1");
+      options.jobs = *jobs;
       continue;
     }
     if (name == "--plot" && !plot_available) {
@@ -96,7 +114,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
 
 std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
-         "                    [--save PATH] FILE...\n"
+         "                    [--save PATH] [--jobs N] FILE...\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
          "with the file's saved Use/Ignore marks and prints one line per file:\n"
          "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
@@ -109,6 +127,8 @@ std::string BatchUsage() {
          "  --results PATH      write the results file\n"
          "  --plot PATH         write the plot as PNG, SVG or PDF, by the extension\n"
          "  --save PATH         save the project after the run, as Save does\n"
+         "  --jobs N            analyse N files at once (default: one per core); the\n"
+         "                      report is the same, in the order of the FILEs\n"
          "  --help              show this text\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"
@@ -116,7 +136,10 @@ std::string BatchUsage() {
          "\n"
          "Exit status: 0 when every run was clean (K computed from a falling line, above 0\n"
          "and large enough to show, and no message, read errors included), 1 when any was\n"
-         "not, 2 for a usage error.\n";
+         "not, 2 for a usage error.\n"
+         "\n"
+         "On a terminal, a long run shows the files done and the time left on standard\n"
+         "error.\n";
 }
 
 }  // namespace quenzo::app

@@ -22,6 +22,7 @@ struct BatchOptions {
   std::string results_path;
   std::string plot_path;
   std::string save_path;
+  int jobs = 0;  // files analysed at once; 0 for one per core
   std::vector<std::string> files;
 };
 

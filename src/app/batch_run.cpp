@@ -104,11 +104,9 @@ std::vector<std::string> BatchRun::Warnings() const {
 }
 
 BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_units,
-                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
-                      const std::function<void(const toolkit::ShownMessage&)>& on_message) {
+                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
   BatchRun run{.file = file};
   toolkit::HeadlessDesktop desktop;
-  desktop.OnMessage(on_message);
   try {
     RunSteps(run, desktop, k_units, outputs, plot_writer);
   } catch (const model::Fault& fault) {

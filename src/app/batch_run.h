@@ -57,13 +57,12 @@ struct BatchRun {
 inline constexpr std::string_view kKNotShownMessage =
     "K is zero or too small to show in these units.";
 
-// Runs one file in a fresh session. Every box shown is passed to
-// `on_message` as it appears. The K units, when given, replace the file's
+// Runs one file in a fresh session; every box shown is in the run's
+// messages. The K units, when given, replace the file's
 // before Compute K/Plot. Nothing is written unless the step before it
 // succeeded: the results file and the plot need a computed K, the project
 // file an opened file.
 BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_units,
-                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
-                      const std::function<void(const toolkit::ShownMessage&)>& on_message);
+                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer);
 
 }  // namespace quenzo::app

@@ -1,10 +1,14 @@
 #include "app/batch_tool.h"
 
+#include <filesystem>
 #include <ostream>
+#include <thread>
 
 #include "app/batch_options.h"
 #include "app/batch_output_paths.h"
+#include "app/batch_progress.h"
 #include "app/batch_report.h"
+#include "app/parallel_in_order.h"
 #include "toolkit/desktop.h"
 
 namespace quenzo::app {
@@ -15,10 +19,61 @@ int UsageError(std::ostream& err, const std::string& error) {
   return 2;
 }
 
+// What one file's run leaves to print: the run and its session are gone by
+// then, so finished runs waiting for their turn hold only their text.
+struct FileReport {
+  std::string err_text;  // its boxes and the tool's own messages, one line each
+  std::string out_text;  // its report lines
+  bool clean = false;
+};
+
+FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
+                   const PlotFileWriter& plot_writer, const std::string& file) {
+  const BatchRun run = RunBatchFile(file, options.k_units, outputs, plot_writer);
+  FileReport report{.clean = run.Clean()};
+  for (const toolkit::ShownMessage& message : run.messages) {
+    report.err_text += file + ": ";
+    if (message.title != toolkit::kApplicationTitle) report.err_text += message.title + ": ";
+    report.err_text += message.text + '\n';
+  }
+  // Standard error has every message of the run; the warnings the JSON
+  // carries have no other place in the text lines.
+  if (const std::string message = run.ToolMessage(); !message.empty()) {
+    report.err_text += file + ": " + message + '\n';
+  }
+  if (options.json) {
+    report.out_text = BatchJsonLine(run) + '\n';
+  } else {
+    for (const std::string& warning : run.Warnings()) {
+      report.err_text += file + ": " + warning + '\n';
+    }
+    for (const std::string& line : BatchTextLines(run)) report.out_text += line + '\n';
+  }
+  return report;
+}
+
+int JobsFor(const BatchOptions& options) {
+  if (options.jobs > 0) return options.jobs;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+std::vector<std::uintmax_t> FileSizes(const std::vector<std::string>& files) {
+  std::vector<std::uintmax_t> sizes;
+  sizes.reserve(files.size());
+  for (const std::string& file : files) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    sizes.push_back(error ? 0 : size);
+  }
+  return sizes;
+}
+
 }  // namespace
 
 int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                 const PlotFileWriter& plot_writer) {
+                 const BatchEnvironment& environment) {
+  const PlotFileWriter& plot_writer = environment.plot_writer;
   const ParsedArguments parsed = ParseBatchArguments(arguments, static_cast<bool>(plot_writer));
   if (parsed.action == ParsedArguments::Action::kHelp) {
     out << BatchUsage();
@@ -28,34 +83,24 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   const BatchOptions& options = parsed.options;
   const BatchOutputPlan plan = PlanBatchOutputs(options);
   if (!plan.error.empty()) return UsageError(err, plan.error);
+  if (!options.plot_path.empty() && environment.prepare_plots) environment.prepare_plots();
 
+  BatchProgress progress(err, environment.err_is_terminal, FileSizes(options.files));
   int status = 0;
-  for (std::size_t i = 0; i < options.files.size(); ++i) {
-    const std::string& file = options.files[i];
-    auto show = [&](const toolkit::ShownMessage& message) {
-      err << file << ": ";
-      if (message.title != toolkit::kApplicationTitle) err << message.title << ": ";
-      err << message.text << '\n';
-      err.flush();
-    };
-    const BatchRun run = RunBatchFile(file, options.k_units, plan.outputs[i], plot_writer, show);
-    // Standard error has every message of the run; the warnings the JSON
-    // carries have no other place in the text lines.
-    if (const std::string message = run.ToolMessage(); !message.empty()) {
-      err << file << ": " << message << '\n';
-    }
-    if (!options.json) {
-      for (const std::string& warning : run.Warnings()) err << file << ": " << warning << '\n';
-    }
-    err.flush();
-    if (options.json) {
-      out << BatchJsonLine(run) << '\n';
-    } else {
-      for (const std::string& line : BatchTextLines(run)) out << line << '\n';
-    }
-    out.flush();
-    if (!run.Clean()) status = 1;
-  }
+  RunInParallelInOrder<FileReport>(
+      options.files.size(), JobsFor(options),
+      [&](std::size_t i) { return RunFile(options, plan.outputs[i], plot_writer, options.files[i]); },
+      [&](std::size_t i, FileReport& report) {
+        // Standard output is often the same terminal: the line goes from both.
+        progress.Erase();
+        err << report.err_text;
+        err.flush();
+        out << report.out_text;
+        out.flush();
+        if (!report.clean) status = 1;
+        progress.FileDone(i);
+      },
+      std::chrono::milliseconds(100), [&] { progress.Redraw(); });
   return status;
 }
 

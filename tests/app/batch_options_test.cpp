@@ -17,7 +17,7 @@ using Action = ParsedArguments::Action;
 TEST(BatchOptionsTest, ReadsEveryOptionInEitherForm) {
   const ParsedArguments parsed =
       ParseBatchArguments({"a.qz2", "--json", "--k-units", "ft/min", "--results=r.res", "--plot",
-                           "p.svg", "--save", "s.qz2", "--", "--odd-name.in", "-"},
+                           "p.svg", "--save", "s.qz2", "--jobs=3", "--", "--odd-name.in", "-"},
                           true);
   ASSERT_EQ(parsed.action, Action::kRun) << parsed.error;
   const BatchOptions& options = parsed.options;
@@ -26,7 +26,9 @@ TEST(BatchOptionsTest, ReadsEveryOptionInEitherForm) {
   EXPECT_EQ(options.results_path, "r.res");
   EXPECT_EQ(options.plot_path, "p.svg");
   EXPECT_EQ(options.save_path, "s.qz2");
+  EXPECT_EQ(options.jobs, 3);
   EXPECT_EQ(options.files, (std::vector<std::string>{"a.qz2", "--odd-name.in", "-"}));
+  EXPECT_EQ(ParseBatchArguments({"a.qz2"}, true).options.jobs, 0);  // one per core
 }
 
 TEST(BatchOptionsTest, HelpWinsOverEverythingBeforeIt) {
@@ -52,6 +54,14 @@ TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
       {{"--json=1", "a.in"}, true, "--json takes no value"},
       {{"--results", "a", "--results", "b", "a.in"}, true, "--results given twice"},
       {{"--k-units", "m/day", "--k-units", "m/day", "a.in"}, true, "--k-units given twice"},
+      {{"--jobs", "0", "a.in"}, true, "--jobs 0: not a whole number of at least 1"},
+      {{"--jobs=-2", "a.in"}, true, "--jobs -2: not a whole number of at least 1"},
+      {{"--jobs", "2.5", "a.in"}, true, "--jobs 2.5: not a whole number of at least 1"},
+      {{"--jobs", "many", "a.in"}, true, "--jobs many: not a whole number of at least 1"},
+      {{"--jobs", "99999999999", "a.in"}, true,
+       "--jobs 99999999999: not a whole number of at least 1"},
+      {{"--jobs", "2", "--jobs", "2", "a.in"}, true, "--jobs given twice"},
+      {{"a.in", "--jobs"}, true, "--jobs needs a value"},
       {{"--plot", "p.png", "a.in"},
        false,
        "--plot needs Qt, and this build of quenzo-batch has none"},

@@ -15,6 +15,7 @@
 
 #include "checks/change_in_head.h"
 #include "render/drawing_file.h"
+#include "render/gui_application.h"
 
 namespace quenzo::app {
 namespace {
@@ -80,11 +81,43 @@ class BatchToolTest : public ::testing::Test {
     return In(name);
   }
 
-  static ToolRun Run(const std::vector<std::string>& arguments, bool with_plot = true) {
+  // Copies of the examples and of runs that fail in different ways, each
+  // under a name of its own so that a folder can take their outputs.
+  std::vector<std::string> MixedFiles(int rounds) const {
+    const std::string older = Contents(kOlderInput);
+    const std::string complete = Contents(kCompleteRun);
+    auto variant = [&](const std::string& record, const std::string& replacement) {
+      std::string text = complete;
+      text.replace(text.find(record), record.size(), replacement);
+      return text;
+    };
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"complete.qz2", complete},
+        {"older.in", older},
+        {"no_le.qz2", variant("\"LE\",\"5\"", "\"LE\",\"\"")},
+        {"rising.qz2", variant("\"0.5\",\"12\"", "\"0.5\",\"10.2\"")},
+        {"notes.txt", "just some notes\n"},
+    };
+    std::vector<std::string> files;
+    for (int round = 0; round < rounds; ++round) {
+      for (const auto& [name, text] : kinds) {
+        files.push_back(In(std::to_string(round) + "_" + name));
+        std::ofstream(files.back(), std::ios::binary) << text;
+      }
+    }
+    return files;
+  }
+
+  static ToolRun Run(const std::vector<std::string>& arguments, bool with_plot = true,
+                     bool err_is_terminal = false) {
     std::ostringstream out, err;
     ToolRun run;
-    run.status = RunBatchTool(arguments, out, err,
-                              with_plot ? PlotFileWriter(render::WriteDrawingFile) : nullptr);
+    BatchEnvironment environment{.err_is_terminal = err_is_terminal};
+    if (with_plot) {
+      environment.plot_writer = render::WriteDrawingFile;
+      environment.prepare_plots = render::EnsureGuiApplication;
+    }
+    run.status = RunBatchTool(arguments, out, err, environment);
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -364,6 +397,49 @@ TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenMakesTheRunUnclean) {
   EXPECT_THAT(lines[1], StartsWith(kCompleteRun + ": "));
   EXPECT_EQ(Lines(run.err), std::vector<std::string>{lines[1]});
   EXPECT_FALSE(fs::exists(results));
+}
+
+TEST_F(BatchToolTest, ManyJobsGiveTheReportOfOne) {
+  const std::vector<std::string> files = MixedFiles(6);
+  auto run_with = [&](const std::string& jobs, const std::string& out) {
+    fs::create_directories(In(out));
+    std::vector<std::string> arguments = {"--jobs", jobs, "--results", In(out), "--plot", In(out)};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    return Run(arguments);
+  };
+  const ToolRun one = run_with("1", "one");
+  const ToolRun many = run_with("8", "many");
+  EXPECT_EQ(one.status, 1);
+  EXPECT_EQ(many.status, one.status);
+  EXPECT_EQ(many.out, one.out);
+  EXPECT_EQ(many.err, one.err);
+  EXPECT_EQ(Lines(one.out).size(), 36u);  // the weird result has two lines
+  for (const auto& entry : fs::directory_iterator(In("one"))) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(Contents(In("many/" + name)), Contents(entry.path().string())) << name;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(In("many")), fs::directory_iterator()),
+            std::distance(fs::directory_iterator(In("one")), fs::directory_iterator()));
+
+  const ToolRun json_one = Run({"--json", "--jobs", "1", files[0], files[1], files[2]});
+  const ToolRun json_many = Run({"--json", "--jobs=3", files[0], files[1], files[2]});
+  EXPECT_EQ(json_many.out, json_one.out);
+}
+
+TEST_F(BatchToolTest, AProgressLineOnATerminalLeavesTheSameLines) {
+  const std::vector<std::string> files = MixedFiles(25);  // a long run: 125 files
+  const ToolRun plain = Run(files);
+  const ToolRun shown = Run(files, true, true);
+  EXPECT_EQ(shown.out, plain.out);
+  EXPECT_EQ(shown.status, plain.status);
+  EXPECT_THAT(shown.err, HasSubstr("quenzo-batch: 1 of 125 files done, about "));
+  EXPECT_EQ(plain.err.find('\r'), std::string::npos);
+  // Every drawing of the line and every erasure starts and ends with a
+  // carriage return and stays on its line.
+  EXPECT_EQ(std::regex_replace(shown.err, std::regex("\r[^\r\n]*\r"), ""), plain.err);
+
+  const ToolRun short_run = Run({kCompleteRun, kOlderInput}, true, true);
+  EXPECT_EQ(short_run.err, "");
 }
 
 TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {

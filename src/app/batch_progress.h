@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quenzo::app {
+
+// "quenzo-batch: 120 of 1000 files done, about 0:42 left"; without an
+// estimate yet, the count alone.
+std::string ProgressText(std::size_t done, std::size_t total,
+                         std::optional<std::chrono::seconds> left);
+
+// The progress line of a long run whose standard error is a terminal: the
+// files done of the total and the time left, rewritten in place. It is erased
+// before any other line goes to standard error and at the end, so what
+// remains there is exactly what a run without it writes. The time left is
+// estimated from the input bytes done, so one large file weighs as much as
+// many small ones.
+class BatchProgress {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // `on_terminal`: whether standard error is a terminal. Nothing is ever
+  // written unless it is and the run is long: many files, or a large file.
+  BatchProgress(std::ostream& err, bool on_terminal, std::vector<std::uintmax_t> file_sizes,
+                Clock::time_point start = Clock::now());
+  BatchProgress(const BatchProgress&) = delete;
+  BatchProgress& operator=(const BatchProgress&) = delete;
+  ~BatchProgress() { Erase(); }
+
+  static bool IsLong(const std::vector<std::uintmax_t>& file_sizes);
+
+  void FileDone(std::size_t index, Clock::time_point now = Clock::now());
+  // Rewrites the line when it is due: at first, and then every tenth of a
+  // second at most.
+  void Redraw(Clock::time_point now = Clock::now());
+  void Erase();
+
+ private:
+  std::ostream& err_;
+  bool shown_;
+  std::vector<std::uintmax_t> file_sizes_;
+  std::uintmax_t total_bytes_ = 0;
+  std::uintmax_t done_bytes_ = 0;
+  std::size_t done_files_ = 0;
+  Clock::time_point start_;
+  std::optional<Clock::time_point> drawn_at_;
+  std::size_t drawn_length_ = 0;
+};
+
+}  // namespace quenzo::app

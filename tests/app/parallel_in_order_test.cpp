@@ -1,0 +1,69 @@
+#include "app/parallel_in_order.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace quenzo::app {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(ParallelInOrderTest, DeliversInIndexOrderWhateverOrderTheTasksEndIn) {
+  for (const int threads : {1, 4, 64}) {
+    std::vector<std::size_t> delivered;
+    std::atomic<int> running = 0, most_running = 0;
+    RunInParallelInOrder<std::size_t>(
+        12, threads,
+        [&](std::size_t i) {
+          const int now = ++running;
+          int seen = most_running.load();
+          while (now > seen && !most_running.compare_exchange_weak(seen, now)) {
+          }
+          // Later tasks end first.
+          std::this_thread::sleep_for(milliseconds(2 * (12 - i)));
+          --running;
+          return i * 10;
+        },
+        [&](std::size_t i, std::size_t& result) {
+          EXPECT_EQ(result, i * 10);
+          delivered.push_back(i);
+        },
+        milliseconds(1), [] {});
+    EXPECT_EQ(delivered, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}))
+        << threads;
+    EXPECT_LE(most_running, std::min(threads, 12)) << threads;
+    if (threads > 1) {
+      EXPECT_GT(most_running, 1) << threads;
+    }
+  }
+}
+
+TEST(ParallelInOrderTest, AFailedTaskRaisesItsErrorWhenItsTurnComes) {
+  std::vector<std::size_t> delivered;
+  EXPECT_THROW(RunInParallelInOrder<int>(
+                   50, 4,
+                   [](std::size_t i) {
+                     if (i == 2) throw std::runtime_error("task 2");
+                     return static_cast<int>(i);
+                   },
+                   [&](std::size_t i, int&) { delivered.push_back(i); }, milliseconds(1), [] {}),
+               std::runtime_error);
+  EXPECT_EQ(delivered, (std::vector<std::size_t>{0, 1}));
+}
+
+TEST(ParallelInOrderTest, TheCallerHearsFromItWhileASlowTaskRuns) {
+  int waits = 0;
+  RunInParallelInOrder<int>(
+      1, 2, [](std::size_t) {
+        std::this_thread::sleep_for(milliseconds(60));
+        return 0;
+      },
+      [](std::size_t, int&) {}, milliseconds(5), [&] { ++waits; });
+  EXPECT_GE(waits, 3);
+}
+
+}  // namespace
+}  // namespace quenzo::app

@@ -105,6 +105,20 @@ std::vector<std::string> TabOrderFrom(QWidget& first, std::size_t count) {
   return names;
 }
 
+TEST_F(MainFormTest, APreparationThatFaultsShowsTheTabSelectedAndNoPanel) {
+  testing::FillCompleteRun(session_, desktop_);
+  // Passes the check, but overflows when the change in head is taken to cm.
+  testing::SetReadings(session_, {{"0.5", "1e308"}, {"1", "11"}});
+  ClickTab(Panel::kComputeConductivity);
+  ASSERT_FALSE(desktop_.Messages().empty());
+  EXPECT_EQ(desktop_.Messages().back().text, "6 Overflow");
+  EXPECT_EQ(form_.TabStrip().currentIndex(), static_cast<int>(Panel::kComputeConductivity));
+  EXPECT_EQ(form_.ShownPanel(), nullptr);
+
+  ClickTab(Panel::kRecoveryData);
+  EXPECT_EQ(form_.ShownPanel(), &form_.PanelWidget(Panel::kRecoveryData));
+}
+
 TEST_F(MainFormTest, TheTabKeyVisitsTheFieldsInTheirOrder) {
   EXPECT_EQ(TabOrderFrom(Find<QLineEdit>("LUSTNO"), 20),
             (std::vector<std::string>{"LUSTNO", "USTNO", "SITENAME", "SITEADD", "SITECITY",

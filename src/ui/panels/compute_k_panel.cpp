@@ -68,6 +68,7 @@ ComputeKPanel::ComputeKPanel(const WindowContext& context, QWidget* parent)
   computed_k_->setMinimumWidth(computed_k_->fontMetrics().horizontalAdvance(QStringLiteral("-0.000e+000")));
   computed_k_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   computed_k_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  computed_k_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   k_line->addWidget(k_label);
   k_line->addWidget(computed_k_);
   result->addLayout(k_line);

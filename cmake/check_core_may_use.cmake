@@ -1,0 +1,33 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a file under a core folder includes a header of a folder it may
+# not use. Each folder may use itself and the folders listed for it; the
+# core's order of rooms, from the ground floor up:
+set(may_use_toolkit "")
+set(may_use_model toolkit)
+set(may_use_files model toolkit)
+set(may_use_checks model toolkit)
+set(may_use_analysis model checks toolkit)
+set(may_use_output model files toolkit)
+set(may_use_actions model files checks analysis output toolkit)
+
+set(offenders)
+foreach(folder IN LISTS FOLDERS)
+  if(NOT DEFINED may_use_${folder})
+    message(FATAL_ERROR "The core folder ${folder} has no entry in ${CMAKE_CURRENT_LIST_FILE}")
+  endif()
+  file(GLOB_RECURSE files ${SOURCE_ROOT}/${folder}/*.h ${SOURCE_ROOT}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    # Project headers are included by their folder: "model/session.h".
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]*)/.*" "\\1" used "${include}")
+      if(NOT used STREQUAL folder AND NOT used IN_LIST may_use_${folder})
+        list(APPEND offenders "${file}: ${include}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR "A core folder includes a folder it may not use:\n${text}")
+endif()

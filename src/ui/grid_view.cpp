@@ -79,6 +79,7 @@ QSize GridView::sizeHint() const {
 }
 
 void GridView::ShowGridSelection() {
+  if (reporting_selection_) return;
   const toolkit::GridSource& grid = model_.Grid();
   const toolkit::CellPosition current = grid.Current();
   const toolkit::CellPosition end = grid.SelectionEnd();
@@ -142,7 +143,9 @@ void GridView::ReportSelection() {
     corner = GridModel::CellOf(model_.index(row, column));
   }
   shown_current_ = GridModel::CellOf(current);
+  reporting_selection_ = true;
   selection_listener_(shown_current_, corner);
+  reporting_selection_ = false;
 }
 
 }  // namespace quenzo::ui

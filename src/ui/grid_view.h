@@ -55,6 +55,9 @@ class GridView : public QTableView {
   SelectionListener selection_listener_;
   std::function<bool(QKeyEvent&)> key_handler_;
   bool showing_grid_selection_ = false;
+  // While the view tells the grid of the user's selection, the grid's word
+  // that its selection moved is the view's own.
+  bool reporting_selection_ = false;
   toolkit::CellPosition shown_current_{-1, -1};
   QPoint scroll_before_reset_;
 };

@@ -80,6 +80,9 @@ void SessionBinding::FieldChanged(std::string_view key) {
 }
 
 void SessionBinding::TextChanged(toolkit::ShownText text) {
+  if (text == toolkit::ShownText::kReadingHeadings) {
+    for (const GridWatch& watch : grids_) watch.model->HeadingsChanged();
+  }
   const auto found = texts_.find(text);
   if (found != texts_.end()) ShowEach(found->second);
 }

@@ -26,8 +26,10 @@ constexpr double kWaterAboveScreen = 0.22;
 constexpr double kHArrow = 0.08;
 constexpr double kLwArrow = 0.18;
 constexpr double kLeArrow = 0.28;
-// Where the labels of the parts begin, right of the well.
+// Where the labels of the parts begin, right of the well, and where the
+// water table carries its mark, right of them.
 constexpr double kLabelColumn = 0.66;
+constexpr double kWaterMark = 0.84;
 
 const QColor kGroundColour(150, 110, 60);
 const QColor kBentoniteColour(120, 120, 120);
@@ -94,16 +96,31 @@ class Drawing {
   }
 
   // The water table: a blue line across the ground and the well, with the
-  // usual inverted triangle above it.
-  void WaterTable(double y) {
+  // usual inverted triangle on it and its name beside the triangle.
+  void WaterTable(double y, const QString& name) {
     painter_.save();
     painter_.setPen(QPen(kWaterColour, 2));
     Line(0.34, y, 0.97, y);
-    const QPointF tip = At(0.80, y);
+    const QPointF tip = At(kWaterMark, y);
     const double size = std::max(6.0, TextHeight() * 0.6);
     const QPolygonF triangle({tip, tip + QPointF(-size, -size), tip + QPointF(size, -size)});
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolygon(triangle);
+    painter_.setPen(kWaterColour);
+    painter_.drawText(QPointF(tip.x() + size + 4, tip.y() - 4), name);
+    painter_.restore();
+  }
+
+  // The slots of the screen: short strokes across both walls.
+  void ScreenSlots(double left, double right, double top, double bottom) {
+    painter_.save();
+    painter_.setPen(QPen(kCasingColour, 2));
+    const double wall = (right - left) / 5;
+    const double step = std::max(6.0, TextHeight() / 2) / area_.height();
+    for (double y = top + step / 2; y < bottom; y += step) {
+      Line(left - wall / 2, y, left + wall / 2, y);
+      Line(right - wall / 2, y, right + wall / 2, y);
+    }
     painter_.restore();
   }
 
@@ -174,11 +191,12 @@ void WellIllustration::paintEvent(QPaintEvent* /*event*/) {
   drawing.Line(kCasingLeft, kCasingTop, kCasingLeft, kScreenTop);
   drawing.Line(kCasingRight, kCasingTop, kCasingRight, kScreenTop);
   drawing.Line(kCasingLeft, kWellBottom, kCasingRight, kWellBottom);
-  painter.setPen(QPen(kCasingColour, 2, Qt::DotLine));
+  painter.setPen(QPen(kCasingColour, 1));
   drawing.Line(kCasingLeft, kScreenTop, kCasingLeft, kWellBottom);
   drawing.Line(kCasingRight, kScreenTop, kCasingRight, kWellBottom);
+  drawing.ScreenSlots(kCasingLeft, kCasingRight, kScreenTop, kWellBottom);
 
-  drawing.WaterTable(water);
+  drawing.WaterTable(water, QStringLiteral("water table"));
 
   painter.setPen(Qt::black);
   drawing.Label(kLabelColumn, kGround - 0.035, QStringLiteral("ground surface"), 0.62, kGround);
@@ -187,7 +205,6 @@ void WellIllustration::paintEvent(QPaintEvent* /*event*/) {
   drawing.Label(kLabelColumn, 0.35, QStringLiteral("bentonite"), kBoreholeRight - 0.02, 0.36);
   drawing.Label(kLabelColumn, 0.46, QStringLiteral("filter pack"), kBoreholeRight - 0.02, 0.46);
   drawing.Label(kLabelColumn, 0.72, QStringLiteral("well screen"), kCasingRight, 0.72);
-  drawing.Label(kLabelColumn, water - 0.035, QStringLiteral("water table"), 0.80, water);
   drawing.Label(kLabelColumn, 0.965, QStringLiteral("impervious bottom"), 0.62, kImperviousBottom);
   if (in_screen) {
     drawing.Label(kLabelColumn, water - 0.085, QStringLiteral("drained filter pack porosity"),

@@ -4,47 +4,61 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QStyle>
 
 #include "ui/panels/field_widgets.h"
-#include "ui/panels/form_lines.h"
 #include "ui/panels/identification_form.h"
 
 namespace quenzo::ui {
+namespace {
 
 using model::TextKey;
 
+// One grid for the whole panel, so that every label and box lines up; the
+// frame of the testers lies behind their rows, with a column of room on
+// either side inside it.
+constexpr int kFrameLeft = 0;
+constexpr int kLabelColumn = 1;
+constexpr int kBoxColumn = 2;
+constexpr int kFrameRight = 3;
+
+}  // namespace
+
 WellTestIdPanel::WellTestIdPanel(const WindowContext& context, QWidget* parent)
     : QWidget(parent) {
-  auto* column = new QVBoxLayout(IdentificationForm(*this));
+  auto* lines = new QGridLayout(IdentificationForm(*this));
+  const int room = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+  lines->setColumnMinimumWidth(kFrameLeft, room);
+  lines->setColumnMinimumWidth(kFrameRight, room);
+  lines->setColumnStretch(kBoxColumn, 1);
+  int row = 0;
+  const auto add = [&](const char* caption, TextKey key) {
+    QLineEdit* box = MakeTextField(context, key);
+    if (caption != nullptr) {
+      auto* label = new QLabel(QString::fromUtf8(caption));
+      label->setBuddy(box);
+      lines->addWidget(label, row, kLabelColumn, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lines->addWidget(box, row, kBoxColumn);
+    ++row;
+  };
+  add("Monitoring Well Label", TextKey::WELLLABEL);
+  add("Test Date (mm/dd/yyyy)", TextKey::TESTDATE);
 
-  auto* top = new QGridLayout;
-  FormLines identification(context, *top, {1});
-  identification.Add({{"Monitoring Well Label", TextKey::WELLLABEL}});
-  identification.Add({{"Test Date (mm/dd/yyyy)", TextKey::TESTDATE}});
-  column->addLayout(top);
-
-  // One label beside the three boxes of who did the field testing, in a
-  // frame without a caption.
+  // The frame without a caption round the three lines of who did the field
+  // testing, their one label beside the first.
   auto* testers = new QFrame;
   testers->setFrameShape(QFrame::StyledPanel);
-  auto* tester_lines = new QGridLayout(testers);
-  auto* label = new QLabel(QStringLiteral("Field Testing Performed by:"));
-  tester_lines->addWidget(label, 0, 0, Qt::AlignRight | Qt::AlignTop);
-  int row = 0;
-  for (TextKey key : {TextKey::TESTBY1, TextKey::TESTBY2, TextKey::TESTBY3}) {
-    QLineEdit* box = MakeTextField(context, key);
-    if (row == 0) label->setBuddy(box);
-    tester_lines->addWidget(box, row++, 1);
-  }
-  column->addWidget(testers);
+  const int frame_top = row;
+  lines->setRowMinimumHeight(row++, room);
+  lines->addWidget(testers, frame_top, kFrameLeft, 5, kFrameRight - kFrameLeft + 1);
+  add("Field Testing Performed by:", TextKey::TESTBY1);
+  add(nullptr, TextKey::TESTBY2);
+  add(nullptr, TextKey::TESTBY3);
+  lines->setRowMinimumHeight(row++, room);
 
-  auto* bottom = new QGridLayout;
-  FormLines analysis(context, *bottom, {1});
-  analysis.Add({{"Test Analysis by:", TextKey::ANAYSBY}});
-  column->addLayout(bottom);
-
-  column->addStretch();
+  add("Test Analysis by:", TextKey::ANAYSBY);
+  lines->setRowStretch(row, 1);
 }
 
 }  // namespace quenzo::ui

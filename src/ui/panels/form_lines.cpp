@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "ui/panels/field_widgets.h"
 
 namespace quenzo::ui {
@@ -18,6 +20,8 @@ FormLines::FormLines(const WindowContext& context, QGridLayout& layout,
   }
 }
 
+void FormLines::SetLabelColumnWidth(int width) { layout_.setColumnMinimumWidth(0, width); }
+
 std::vector<QLineEdit*> FormLines::Add(std::initializer_list<FormField> fields) {
   // Grid columns: per box column a label, then its box.
   std::vector<QLineEdit*> boxes;
@@ -30,6 +34,7 @@ std::vector<QLineEdit*> FormLines::Add(std::initializer_list<FormField> fields) 
     const bool last = &field == fields.end() - 1;
     const int span = last ? 2 * columns_ - 1 - column : 1;
     layout_.addWidget(label, row_, column, Qt::AlignRight | Qt::AlignVCenter);
+    if (column == 0) label_width_ = std::max(label_width_, label->sizeHint().width());
     layout_.addWidget(box, row_, column + 1, 1, span);
     column += span + 1;
     boxes.push_back(box);

@@ -33,13 +33,17 @@ class FormLines {
 
   // Adds a line and returns its text boxes.
   std::vector<QLineEdit*> Add(std::initializer_list<FormField> fields);
-  int NextRow() const { return row_; }
+  // The first labels of the lines line up across frames when each frame's
+  // label column is as wide as the widest of them.
+  int LabelColumnWidth() const { return label_width_; }
+  void SetLabelColumnWidth(int width);
 
  private:
   const WindowContext& context_;
   QGridLayout& layout_;
   int columns_;  // box columns a full line spans
   int row_ = 0;
+  int label_width_ = 0;
 };
 
 }  // namespace quenzo::ui

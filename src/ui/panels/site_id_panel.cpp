@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "ui/panels/field_widgets.h"
 #include "ui/panels/form_lines.h"
 #include "ui/panels/identification_form.h"
@@ -52,6 +54,10 @@ SiteIdPanel::SiteIdPanel(const WindowContext& context, QWidget* parent) : QWidge
       {{"City", TextKey::CFCITY}, {"State", TextKey::CFSTATE}, {"ZIP", TextKey::CFZIP}});
   consultant.Add({{"Certified Groundwater Professional", TextKey::CGWPNAME}});
   consultant.Add({{"Certification No.", TextKey::CGWPNUM}});
+
+  const int label_width = std::max({site.LabelColumnWidth(), client.LabelColumnWidth(),
+                                    consultant.LabelColumnWidth()});
+  for (FormLines* frame : {&site, &client, &consultant}) frame->SetLabelColumnWidth(label_width);
 
   column->addStretch();
 }

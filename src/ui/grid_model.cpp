@@ -83,6 +83,8 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const toolkit::CellPosition cell = CellOf(index);
+  // The view may ask before it has heard that the grid lost rows.
+  if (cell.row >= grid_.Rows() || cell.column >= grid_.Columns()) return {};
   switch (role) {
     case Qt::DisplayRole:
       return FromUtf8(grid_.CellText(cell.row, cell.column));
@@ -104,7 +106,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(kCellAlignment);
   if (role != Qt::DisplayRole) return {};
-  if (orientation != Qt::Horizontal || section < 0 || section >= columns_) return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= std::min(columns_, grid_.Columns())) {
+    return {};
+  }
   return HeadingText(grid_.CellText(0, section));
 }
 

@@ -59,6 +59,19 @@ TEST_F(GridViewTest, AMillionRowsShowTheirEndMakingTextsOnlyForTheCellsShown) {
   EXPECT_LT(grid.texts_made, 2000);
 }
 
+TEST_F(GridViewTest, ARepaintBeforeTheViewHeardOfLostRowsShowsThemEmpty) {
+  toolkit::TextGrid grid(101, 3, 1, 1);
+  grid.SetCell(100, 1, "9");
+  GridModel model(grid);
+  GridView view(model, {800, 1000, 1000});
+  view.resize(300, 300);
+  view.show();
+  view.scrollToBottom();
+  grid.SetRows(11);
+  EXPECT_FALSE(model.data(model.index(99, 1), Qt::DisplayRole).isValid());
+  EXPECT_FALSE(view.grab().isNull());
+}
+
 TEST_F(GridViewTest, HeadingsShowTheirTwoLines) {
   CountingGrid grid(3);
   GridModel model(grid);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "files/file_error.h"
@@ -23,42 +24,97 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return text;
 }
 
-class OpenFile {
- public:
-  explicit OpenFile(const std::string& path) : handle_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (handle_ < 0) throw model::Fault(FaultForError(errno), path);
-  }
-  ~OpenFile() { ::close(handle_); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int handle() const { return handle_; }
-
- private:
-  int handle_;
-};
-
 }  // namespace
 
+class FieldReader::Source {
+ public:
+  // Opened without waiting, so that a FIFO is refused rather than waited on.
+  explicit Source(const std::string& path)
+      : path_(path), handle_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    if (handle_ < 0) throw model::Fault(FaultForError(errno), path);
+    struct stat status {};
+    if (fstat(handle_, &status) != 0) Fail(FaultForError(errno));
+    if (!S_ISREG(status.st_mode)) Fail(model::FaultCode::kPathFileAccess);
+    size_ = static_cast<std::size_t>(status.st_size);
+  }
+  ~Source() { ::close(handle_); }
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  std::size_t size() const { return size_; }
+
+  // Appends the next piece of the file; false at its end.
+  bool Read(std::string& bytes) {
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t count = ::read(handle_, buffer, sizeof buffer);
+      if (count > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(count));
+        return true;
+      }
+      if (count == 0) return false;
+      if (errno != EINTR) throw model::Fault(FaultForError(errno), path_);
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(model::FaultCode code) {
+    ::close(handle_);
+    throw model::Fault(code, path_);
+  }
+
+  std::string path_;
+  int handle_;
+  std::size_t size_ = 0;
+};
+
 FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)) {}
+FieldReader::FieldReader(FieldReader&&) noexcept = default;
+FieldReader& FieldReader::operator=(FieldReader&&) noexcept = default;
+FieldReader::~FieldReader() = default;
 
 FieldReader FieldReader::Open(const std::string& path) {
-  OpenFile file(path);
-  std::string bytes;
-  struct stat status {};
-  if (fstat(file.handle(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  FieldReader reader = OpenLines(path, 0);
+  reader.LoadRest();
+  return reader;
+}
+
+FieldReader FieldReader::OpenLines(const std::string& path, int lines) {
+  FieldReader reader{std::string()};
+  reader.source_ = std::make_unique<Source>(path);
+  reader.LoadLines(lines);
+  return reader;
+}
+
+void FieldReader::LoadLines(int lines) {
+  while (source_) {
+    CountLineEnds();
+    if (line_ends_ >= lines) return;
+    if (!source_->Read(bytes_)) source_.reset();
   }
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t count = ::read(file.handle(), buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw model::Fault(FaultForError(errno), path);
+}
+
+void FieldReader::LoadRest() {
+  if (!source_) return;
+  bytes_.reserve(std::max(bytes_.size(), source_->size()));
+  while (source_->Read(bytes_)) {
+  }
+  source_.reset();
+}
+
+void FieldReader::CountLineEnds() {
+  while (counted_ < bytes_.size()) {
+    const char c = bytes_[counted_];
+    if (c == '\r') {
+      if (counted_ + 1 == bytes_.size() && source_) return;
+      ++line_ends_;
+      ++counted_;
+      if (counted_ < bytes_.size() && bytes_[counted_] == '\n') ++counted_;
+    } else {
+      if (c == '\n') ++line_ends_;
+      ++counted_;
     }
-    bytes.append(buffer, static_cast<std::size_t>(count));
   }
-  return FieldReader(std::move(bytes));
 }
 
 void FieldReader::RequireCharacter() const {

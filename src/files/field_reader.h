@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace quenzo::files {
 
-// Reads one file sequentially, field by field, over the whole file held in
+// Reads one file sequentially, field by field, over the file held in
 // memory. The bytes are Windows-1252; every text returned is UTF-8. A line
 // ends at CR LF, a lone CR or a lone LF. Reading anything when no character
 // is left raises the input-past-end-of-file fault: the file ended inside a
@@ -14,8 +15,23 @@ namespace quenzo::files {
 class FieldReader {
  public:
   explicit FieldReader(std::string bytes);
-  // The whole file; a model::Fault when it cannot be opened or read.
+  FieldReader(FieldReader&&) noexcept;
+  FieldReader& operator=(FieldReader&&) noexcept;
+  ~FieldReader();
+
+  // The whole file; a model::Fault when it cannot be opened or read, or is
+  // not a regular file (a FIFO would wait for a writer for ever).
   static FieldReader Open(const std::string& path);
+  // The same, with only the file's first `lines` lines loaded (all of it
+  // when it is shorter), so that a file can be told from its first lines
+  // without reading it whole. Reading stays within what is loaded: AtEnd()
+  // is true at its end.
+  static FieldReader OpenLines(const std::string& path, int lines);
+  // Loads the file up to the end of its line `lines`, or the rest of it.
+  // Either may raise a model::Fault, and makes the views of earlier reads
+  // invalid.
+  void LoadLines(int lines);
+  void LoadRest();
 
   // Skips blanks. A field that starts with a double quote runs to the next
   // lone double quote (a doubled one inside stands for one quote), and
@@ -42,6 +58,16 @@ class FieldReader {
   void ConsumeLineEnd();
   // Moves past the next comma or line end, or to the end.
   void SkipToSeparator();
+
+  // Counts the line ends loaded; a CR that ends what is loaded waits for
+  // the next byte, which may make it a CR LF.
+  void CountLineEnds();
+
+  // The file while it is not loaded whole.
+  class Source;
+  std::unique_ptr<Source> source_;
+  std::size_t counted_ = 0;  // bytes looked at by CountLineEnds
+  int line_ends_ = 0;
 
   std::string bytes_;
   std::size_t position_ = 0;

@@ -18,26 +18,30 @@ namespace {
 constexpr std::string_view kNotRecognised =
     "The file selected does not appear to be a QUENZO input file.";
 
-// The rest of the decision once line 1 holds no magic text: lines 2 to 5
-// must exist and line 5 must name Le. Returns whether the file was taken.
-bool OpenLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
-                         const std::string& path, FieldReader& reader, std::string first_line) {
-  std::array<std::string, 4> lines{std::move(first_line)};
+enum class FileKind { kProject, kLegacyInput, kNotRecognised };
+
+// Tells the file's kind from its first line, or from its first five lines,
+// and loads the rest only for a file that is taken: a large file of some
+// other kind is refused without being read whole. Leaves the reader at line
+// 2 of a project file or at line 6 of an older input file, with lines 1 to 4
+// kept for the latter.
+FileKind Recognise(FieldReader& reader, std::array<std::string, 4>& lines) {
+  // An empty file has no first line, like a file of fewer than five lines.
+  if (reader.AtEnd()) return FileKind::kNotRecognised;
+  lines[0] = reader.ReadLine();
+  if (model::ContainsIgnoringCase(lines[0], kProjectFileMagic)) {
+    reader.LoadRest();
+    return FileKind::kProject;
+  }
+  reader.LoadLines(5);
   for (std::size_t line = 1; line < lines.size(); ++line) {
-    if (reader.AtEnd()) return false;
+    if (reader.AtEnd()) return FileKind::kNotRecognised;
     lines[line] = reader.ReadLine();
   }
-  if (reader.AtEnd()) return false;
-  if (!model::ContainsIgnoringCase(reader.ReadLine(), " Le ")) return false;
-
-  model::ResetProject(session, desktop);
-  model::ProjectRecord& record = session.record;
-  record.Text(model::TextKey::TITLE0) = model::Trimmed(lines[0]);
-  record.Text(model::TextKey::RPNAME) = model::Trimmed(lines[1]);
-  record.Text(model::TextKey::RPJOBNUM) = model::Trimmed(lines[2]);
-  record.Text(model::TextKey::WELLLABEL) = model::Trimmed(lines[3]);
-  ReadLegacyInputFile(session, desktop, path, reader);
-  return true;
+  if (reader.AtEnd()) return FileKind::kNotRecognised;
+  if (!model::ContainsIgnoringCase(reader.ReadLine(), " Le ")) return FileKind::kNotRecognised;
+  reader.LoadRest();
+  return FileKind::kLegacyInput;
 }
 
 }  // namespace
@@ -47,20 +51,31 @@ bool OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop) 
   if (path.empty()) return false;
 
   std::optional<FieldReader> reader;
+  std::array<std::string, 4> lines;
+  FileKind kind = FileKind::kNotRecognised;
   try {
-    reader.emplace(FieldReader::Open(path));
+    reader.emplace(FieldReader::OpenLines(path, 1));
+    kind = Recognise(*reader, lines);
   } catch (const model::Fault& fault) {
     model::ReportFault(desktop, fault);
     return false;
   }
-  // An empty file has no first line, like a file of fewer than five lines.
-  if (!reader->AtEnd()) {
-    std::string first_line = reader->ReadLine();
-    if (model::ContainsIgnoringCase(first_line, kProjectFileMagic)) {
+  switch (kind) {
+    case FileKind::kProject:
       ReadProjectFile(session, desktop, path, *reader);
       return true;
+    case FileKind::kLegacyInput: {
+      model::ResetProject(session, desktop);
+      model::ProjectRecord& record = session.record;
+      record.Text(model::TextKey::TITLE0) = model::Trimmed(lines[0]);
+      record.Text(model::TextKey::RPNAME) = model::Trimmed(lines[1]);
+      record.Text(model::TextKey::RPJOBNUM) = model::Trimmed(lines[2]);
+      record.Text(model::TextKey::WELLLABEL) = model::Trimmed(lines[3]);
+      ReadLegacyInputFile(session, desktop, path, *reader);
+      return true;
     }
-    if (OpenLegacyInputFile(session, desktop, path, *reader, std::move(first_line))) return true;
+    case FileKind::kNotRecognised:
+      break;
   }
   desktop.MessageBox(kNotRecognised, toolkit::Buttons::kOk);
   return false;

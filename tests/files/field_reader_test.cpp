@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "files/temporary_folder.h"
 #include "model/fault.h"
 
 namespace quenzo::files {
@@ -96,6 +97,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Fails(Step::kText, FaultCode::kInputPastEndOfFile)}},
         ReaderCase{"NotAtEndBeforeTheLastField", "a,b", {Text("a")}, false}),
     [](const auto& info) { return info.param.name; });
+
+// A file is told from its first lines: the rest is loaded only when asked
+// for, and reading goes on where it stood.
+TEST(FieldReaderLoadingTest, LoadsTheFirstLinesThenTheRest) {
+  testing::TemporaryFolder folder;
+  const std::string path = folder.File("lines.txt");
+  std::string bytes;
+  for (int line = 1; line <= 20000; ++line) bytes += "line " + std::to_string(line) + "\r\n";
+  testing::WriteBytes(path, bytes);
+
+  FieldReader reader = FieldReader::OpenLines(path, 1);
+  EXPECT_LT(reader.Rest().size(), bytes.size() / 2);
+  EXPECT_EQ(reader.ReadLine(), "line 1");
+  reader.LoadLines(5);
+  for (int line = 2; line <= 5; ++line) EXPECT_EQ(reader.ReadLine(), "line " + std::to_string(line));
+  reader.LoadRest();
+  EXPECT_EQ(reader.Rest(), std::string_view(bytes).substr(bytes.find("line 6\r\n")));
+}
+
+// The first piece read ends between the CR and the LF of line 1's end.
+TEST(FieldReaderLoadingTest, ALineEndSplitBetweenTwoPiecesIsOneLineEnd) {
+  testing::TemporaryFolder folder;
+  const std::string path = folder.File("split.txt");
+  const std::string first(65535, 'x');
+  testing::WriteBytes(path, first + "\r\nsecond\r\nthird");
+  FieldReader reader = FieldReader::OpenLines(path, 1);
+  EXPECT_EQ(reader.ReadLine(), first);
+  reader.LoadLines(2);
+  EXPECT_EQ(reader.ReadLine(), "second");
+  EXPECT_FALSE(reader.AtEnd());
+}
 
 }  // namespace
 }  // namespace quenzo::files

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -208,13 +209,17 @@ TEST(InputFileOpeningTest, AFileThatCannotBeOpenedGivesTheCommonFaultMessage) {
   toolkit::HeadlessDesktop desktop;
   model::Session session;
   session.record.Text(TextKey::SITENAME) = "current project";
+  // A FIFO is no file to read: opening it must not wait for a writer.
+  const std::string fifo = folder.File("fifo.qz2");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   desktop.ScriptFileName(folder.File("missing.qz2"));
   desktop.ScriptFileName(folder.path());
-  OpenProjectOrInputFile(session, desktop);
-  OpenProjectOrInputFile(session, desktop);
-  ASSERT_EQ(desktop.Messages().size(), 2u);
+  desktop.ScriptFileName(fifo);
+  for (int open = 0; open < 3; ++open) EXPECT_FALSE(OpenProjectOrInputFile(session, desktop));
+  ASSERT_EQ(desktop.Messages().size(), 3u);
   EXPECT_EQ(desktop.Messages()[0].text, "53 File not found");
   EXPECT_EQ(desktop.Messages()[1].text, "75 Path/File access error");
+  EXPECT_EQ(desktop.Messages()[2].text, "75 Path/File access error");
   ExpectUntouched(session);
 }
 

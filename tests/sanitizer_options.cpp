@@ -1,6 +1,6 @@
-// Defaults the sanitizer runtimes read at start-up, so that a test binary of
-// the sanitizer build behaves the same from ctest, from its own command line
-// and during test discovery. Settings given in the environment still win.
+// Defaults the sanitizer runtimes read at start-up, so that a program of the
+// sanitizer build behaves the same from ctest, from its own command line and
+// during test discovery. Settings given in the environment still win.
 
 extern "C" {
 
@@ -8,4 +8,5 @@ extern "C" {
 const char* __lsan_default_options() { return "suppressions=" QUENZO_LEAK_SUPPRESSIONS; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
 }

@@ -1,6 +1,8 @@
 #include "render/gui_application.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -38,6 +40,12 @@ void EnsureGuiApplication() {
   // Never destroyed: tearing a QGuiApplication down during static
   // destruction races Qt's own global teardown.
   new QGuiApplication(argc, argv);
+  // The font machinery below Qt sets itself up on first use; doing that
+  // here, once, keeps drawings made at the same time on several threads
+  // from racing to do it.
+  QImage image(8, 8, QImage::Format_ARGB32);
+  QPainter painter(&image);
+  painter.drawText(QPointF(0, 8), QStringLiteral("0.1"));
 }
 
 }  // namespace quenzo::render

@@ -49,7 +49,10 @@ FileKind Recognise(FieldReader& reader, std::array<std::string, 4>& lines) {
 bool OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop) {
   const std::string path = model::Trimmed(desktop.OpenFileDialog(kProjectFileFilter));
   if (path.empty()) return false;
+  return OpenFile(session, desktop, path);
+}
 
+bool OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path) {
   std::optional<FieldReader> reader;
   std::array<std::string, 4> lines;
   FileKind kind = FileKind::kNotRecognised;

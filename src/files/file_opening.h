@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/session.h"
 #include "toolkit/desktop.h"
 
@@ -11,5 +13,9 @@ namespace quenzo::files {
 // current project stays as it was. Returns whether the file was read as one
 // of the two, messages of errors in reading it included.
 bool OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop);
+
+// The same for a path already chosen (the file named when the program is
+// started).
+bool OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path);
 
 }  // namespace quenzo::files

@@ -17,7 +17,6 @@
 #include "ui/dialogs/computed_y_frm.h"
 #include "ui/dialogs/prt_plot_frm.h"
 #include "ui/dialogs/prt_results.h"
-#include "ui/grid_model.h"
 #include "ui/panels/compute_k_panel.h"
 #include "ui/panels/field_widgets.h"
 #include "ui/panels/recovery_data_panel.h"
@@ -79,6 +78,7 @@ MainForm::MainForm(model::Session& session, toolkit::Desktop& desktop)
       desktop_(desktop),
       binding_(session),
       context_(session, desktop, binding_) {
+  setObjectName(QStringLiteral("MainForm"));
   RunTrappingFaults(desktop_, [this] { InitializeMainWindow(); });
 }
 
@@ -173,17 +173,9 @@ void MainForm::BuildPanels() {
 
 void MainForm::BuildSecondaryWindows() {
   // Made once, hidden, and only ever hidden again when closed.
-  prt_results_ = new dialogs::PrtResults(session_, desktop_, this);
-  prt_plot_frm_ = new dialogs::PrtPlotFrm(session_, desktop_, this);
-  for (model::TextKey key : {model::TextKey::TITLE0, model::TextKey::TITLE1,
-                             model::TextKey::TITLE2}) {
-    binding_.WatchField(model::KeyName(key), [this] { prt_plot_frm_->ShowTitles(); });
-  }
-  details_grid_ = new GridModel(session_.details_grid, this);
-  binding_.WatchGrid(*details_grid_);
-  computed_y_frm_ = new dialogs::ComputedYFrm(*details_grid_, session_,
-                                              PixelsToTwips(height(), *this), this);
-  binding_.WatchDetails([this] { computed_y_frm_->ShowDetails(); });
+  prt_results_ = new dialogs::PrtResults(context_, this);
+  prt_plot_frm_ = new dialogs::PrtPlotFrm(context_, this);
+  computed_y_frm_ = new dialogs::ComputedYFrm(context_, PixelsToTwips(height(), *this), this);
 }
 
 void MainForm::ShowSecondaryWindow(QWidget& window) {
@@ -200,6 +192,10 @@ void MainForm::Start() {
 }
 
 void MainForm::StartUp() { show(); }
+
+void MainForm::OpenStartFile(const std::string& path) {
+  context_.Run([this, &path] { files::OpenFile(session_, desktop_, path); });
+}
 
 void MainForm::DisplaySelectedPanel(model::Panel panel) {
   panels_->setCurrentWidget(panel_pages_[static_cast<std::size_t>(panel)]);

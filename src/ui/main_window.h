@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "model/session.h"
 #include "toolkit/desktop.h"
@@ -16,7 +17,6 @@ class QTabBar;
 namespace quenzo::ui {
 
 class ComputeKPanel;
-class GridModel;
 class RecoveryDataPanel;
 class WellGeometryPanel;
 namespace dialogs {
@@ -42,6 +42,8 @@ class MainForm : public QMainWindow {
   // the window shown.
   void Start();
   void StartUp();
+  // Opens the file named when the program was started, as Open does.
+  void OpenStartFile(const std::string& path);
 
   // Makes that panel the one visible.
   void DisplaySelectedPanel(model::Panel panel);
@@ -92,7 +94,6 @@ class MainForm : public QMainWindow {
   ComputeKPanel* compute_k_ = nullptr;
   dialogs::PrtResults* prt_results_ = nullptr;
   dialogs::PrtPlotFrm* prt_plot_frm_ = nullptr;
-  GridModel* details_grid_ = nullptr;
   dialogs::ComputedYFrm* computed_y_frm_ = nullptr;
   bool showing_panel_ = false;  // the tab strip follows the session, not the user
   bool exit_confirmed_ = false;

@@ -16,6 +16,8 @@
 #include "support/comma_locale.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/dialogs/prt_results.h"
+#include "ui/session_binding.h"
+#include "ui/window_context.h"
 #include "widget_application.h"
 
 namespace quenzo::ui {
@@ -50,7 +52,9 @@ TEST(CommaLocaleWindowTest, NumbersKeepTheirPointUnderTheUsersLocale) {
   EXPECT_EQ(session.computed_k_label, "0.816");
   EXPECT_TRUE(desktop.Messages().empty());
 
-  dialogs::PrtResults dialog(session, desktop, nullptr);
+  SessionBinding binding(session);
+  const WindowContext context(session, desktop, binding);
+  dialogs::PrtResults dialog(context, nullptr);
   dialog.SaveToFile().click();
   desktop.ScriptFileName((folder / "comma.res").string());
   dialog.CmdPrtResults().click();

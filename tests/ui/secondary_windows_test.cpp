@@ -2,8 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
-#include <QTableView>
+#include "ui/grid_view.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +15,8 @@
 #include "ui/dialogs/computed_y_frm.h"
 #include "ui/dialogs/prt_plot_frm.h"
 #include "ui/dialogs/prt_results.h"
+#include "ui/session_binding.h"
+#include "ui/window_context.h"
 #include "ui/twips.h"
 #include "widget_application.h"
 
@@ -24,25 +25,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FieldLog : public toolkit::ChangeListener {
- public:
-  void FieldChanged(std::string_view key) override { keys.emplace_back(key); }
-  std::vector<std::string> keys;
-};
-
 class SecondaryWindowTest : public ::testing::Test {
  protected:
-  SecondaryWindowTest() { session_.SetListener(log_); }
+  SecondaryWindowTest() { session_.SetListener(binding_); }
 
   QApplication& application_ = WidgetApplication();
   model::Session session_;
   toolkit::HeadlessDesktop desktop_;
-  FieldLog log_;
+  SessionBinding binding_{session_};
+  WindowContext context_{session_, desktop_, binding_};
   QWidget main_window_;
 };
 
 TEST_F(SecondaryWindowTest, PrtResultsReportsTheMissingPrinterAndSavesToFile) {
-  PrtResults dialog(session_, desktop_, &main_window_);
+  PrtResults dialog(context_, &main_window_);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Print/Save the Results");
   EXPECT_FALSE(dialog.isModal());
   EXPECT_TRUE(dialog.SendToPrinter().isChecked());
@@ -69,20 +65,20 @@ TEST_F(SecondaryWindowTest, PrtResultsReportsTheMissingPrinterAndSavesToFile) {
 
 TEST_F(SecondaryWindowTest, PrtPlotFrmTitlesAreTheProjectsTitles) {
   session_.record.Text(model::TextKey::TITLE2) = "Well MW-3";
-  PrtPlotFrm dialog(session_, desktop_, &main_window_);
+  PrtPlotFrm dialog(context_, &main_window_);
+  binding_.ShowAll();
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Print The Plot");
   EXPECT_EQ(dialog.PlotText(2).text().toStdString(), "Well MW-3");
 
   dialog.show();
   QTest::keyClicks(&dialog.PlotText(1), QStringLiteral("Rising test"));
   EXPECT_EQ(session_.record.Text(model::TextKey::TITLE1), "Rising test");
-  ASSERT_FALSE(log_.keys.empty());
-  EXPECT_EQ(log_.keys.back(), "TITLE1");
 
   // A new project empties them, an opened one fills them.
   session_.record.Text(model::TextKey::TITLE1).clear();
   session_.record.Text(model::TextKey::TITLE0) = "Opened";
-  dialog.ShowTitles();
+  binding_.FieldChanged("TITLE0");
+  binding_.FieldChanged("TITLE1");
   EXPECT_EQ(dialog.PlotText(0).text().toStdString(), "Opened");
   EXPECT_EQ(dialog.PlotText(1).text().toStdString(), "");
 
@@ -107,11 +103,8 @@ TEST_F(SecondaryWindowTest, PrtPlotFrmTitlesAreTheProjectsTitles) {
 }
 
 TEST_F(SecondaryWindowTest, ComputedYFrmLaysOutItsGridAndText) {
-  QStandardItemModel grid(2, 3);
-  grid.setHorizontalHeaderLabels({"Time (sec)", "Y (ft)", "Fit Y (ft)"});
-  session_.details_text = "SLUG TEST\r\n  Hydraulic Conductivity: 0.816 m/day\r\n";
   const double main_height = 14000;
-  ComputedYFrm dialog(grid, session_, main_height, &main_window_);
+  ComputedYFrm dialog(context_, main_height, &main_window_);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Computation Details");
   EXPECT_FALSE(dialog.isModal());
@@ -131,7 +124,8 @@ TEST_F(SecondaryWindowTest, ComputedYFrmLaysOutItsGridAndText) {
   EXPECT_LE(text.bottom(), dialog.height());
   EXPECT_EQ(dialog.ComputeYGrid().columnWidth(1), TwipsToPixels(1200, dialog));
 
-  dialog.ShowDetails();
+  session_.details_text = "SLUG TEST\r\n  Hydraulic Conductivity: 0.816 m/day\r\n";
+  binding_.DetailsChanged();
   EXPECT_EQ(dialog.SummaryText().toPlainText().toStdString(),
             "SLUG TEST\n  Hydraulic Conductivity: 0.816 m/day\n");
   dialog.CmdClose().click();

@@ -3,10 +3,14 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
+
+#include <algorithm>
 
 #include "ui/center_form.h"
+#include "ui/grid_model.h"
+#include "ui/grid_view.h"
 #include "ui/twips.h"
+#include "ui/window_context.h"
 
 namespace quenzo::ui::dialogs {
 namespace {
@@ -23,9 +27,9 @@ constexpr double kGridWidth = kColumns * kColumnWidth + kColumnWidth / 2;
 
 }  // namespace
 
-ComputedYFrm::ComputedYFrm(QAbstractItemModel& grid, const model::Session& session,
-                           double main_window_height_twips, QWidget* parent)
-    : QDialog(parent), session_(session) {
+ComputedYFrm::ComputedYFrm(const WindowContext& context, double main_window_height_twips,
+                           QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("ComputedYFrm"));
   setWindowTitle(QStringLiteral("Computation Details"));
   close_ = new QPushButton(QStringLiteral("Close"), this);
@@ -33,17 +37,12 @@ ComputedYFrm::ComputedYFrm(QAbstractItemModel& grid, const model::Session& sessi
   close_->setAutoDefault(false);
   connect(close_, &QPushButton::clicked, this, &QDialog::hide);
 
-  grid_ = new QTableView(this);
+  model_ = new GridModel(context.Session().details_grid, this);
+  grid_ = new GridView(*model_, {kColumnWidth, kColumnWidth, kColumnWidth}, this);
   grid_->setObjectName(QStringLiteral("ComputeYGrid"));
-  grid_->setModel(&grid);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->hide();
-  QHeaderView& heading = *grid_->horizontalHeader();
-  heading.setDefaultAlignment(Qt::AlignRight | Qt::AlignBottom);
-  heading.setSectionResizeMode(QHeaderView::Fixed);
-  heading.setDefaultSectionSize(TwipsToPixels(kColumnWidth, *this));
-  heading.setFixedHeight(fontMetrics().height() * 3 / 2 + 2 * heading.frameWidth() + 4);
-  grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  // One-line headings: a line and a half is room enough.
+  grid_->horizontalHeader()->setFixedHeight(grid_->fontMetrics().height() * 3 / 2 + 4);
+  context.Binding().WatchGrid(*grid_);
 
   summary_ = new QPlainTextEdit(this);
   summary_->setObjectName(QStringLiteral("SummaryText"));
@@ -54,10 +53,12 @@ ComputedYFrm::ComputedYFrm(QAbstractItemModel& grid, const model::Session& sessi
          TwipsToPixels(main_window_height_twips - kLowerThanMainWindow, *this));
   setMinimumSize(size().width(), TwipsToPixels(4000, *this));
   CenterForm(*this);
+  context.Binding().WatchDetails([this] { ShowDetails(); });
+  ShowDetails();
 }
 
 void ComputedYFrm::ShowDetails() {
-  const std::string& text = session_.details_text;
+  const std::string& text = context_.Session().details_text;
   summary_->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                              .replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }

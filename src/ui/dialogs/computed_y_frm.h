@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
-#include "model/session.h"
-
-class QAbstractItemModel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
+
+namespace quenzo::ui {
+class GridModel;
+class GridView;
+class WindowContext;
+}  // namespace quenzo::ui
 
 namespace quenzo::ui::dialogs {
 
@@ -19,16 +21,11 @@ class ComputedYFrm : public QDialog {
   Q_OBJECT
 
  public:
-  // `grid` shows the session's details grid; the window is 2000 twips less
-  // high than the main window.
-  ComputedYFrm(QAbstractItemModel& grid, const model::Session& session,
-               double main_window_height_twips, QWidget* parent);
-
-  // Shows the details text of the last run.
-  void ShowDetails();
+  // The window is 2000 twips less high than the main window.
+  ComputedYFrm(const WindowContext& context, double main_window_height_twips, QWidget* parent);
 
   QPushButton& CmdClose() const { return *close_; }
-  QTableView& ComputeYGrid() const { return *grid_; }
+  GridView& ComputeYGrid() const { return *grid_; }
   QPlainTextEdit& SummaryText() const { return *summary_; }
 
  protected:
@@ -36,10 +33,12 @@ class ComputedYFrm : public QDialog {
 
  private:
   void LayOut();
+  void ShowDetails();
 
-  const model::Session& session_;
+  const WindowContext& context_;
   QPushButton* close_;
-  QTableView* grid_;
+  GridModel* model_;
+  GridView* grid_;
   QPlainTextEdit* summary_;
 };
 

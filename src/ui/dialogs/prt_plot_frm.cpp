@@ -9,8 +9,9 @@
 #include "model/project_record.h"
 #include "output/print_plot.h"
 #include "ui/center_form.h"
-#include "ui/fault_trap.h"
+#include "ui/panels/field_widgets.h"
 #include "ui/twips.h"
+#include "ui/window_context.h"
 
 namespace quenzo::ui::dialogs {
 namespace {
@@ -19,14 +20,10 @@ constexpr model::TextKey kTitleKeys[] = {model::TextKey::TITLE0, model::TextKey:
                                          model::TextKey::TITLE2};
 constexpr double kTitleWidth = 7200;  // five inches: a title of some sixty letters
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
-PrtPlotFrm::PrtPlotFrm(model::Session& session, toolkit::Desktop& desktop, QWidget* parent)
-    : QDialog(parent), session_(session), desktop_(desktop) {
+PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("PrtPlotFrm"));
   setWindowTitle(QStringLiteral("Print The Plot"));
   // Made first, so that Print comes first in the tab order, then Cancel and
@@ -35,19 +32,15 @@ PrtPlotFrm::PrtPlotFrm(model::Session& session, toolkit::Desktop& desktop, QWidg
   print_->setObjectName(QStringLiteral("CmdPrtPlot"));
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("CmdCancel"));
+
   auto* label = new QLabel(QStringLiteral("Graph Title:"), this);
   auto* layout = new QGridLayout(this);
   layout->addWidget(label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   for (int i = 0; i < 3; ++i) {
-    plot_text_[i] = new QLineEdit(this);
+    plot_text_[i] = MakeTextField(context, kTitleKeys[i], this);
     plot_text_[i]->setObjectName(QStringLiteral("PlotText_%1").arg(i));
     plot_text_[i]->setMinimumWidth(TwipsToPixels(kTitleWidth, *this));
     layout->addWidget(plot_text_[i], i, 1);
-    const model::TextKey key = kTitleKeys[i];
-    connect(plot_text_[i], &QLineEdit::textEdited, this, [this, key](const QString& text) {
-      session_.record.Text(key) = text.toStdString();
-      session_.Events().FieldChanged(model::KeyName(key));
-    });
   }
   label->setBuddy(plot_text_[0]);
 
@@ -63,21 +56,12 @@ PrtPlotFrm::PrtPlotFrm(model::Session& session, toolkit::Desktop& desktop, QWidg
   // Cancel, Escape and the close box only hide the dialog; the titles stay.
   connect(cancel_, &QPushButton::clicked, this, &QDialog::hide);
 
-  ShowTitles();
   adjustSize();
   CenterForm(*this);
 }
 
-void PrtPlotFrm::ShowTitles() {
-  for (int i = 0; i < 3; ++i) {
-    const QString text = FromUtf8(session_.record.Text(kTitleKeys[i]));
-    // Left alone while it already shows the text, so typing keeps its place.
-    if (plot_text_[i]->text() != text) plot_text_[i]->setText(text);
-  }
-}
-
 void PrtPlotFrm::Print() {
-  RunTrappingFaults(desktop_, [&] { output::ClickPrtPlot(session_, desktop_); });
+  context_.Run([&] { output::ClickPrtPlot(context_.Session(), context_.Desktop()); });
   hide();
 }
 

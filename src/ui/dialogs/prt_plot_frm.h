@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
-#include "model/session.h"
-#include "toolkit/desktop.h"
-
 class QLineEdit;
 class QPushButton;
+
+namespace quenzo::ui {
+class WindowContext;
+}
 
 namespace quenzo::ui::dialogs {
 
@@ -18,10 +19,7 @@ class PrtPlotFrm : public QDialog {
   Q_OBJECT
 
  public:
-  PrtPlotFrm(model::Session& session, toolkit::Desktop& desktop, QWidget* parent);
-
-  // Shows the titles as the record holds them (after New or Open).
-  void ShowTitles();
+  PrtPlotFrm(const WindowContext& context, QWidget* parent);
 
   QLineEdit& PlotText(int index) const { return *plot_text_[index]; }
   QPushButton& CmdPrtPlot() const { return *print_; }
@@ -30,8 +28,7 @@ class PrtPlotFrm : public QDialog {
  private:
   void Print();
 
-  model::Session& session_;
-  toolkit::Desktop& desktop_;
+  const WindowContext& context_;
   QLineEdit* plot_text_[3];
   QPushButton* print_;
   QPushButton* cancel_;

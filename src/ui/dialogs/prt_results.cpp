@@ -6,12 +6,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/fault_trap.h"
+#include "output/print_save_results.h"
+#include "ui/window_context.h"
 
 namespace quenzo::ui::dialogs {
 
-PrtResults::PrtResults(const model::Session& session, toolkit::Desktop& desktop, QWidget* parent)
-    : QDialog(parent), session_(session), desktop_(desktop) {
+PrtResults::PrtResults(const WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("PrtResults"));
   setWindowTitle(QStringLiteral("Print/Save the Results"));
   auto* frame = new QGroupBox(this);
@@ -47,7 +48,7 @@ PrtResults::PrtResults(const model::Session& session, toolkit::Desktop& desktop,
 void PrtResults::CarryOutOption() {
   const output::PrtResults state{SaveToFile().isChecked() ? output::ResultsOption::kSaveToFile
                                                           : output::ResultsOption::kSendToPrinter};
-  RunTrappingFaults(desktop_, [&] { output::ClickPrtResults(state, session_, desktop_); });
+  context_.Run([&] { output::ClickPrtResults(state, context_.Session(), context_.Desktop()); });
 }
 
 }  // namespace quenzo::ui::dialogs

@@ -2,12 +2,12 @@
 
 #include <QDialog>
 
-#include "model/session.h"
-#include "output/print_save_results.h"
-#include "toolkit/desktop.h"
-
 class QRadioButton;
 class QPushButton;
+
+namespace quenzo::ui {
+class WindowContext;
+}
 
 namespace quenzo::ui::dialogs {
 
@@ -18,7 +18,7 @@ class PrtResults : public QDialog {
   Q_OBJECT
 
  public:
-  PrtResults(const model::Session& session, toolkit::Desktop& desktop, QWidget* parent);
+  PrtResults(const WindowContext& context, QWidget* parent);
 
   QRadioButton& SendToPrinter() const { return *option_[0]; }
   QRadioButton& SaveToFile() const { return *option_[1]; }
@@ -27,8 +27,7 @@ class PrtResults : public QDialog {
  private:
   void CarryOutOption();
 
-  const model::Session& session_;
-  toolkit::Desktop& desktop_;
+  const WindowContext& context_;
   QRadioButton* option_[2];
   QPushButton* ok_;
 };

@@ -1,0 +1,213 @@
+// The real program on a real X server, driven as a user drives it: mouse
+// clicks and key strokes go through the X server (xdotool), and a probe
+// loaded into the program says where its widgets are and what they show.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "files/file_opening.h"
+#include "files/project_file_writer.h"
+#include "model/project_record.h"
+#include "model/reset_project.h"
+#include "model/session.h"
+#include "toolkit/headless_desktop.h"
+
+namespace quenzo::end_to_end {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const QString kScreenshots = QStringLiteral(QUENZO_SCREENSHOT_DIR);
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+// The complete-run example with the well geometry, the units and the
+// settings at their reset values: what the user still has to enter.
+void WriteStartFile(const fs::path& path) {
+  toolkit::HeadlessDesktop desktop;
+  model::Session example;
+  files::OpenFile(example, desktop, QUENZO_EXAMPLES_DIR "/complete_run.qz2");
+  model::Session start;
+  model::ResetProject(start, desktop);
+  for (int key = 0; key < model::kTextKeyCount; ++key) {
+    start.record.texts[key] = example.record.texts[key];
+  }
+  for (model::TextKey key : model::WellGeoValueKeys()) start.record.Text(key).clear();
+  start.record.Text(model::TextKey::PRESLUG).clear();
+  start.record.readings = example.record.readings;
+  files::SaveProjectFile(start, desktop, path.string());
+  ASSERT_TRUE(desktop.Messages().empty());
+}
+
+// The program under test, with the probe loaded into it.
+class Program {
+ public:
+  Program(const fs::path& folder, const fs::path& file) {
+    const QString socket = QString::fromStdString((folder / "probe").string());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUENZO_PROBE_PLUGINS));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quenzoprobe"));
+    environment.insert(QStringLiteral("QUENZO_PROBE_SOCKET"), socket);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(QStringLiteral(QUENZO_PROGRAM), {QString::fromStdString(file.string())});
+    process_.waitForStarted();
+    WaitFor([&] {
+      socket_.connectToServer(socket);
+      return socket_.waitForConnected(100);
+    });
+  }
+  ~Program() {
+    process_.kill();
+    process_.waitForFinished();
+  }
+
+  bool Connected() const { return socket_.state() == QLocalSocket::ConnectedState; }
+
+  std::string Ask(const QString& request) {
+    socket_.write(request.toUtf8() + '\n');
+    socket_.flush();
+    while (!socket_.canReadLine()) {
+      if (!socket_.waitForReadyRead(5000)) return "no answer";
+    }
+    return socket_.readLine().chopped(1).toStdString();
+  }
+
+  // The centre of a widget, or of a tab of a tab bar, on the screen.
+  QPoint Centre(const QString& request) {
+    const QStringList rect = QString::fromStdString(Ask(request)).split(u' ');
+    if (rect.size() != 4) return {-1, -1};
+    return {rect[0].toInt() + rect[2].toInt() / 2, rect[1].toInt() + rect[3].toInt() / 2};
+  }
+
+  void Click(const QString& name) { ClickAt(Centre(QStringLiteral("rect ") + name)); }
+  void ClickTab(int index) { ClickAt(Centre(QStringLiteral("tab TabStrip2 %1").arg(index))); }
+  // Clicks into a text box and types, as a user replacing its text would.
+  void Enter(const QString& name, const QString& text) {
+    Click(name);
+    Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+  }
+  void Keys(const QString& keys) { Xdo({QStringLiteral("key"), keys}); }
+
+  void Shot(const QString& window, const QString& file) {
+    QDir().mkpath(kScreenshots);
+    EXPECT_EQ(Ask(QStringLiteral("shot %1 %2/%3").arg(window, kScreenshots, file)), "ok") << file.toStdString();
+  }
+
+ private:
+  void ClickAt(QPoint point) {
+    ASSERT_GE(point.x(), 0) << "not on the screen";
+    Xdo({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+         QStringLiteral("click"), QStringLiteral("1")});
+    // Let the program take the click before the next event.
+    QThread::msleep(150);
+  }
+  static void Xdo(const QStringList& arguments) {
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+        << arguments.join(u' ').toStdString();
+  }
+
+  QProcess process_;
+  QLocalSocket socket_;
+};
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_FAIL() << "needs an X server (xvfb-run)";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  int argc_ = 1;
+  char name_[16] = "end-to-end";
+  char* argv_[2] = {name_, nullptr};
+  QCoreApplication application_{argc_, argv_};
+  fs::path folder_ = fs::temp_directory_path() / "quenzo-end-to-end";
+};
+
+TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
+  const fs::path project = folder_ / "complete_run.qz2";
+  WriteStartFile(project);
+  Program program(folder_, project);
+  ASSERT_TRUE(program.Connected()) << "the program did not start with its probe";
+  ASSERT_TRUE(WaitFor([&] { return program.Ask("visible MainForm") == "1"; }));
+  EXPECT_EQ(program.Ask("text SITENAME"), "Example Service Station") << "the start file is open";
+  program.Shot("MainForm", "panel_1_site_id.png");
+
+  program.ClickTab(1);
+  program.Shot("MainForm", "panel_2_well_test_id.png");
+
+  program.ClickTab(2);
+  const std::pair<const char*, const char*> geometry[] = {
+      {"H", "20"}, {"LW", "10"}, {"LE", "5"}, {"DW", "8"}, {"DC", "2"}, {"DP", "0"}};
+  for (const auto& [field, value] : geometry) program.Enter(field, value);
+  EXPECT_EQ(program.Ask("text H"), "20");
+  program.Shot("MainForm", "panel_3_well_geometry.png");
+
+  program.ClickTab(3);
+  // The time units: the list opens on sec; the entry below it is min.
+  program.Click("RecDatTimeUnitsDDL");
+  program.Keys("Down");
+  program.Keys("Return");
+  EXPECT_EQ(program.Ask("text RecDatTimeUnitsDDL"), "min");
+  program.Enter("PRESLUG", "10");
+  program.Shot("MainForm", "panel_4_recovery_data.png");
+
+  program.ClickTab(4);
+  EXPECT_EQ(program.Ask("modal"), "none") << "the preparation found nothing wrong";
+  program.Click("CmdComputeK");
+  EXPECT_TRUE(WaitFor([&] { return program.Ask("text ComputedKLabel").find("0.816") != std::string::npos; }))
+      << program.Ask("text ComputedKLabel");
+  program.Shot("MainForm", "panel_5_compute_k.png");
+
+  const std::string before = Bytes(project);
+  program.Keys("ctrl+s");
+  EXPECT_TRUE(WaitFor([&] { return Bytes(project) != before; }));
+  EXPECT_EQ(Bytes(project), Bytes(QUENZO_EXAMPLES_DIR "/complete_run.qz2"));
+
+  const std::pair<const char*, const char*> windows[] = {{"CmdPrtSummary", "PrtResults"},
+                                                         {"CmdPrintPlot", "PrtPlotFrm"},
+                                                         {"CmdDetails", "ComputedYFrm"}};
+  for (const auto& [button, window] : windows) {
+    program.Click(button);
+    EXPECT_TRUE(WaitFor([&] { return program.Ask(QStringLiteral("visible ") + window) == "1"; }))
+        << window;
+    EXPECT_EQ(program.Ask("modal"), "none") << window << " does not block the main window";
+    program.Shot(window, QStringLiteral("window_%1.png").arg(window));
+  }
+}
+
+}  // namespace
+}  // namespace quenzo::end_to_end

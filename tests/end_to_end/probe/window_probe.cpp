@@ -1,0 +1,113 @@
+#include "window_probe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGenericPlugin>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+
+namespace quenzo::end_to_end {
+namespace {
+
+// The visible widget of that name, else any of that name.
+QWidget* FindWidget(const QString& name) {
+  QWidget* found = nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->objectName() != name) continue;
+    if (widget->isVisible()) return widget;
+    if (found == nullptr) found = widget;
+  }
+  return found;
+}
+
+QByteArray RectText(const QRect& rect) {
+  return QByteArray::number(rect.x()) + ' ' + QByteArray::number(rect.y()) + ' ' +
+         QByteArray::number(rect.width()) + ' ' + QByteArray::number(rect.height());
+}
+
+QString ShownText(const QWidget& widget) {
+  if (auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+  if (auto* list = qobject_cast<const QComboBox*>(&widget)) return list->currentText();
+  if (auto* box = qobject_cast<const QPlainTextEdit*>(&widget)) return box->toPlainText();
+  return widget.windowTitle();
+}
+
+}  // namespace
+
+WindowProbe::WindowProbe(const QString& socket_path) : server_(new QLocalServer(this)) {
+  QLocalServer::removeServer(socket_path);
+  server_->listen(socket_path);
+  connect(server_, &QLocalServer::newConnection, this, [this] {
+    while (QLocalSocket* client = server_->nextPendingConnection()) Serve(client);
+  });
+}
+
+void WindowProbe::Serve(QLocalSocket* client) {
+  connect(client, &QLocalSocket::readyRead, client, [this, client] {
+    while (client->canReadLine()) {
+      const QByteArray request = client->readLine().trimmed();
+      client->write(Answer(request) + '\n');
+      client->flush();
+    }
+  });
+  connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+}
+
+QByteArray WindowProbe::Answer(const QByteArray& request) const {
+  const QList<QByteArray> words = request.split(' ');
+  const QByteArray verb = words.value(0);
+  const QString name = QString::fromUtf8(words.value(1));
+  if (verb == "modal") {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal->windowTitle().toUtf8() : QByteArray("none");
+  }
+  QWidget* widget = FindWidget(name);
+  if (verb == "visible") return widget != nullptr && widget->isVisible() ? "1" : "0";
+  if (widget == nullptr || !widget->isVisible()) return "none";
+  if (verb == "rect") {
+    return RectText(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+  }
+  if (verb == "tab") {
+    auto* tabs = qobject_cast<QTabBar*>(widget);
+    if (tabs == nullptr) return "none";
+    const QRect tab = tabs->tabRect(words.value(2).toInt());
+    return RectText(QRect(tabs->mapToGlobal(tab.topLeft()), tab.size()));
+  }
+  if (verb == "text") return ShownText(*widget).replace(u'\n', QLatin1String("\\n")).toUtf8();
+  if (verb == "shot") {
+    // The pixels the X server shows, not the widget painting itself again.
+    QScreen* screen = widget->screen();
+    const QRect area = widget->frameGeometry();
+    const QPixmap pixels = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return pixels.save(QString::fromUtf8(words.value(2)), "PNG") ? "ok" : "failed";
+  }
+  return "unknown request";
+}
+
+// Qt makes the probe when the program starts with QT_QPA_GENERIC_PLUGINS
+// naming it; the socket's path comes from QUENZO_PROBE_SOCKET.
+class WindowProbePlugin : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
+
+ public:
+  QObject* create(const QString& key, const QString&) override {
+    if (key.compare(QLatin1String("quenzoprobe"), Qt::CaseInsensitive) != 0) return nullptr;
+    return new WindowProbe(qEnvironmentVariable("QUENZO_PROBE_SOCKET"));
+  }
+};
+
+}  // namespace quenzo::end_to_end
+
+#include "window_probe.moc"

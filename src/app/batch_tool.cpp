@@ -1,6 +1,9 @@
 #include "app/batch_tool.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <thread>
 
@@ -58,6 +61,21 @@ int JobsFor(const BatchOptions& options) {
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
+// A run holds its whole file and everything derived from it: about twenty
+// times the file's size at a million readings. Files analysed at once may
+// together be as large as this share of the machine's memory allows, so
+// that many large files at once never need more than one after the other
+// would (a file larger than the share runs alone).
+constexpr std::uintmax_t kMemoryPerInputByte = 32;
+
+std::uintmax_t InputBytesAtOnce() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long page_size = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || page_size <= 0) return std::numeric_limits<std::uintmax_t>::max();
+  return static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(page_size) /
+         kMemoryPerInputByte;
+}
+
 std::vector<std::uintmax_t> FileSizes(const std::vector<std::string>& files) {
   std::vector<std::uintmax_t> sizes;
   sizes.reserve(files.size());
@@ -85,10 +103,13 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   if (!plan.error.empty()) return UsageError(err, plan.error);
   if (!options.plot_path.empty() && environment.prepare_plots) environment.prepare_plots();
 
-  BatchProgress progress(err, environment.err_is_terminal, FileSizes(options.files));
+  const ParallelLimits limits{.threads = JobsFor(options),
+                              .weights = FileSizes(options.files),
+                              .budget = InputBytesAtOnce()};
+  BatchProgress progress(err, environment.err_is_terminal, limits.weights);
   int status = 0;
   RunInParallelInOrder<FileReport>(
-      options.files.size(), JobsFor(options),
+      options.files.size(), limits,
       [&](std::size_t i) { return RunFile(options, plan.outputs[i], plot_writer, options.files[i]); },
       [&](std::size_t i, FileReport& report) {
         // Standard output is often the same terminal: the line goes from both.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -13,15 +16,25 @@
 
 namespace quenzo::app {
 
-// Runs task(0) … task(count - 1) on up to `threads` threads of their own and
-// hands every result to `deliver` on the calling thread, in index order, as
-// soon as it and all results before it are done; a result is dropped once
-// delivered. While the calling thread waits, it calls `waiting` at least once
-// per `interval`. An exception of a task is raised again on the calling
-// thread when its result is due, as if the tasks had run there one after the
-// other. When no thread can be started, the calling thread runs the tasks.
+// How much may run at once: at most `threads` tasks, and tasks whose
+// weights add up to at most `budget`, except that a task heavier than the
+// budget still runs once it would be alone.
+struct ParallelLimits {
+  int threads = 1;
+  std::vector<std::uintmax_t> weights;  // one per task; none: every task weighs 0
+  std::uintmax_t budget = std::numeric_limits<std::uintmax_t>::max();
+};
+
+// Runs task(0) … task(count - 1), started in index order, on threads of
+// their own within the limits, and hands every result to `deliver` on the
+// calling thread, in index order, as soon as it and all results before it
+// are done; a result is dropped once delivered. While the calling thread
+// waits, it calls `waiting` at least once per `interval`. An exception of a
+// task is raised again on the calling thread when its result is due, as if
+// the tasks had run there one after the other. When no thread can be
+// started, the calling thread runs the tasks.
 template <typename Result>
-void RunInParallelInOrder(std::size_t count, int threads,
+void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
                           const std::function<Result(std::size_t)>& task,
                           const std::function<void(std::size_t, Result&)>& deliver,
                           std::chrono::milliseconds interval,
@@ -33,17 +46,27 @@ void RunInParallelInOrder(std::size_t count, int threads,
   };
   std::vector<Slot> slots(count);
   std::mutex mutex;
-  std::condition_variable finished;
+  std::condition_variable finished;  // the calling thread waits for results
+  std::condition_variable room;      // workers wait for the weight to allow the next task
   std::size_t next_task = 0;
+  std::uintmax_t running_weight = 0;
+  std::size_t running = 0;
+  auto weight = [&](std::size_t index) {
+    return index < limits.weights.size() ? limits.weights[index] : 0;
+  };
 
   auto work = [&] {
+    std::unique_lock lock(mutex);
     for (;;) {
-      std::size_t index;
-      {
-        std::lock_guard lock(mutex);
-        if (next_task == count) return;
-        index = next_task++;
-      }
+      room.wait(lock, [&] {
+        return next_task == count || running == 0 ||
+               weight(next_task) <= limits.budget - std::min(running_weight, limits.budget);
+      });
+      if (next_task == count) return;
+      const std::size_t index = next_task++;
+      running_weight += weight(index);
+      ++running;
+      lock.unlock();
       std::optional<Result> result;
       std::exception_ptr error;
       try {
@@ -51,18 +74,19 @@ void RunInParallelInOrder(std::size_t count, int threads,
       } catch (...) {
         error = std::current_exception();
       }
-      {
-        std::lock_guard lock(mutex);
-        slots[index].result = std::move(result);
-        slots[index].error = error;
-        slots[index].done = true;
-      }
+      lock.lock();
+      slots[index].result = std::move(result);
+      slots[index].error = error;
+      slots[index].done = true;
+      running_weight -= weight(index);
+      --running;
       finished.notify_one();
+      room.notify_all();
     }
   };
 
   std::vector<std::jthread> workers;
-  const std::size_t wanted = std::min<std::size_t>(count, threads < 1 ? 1 : threads);
+  const std::size_t wanted = std::min<std::size_t>(count, std::max(limits.threads, 1));
   for (std::size_t i = 0; i < wanted; ++i) {
     try {
       workers.emplace_back(work);
@@ -76,13 +100,15 @@ void RunInParallelInOrder(std::size_t count, int threads,
   // slots they write into; the jthreads then join.
   struct StopOnExit {
     std::mutex& mutex;
+    std::condition_variable& room;
     std::size_t& next_task;
     std::size_t count;
     ~StopOnExit() {
       std::lock_guard lock(mutex);
       next_task = count;
+      room.notify_all();
     }
-  } stop_on_exit{mutex, next_task, count};
+  } stop_on_exit{mutex, room, next_task, count};
 
   for (std::size_t index = 0; index < count; ++index) {
     Slot slot;

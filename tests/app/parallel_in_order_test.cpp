@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -16,7 +17,7 @@ TEST(ParallelInOrderTest, DeliversInIndexOrderWhateverOrderTheTasksEndIn) {
     std::vector<std::size_t> delivered;
     std::atomic<int> running = 0, most_running = 0;
     RunInParallelInOrder<std::size_t>(
-        12, threads,
+        12, {.threads = threads},
         [&](std::size_t i) {
           const int now = ++running;
           int seen = most_running.load();
@@ -44,7 +45,7 @@ TEST(ParallelInOrderTest, DeliversInIndexOrderWhateverOrderTheTasksEndIn) {
 TEST(ParallelInOrderTest, AFailedTaskRaisesItsErrorWhenItsTurnComes) {
   std::vector<std::size_t> delivered;
   EXPECT_THROW(RunInParallelInOrder<int>(
-                   50, 4,
+                   50, {.threads = 4},
                    [](std::size_t i) {
                      if (i == 2) throw std::runtime_error("task 2");
                      return static_cast<int>(i);
@@ -57,12 +58,40 @@ TEST(ParallelInOrderTest, AFailedTaskRaisesItsErrorWhenItsTurnComes) {
 TEST(ParallelInOrderTest, TheCallerHearsFromItWhileASlowTaskRuns) {
   int waits = 0;
   RunInParallelInOrder<int>(
-      1, 2, [](std::size_t) {
+      1, {.threads = 2}, [](std::size_t) {
         std::this_thread::sleep_for(milliseconds(60));
         return 0;
       },
       [](std::size_t, int&) {}, milliseconds(5), [&] { ++waits; });
   EXPECT_GE(waits, 3);
+}
+
+TEST(ParallelInOrderTest, TasksRunningAtOnceStayWithinTheirWeightBudget) {
+  // Budget 10: never more than 10 at once, and the 12 runs alone.
+  const std::vector<std::uintmax_t> weights = {4, 4, 6, 12, 1, 3, 3};
+  std::mutex mutex;
+  std::uintmax_t running_weight = 0, heaviest = 0;
+  bool twelve_alone = true;
+  std::vector<int> order;
+  RunInParallelInOrder<int>(
+      weights.size(), {.threads = 8, .weights = weights, .budget = 10},
+      [&](std::size_t i) {
+        auto start_or_end = [&](bool start) {
+          std::lock_guard lock(mutex);
+          if (start) running_weight += weights[i];
+          if (weights[i] <= 10) heaviest = std::max(heaviest, running_weight);
+          if (weights[i] == 12 && running_weight != 12) twelve_alone = false;
+          if (!start) running_weight -= weights[i];
+        };
+        start_or_end(true);
+        std::this_thread::sleep_for(milliseconds(20));
+        start_or_end(false);
+        return static_cast<int>(i);
+      },
+      [&](std::size_t, int& i) { order.push_back(i); }, milliseconds(1), [] {});
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_LE(heaviest, 10u);
+  EXPECT_TRUE(twelve_alone);
 }
 
 }  // namespace

@@ -197,15 +197,20 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
   EXPECT_TRUE(WaitFor([&] { return Bytes(project) != before; }));
   EXPECT_EQ(Bytes(project), Bytes(QUENZO_EXAMPLES_DIR "/complete_run.qz2"));
 
-  const std::pair<const char*, const char*> windows[] = {{"CmdPrtSummary", "PrtResults"},
-                                                         {"CmdPrintPlot", "PrtPlotFrm"},
-                                                         {"CmdDetails", "ComputedYFrm"}};
-  for (const auto& [button, window] : windows) {
-    program.Click(button);
-    EXPECT_TRUE(WaitFor([&] { return program.Ask(QStringLiteral("visible ") + window) == "1"; }))
-        << window;
-    EXPECT_EQ(program.Ask("modal"), "none") << window << " does not block the main window";
-    program.Shot(window, QStringLiteral("window_%1.png").arg(window));
+  struct Opening {
+    const char* button;
+    QString window;
+  };
+  const Opening openings[] = {{"CmdPrtSummary", QStringLiteral("PrtResults")},
+                              {"CmdPrintPlot", QStringLiteral("PrtPlotFrm")},
+                              {"CmdDetails", QStringLiteral("ComputedYFrm")}};
+  for (const Opening& opening : openings) {
+    program.Click(opening.button);
+    EXPECT_TRUE(WaitFor([&] { return program.Ask("visible " + opening.window) == "1"; }))
+        << opening.window.toStdString();
+    EXPECT_EQ(program.Ask("modal"), "none")
+        << opening.window.toStdString() << " does not block the main window";
+    program.Shot(opening.window, QStringLiteral("window_%1.png").arg(opening.window));
   }
 }
 

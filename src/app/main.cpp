@@ -2,6 +2,7 @@
 // or older input file named on the command line opened at start.
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QStringList>
 
 #include <clocale>
@@ -13,6 +14,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The desktop entry and the icon installed beside the program.
+  QGuiApplication::setDesktopFileName(QStringLiteral("quenzo"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quenzo")));
   // Qt has taken its own options; what is left is at most the file to open.
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 2) {

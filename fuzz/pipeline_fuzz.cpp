@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/analysis_run.h"
+#include "actions/click_compute_k.h"
+#include "actions/select_tab.h"
 #include "files/file_opening.h"
 #include "model/plain_text.h"
 #include "model/reset_project.h"
@@ -49,12 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   desktop.ScriptFileName(path);
   files::OpenProjectOrInputFile(session, desktop);
   ClearFreeTexts(session.record);
-  if (analysis::PrepareAnalysis(session, desktop).flag == model::kError) return 0;
-  analysis::ClickComputeK(session, desktop);
+  if (actions::SelectTab(session, desktop, model::Panel::kComputeConductivity).ending !=
+      actions::Ending::kCompleted) {
+    return 0;
+  }
+  actions::ClickComputeK(session, desktop);
 
   const model::ResultsSummary& summary = session.summary;
-  if (summary.PointCount == 0) return 0;
-  const bool clean = desktop.Messages().empty() && summary.Slope < 0;
+  if (summary.point_count == 0) return 0;
+  const bool clean = desktop.Messages().empty() && summary.slope < 0;
   const std::string results_path = fuzz::ScratchPath("fuzzed.res");
   output::WriteResultsFile(session, desktop, results_path);
   CheckNoNonFinite("the results file holds a non-finite number", fuzz::ReadWholeFile(results_path));

@@ -70,20 +70,21 @@ void BatchProgress::Redraw(Clock::time_point now) {
     const double elapsed = std::chrono::duration<double>(now - start_).count();
     left = std::chrono::seconds(static_cast<long long>(elapsed * (total - done) / done + 0.5));
   }
-  const std::string text = ProgressText(done_files_, file_sizes_.size(), left);
+  std::string text = ProgressText(done_files_, file_sizes_.size(), left);
+  drawn_at_ = now;
+  if (text == drawn_) return;
   // Blanks cover what is left of a longer line drawn before.
-  const std::size_t blanks = drawn_length_ > text.size() ? drawn_length_ - text.size() : 0;
+  const std::size_t blanks = drawn_.size() > text.size() ? drawn_.size() - text.size() : 0;
   err_ << '\r' << text << std::string(blanks, ' ') << '\r';
   err_.flush();
-  drawn_at_ = now;
-  drawn_length_ = text.size();
+  drawn_ = std::move(text);
 }
 
 void BatchProgress::Erase() {
-  if (drawn_length_ == 0) return;
-  err_ << '\r' << std::string(drawn_length_, ' ') << '\r';
+  if (drawn_.empty()) return;
+  err_ << '\r' << std::string(drawn_.size(), ' ') << '\r';
   err_.flush();
-  drawn_length_ = 0;
+  drawn_.clear();
   drawn_at_.reset();
 }
 

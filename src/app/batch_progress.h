@@ -35,8 +35,8 @@ class BatchProgress {
   static bool IsLong(const std::vector<std::uintmax_t>& file_sizes);
 
   void FileDone(std::size_t index, Clock::time_point now = Clock::now());
-  // Rewrites the line when it is due: at first, and then every tenth of a
-  // second at most.
+  // Rewrites the line when it is due (at first, and then every tenth of a
+  // second at most) and its text has changed.
   void Redraw(Clock::time_point now = Clock::now());
   void Erase();
 
@@ -49,7 +49,7 @@ class BatchProgress {
   std::size_t done_files_ = 0;
   Clock::time_point start_;
   std::optional<Clock::time_point> drawn_at_;
-  std::size_t drawn_length_ = 0;
+  std::string drawn_;  // the line on the terminal, empty when there is none
 };
 
 }  // namespace quenzo::app

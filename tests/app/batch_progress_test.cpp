@@ -47,6 +47,8 @@ TEST(BatchProgressTest, EstimatesFromTheBytesDoneAndRewritesItsLineInPlace) {
     progress.Redraw(start);
     const std::string counting = "quenzo-batch: 0 of 2 files done";
     EXPECT_EQ(err.str(), "\r" + counting + "\r");
+    progress.Redraw(start + seconds(1));  // the same text is not written again
+    EXPECT_EQ(err.str(), "\r" + counting + "\r");
 
     // A quarter of the bytes in two seconds: six more to go. The longer line
     // simply covers the shorter one.

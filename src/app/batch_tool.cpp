@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/allocator_for_threads.h"
 #include "app/batch_options.h"
 #include "app/batch_output_paths.h"
 #include "app/batch_progress.h"
@@ -106,6 +107,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   const ParallelLimits limits{.threads = JobsFor(options),
                               .weights = FileSizes(options.files),
                               .budget = InputBytesAtOnce()};
+  if (limits.threads > 1 && options.files.size() > 1) KeepFreedMemoryForReuse();
   BatchProgress progress(err, environment.err_is_terminal, limits.weights);
   int status = 0;
   RunInParallelInOrder<FileReport>(

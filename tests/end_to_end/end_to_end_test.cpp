@@ -32,7 +32,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const QString kScreenshots = QStringLiteral(QUENZO_SCREENSHOT_DIR);
+// QUENZO_SCALE runs the program scaled, as on a HiDPI screen ("2" for 200 %),
+// with its screenshots in a folder of their own.
+const QString kScale = qEnvironmentVariable("QUENZO_SCALE", QStringLiteral("1"));
+const QString kScreenshots = kScale == QLatin1String("1")
+                                 ? QStringLiteral(QUENZO_SCREENSHOT_DIR)
+                                 : QStringLiteral(QUENZO_SCREENSHOT_DIR "/scale-%1").arg(kScale);
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -77,6 +82,7 @@ class Program {
     environment.insert(QStringLiteral("QUENZO_PROBE_SOCKET"), socket);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), kScale);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(QStringLiteral(QUENZO_PROGRAM), {QString::fromStdString(file.string())});
@@ -154,7 +160,8 @@ class EndToEndTest : public ::testing::Test {
   char name_[16] = "end-to-end";
   char* argv_[2] = {name_, nullptr};
   QCoreApplication application_{argc_, argv_};
-  fs::path folder_ = fs::temp_directory_path() / "quenzo-end-to-end";
+  fs::path folder_ = fs::temp_directory_path() /
+                     ("quenzo-end-to-end-" + std::to_string(QCoreApplication::applicationPid()));
 };
 
 TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {

@@ -29,9 +29,12 @@ QWidget* FindWidget(const QString& name) {
   return found;
 }
 
-QByteArray RectText(const QRect& rect) {
-  return QByteArray::number(rect.x()) + ' ' + QByteArray::number(rect.y()) + ' ' +
-         QByteArray::number(rect.width()) + ' ' + QByteArray::number(rect.height());
+// In the X server's own pixels, which differ from Qt's when it scales.
+QByteArray RectText(const QWidget& widget, const QRect& rect) {
+  const qreal ratio = widget.devicePixelRatioF();
+  auto number = [ratio](int value) { return QByteArray::number(qRound(value * ratio)); };
+  return number(rect.x()) + ' ' + number(rect.y()) + ' ' + number(rect.width()) + ' ' +
+         number(rect.height());
 }
 
 QString ShownText(const QWidget& widget) {
@@ -76,13 +79,13 @@ QByteArray WindowProbe::Answer(const QByteArray& request) const {
   if (verb == "visible") return widget != nullptr && widget->isVisible() ? "1" : "0";
   if (widget == nullptr || !widget->isVisible()) return "none";
   if (verb == "rect") {
-    return RectText(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    return RectText(*widget, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
   }
   if (verb == "tab") {
     auto* tabs = qobject_cast<QTabBar*>(widget);
     if (tabs == nullptr) return "none";
     const QRect tab = tabs->tabRect(words.value(2).toInt());
-    return RectText(QRect(tabs->mapToGlobal(tab.topLeft()), tab.size()));
+    return RectText(*tabs, QRect(tabs->mapToGlobal(tab.topLeft()), tab.size()));
   }
   if (verb == "text") return ShownText(*widget).replace(u'\n', QLatin1String("\\n")).toUtf8();
   if (verb == "shot") {

@@ -15,7 +15,8 @@ namespace quenzo::end_to_end {
 // input comes from the test through the X server, as a user's would.
 //
 // One request per line, one answer per line:
-//   rect NAME          x y width height of the visible widget NAME, or "none"
+//   rect NAME          x y width height of the visible widget NAME in the X
+//                      server's pixels, or "none"
 //   tab NAME INDEX     the same for tab INDEX of the tab bar NAME
 //   text NAME          the text NAME shows ("\n" as the two characters \n)
 //   visible NAME       "1" when the window or widget NAME is shown, else "0"

@@ -53,23 +53,23 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
   return true;
 }
 
-// The complete-run example with the well geometry, the units and the
-// settings at their reset values: what the user still has to enter.
+// A new project holding only the complete-run example's readings: every
+// other field is the user's to enter.
 void WriteStartFile(const fs::path& path) {
   toolkit::HeadlessDesktop desktop;
   model::Session example;
   files::OpenFile(example, desktop, QUENZO_EXAMPLES_DIR "/complete_run.qz2");
   model::Session start;
   model::ResetProject(start, desktop);
-  for (int key = 0; key < model::kTextKeyCount; ++key) {
-    start.record.texts[key] = example.record.texts[key];
-  }
-  for (model::TextKey key : model::WellGeoValueKeys()) start.record.Text(key).clear();
-  start.record.Text(model::TextKey::PRESLUG).clear();
   start.record.readings = example.record.readings;
   files::SaveProjectFile(start, desktop, path.string());
   ASSERT_TRUE(desktop.Messages().empty());
 }
+
+struct Entry {
+  const char* field;  // the text box, named by its record key
+  const char* text;
+};
 
 // The program under test, with the probe loaded into it.
 class Program {
@@ -170,16 +170,24 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
   Program program(folder_, project);
   ASSERT_TRUE(program.Connected()) << "the program did not start with its probe";
   ASSERT_TRUE(WaitFor([&] { return program.Ask("visible MainForm") == "1"; }));
-  EXPECT_EQ(program.Ask("text SITENAME"), "Example Service Station") << "the start file is open";
+  EXPECT_EQ(program.Ask("text SITENAME"), "") << "only the readings are given";
+
+  const Entry site[] = {{"SITENAME", "Example Service Station"}, {"SITEADD", "12 Main Street"},
+                        {"SITECITY", "Springfield"},  {"SITESTATE", "IL"},
+                        {"SITEZIP", "62701"},         {"CFNAME", "Hydro Conseil Société"}};
+  for (const Entry& entry : site) program.Enter(entry.field, entry.text);
+  EXPECT_EQ(program.Ask("text CFNAME"), "Hydro Conseil Société");
   program.Shot("MainForm", "panel_1_site_id.png");
 
   program.ClickTab(1);
+  const Entry well[] = {{"WELLLABEL", "MW-1"}, {"TESTDATE", "05/14/2024"}};
+  for (const Entry& entry : well) program.Enter(entry.field, entry.text);
   program.Shot("MainForm", "panel_2_well_test_id.png");
 
   program.ClickTab(2);
-  const std::pair<const char*, const char*> geometry[] = {
-      {"H", "20"}, {"LW", "10"}, {"LE", "5"}, {"DW", "8"}, {"DC", "2"}, {"DP", "0"}};
-  for (const auto& [field, value] : geometry) program.Enter(field, value);
+  const Entry geometry[] = {{"H", "20"}, {"LW", "10"}, {"LE", "5"},
+                            {"DW", "8"}, {"DC", "2"},  {"DP", "0"}};
+  for (const Entry& entry : geometry) program.Enter(entry.field, entry.text);
   EXPECT_EQ(program.Ask("text H"), "20");
   program.Shot("MainForm", "panel_3_well_geometry.png");
 
@@ -199,18 +207,14 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
       << program.Ask("text ComputedKLabel");
   program.Shot("MainForm", "panel_5_compute_k.png");
 
-  const std::string before = Bytes(project);
-  program.Keys("ctrl+s");
-  EXPECT_TRUE(WaitFor([&] { return Bytes(project) != before; }));
-  EXPECT_EQ(Bytes(project), Bytes(QUENZO_EXAMPLES_DIR "/complete_run.qz2"));
-
   struct Opening {
     const char* button;
     QString window;
   };
+  // Print The Plot last, so that it is the one in front.
   const Opening openings[] = {{"CmdPrtSummary", QStringLiteral("PrtResults")},
-                              {"CmdPrintPlot", QStringLiteral("PrtPlotFrm")},
-                              {"CmdDetails", QStringLiteral("ComputedYFrm")}};
+                              {"CmdDetails", QStringLiteral("ComputedYFrm")},
+                              {"CmdPrintPlot", QStringLiteral("PrtPlotFrm")}};
   for (const Opening& opening : openings) {
     program.Click(opening.button);
     EXPECT_TRUE(WaitFor([&] { return program.Ask("visible " + opening.window) == "1"; }))
@@ -219,6 +223,16 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
         << opening.window.toStdString() << " does not block the main window";
     program.Shot(opening.window, QStringLiteral("window_%1.png").arg(opening.window));
   }
+
+  // The plot's first title is typed into Print The Plot, which stays open
+  // beside the main window; then the project is saved from the main window.
+  program.Enter("PlotText_0", "Slug test MW-1");
+  EXPECT_EQ(program.Ask("text PlotText_0"), "Slug test MW-1");
+  program.Click("CmdComputeK");
+  const std::string before = Bytes(project);
+  program.Keys("ctrl+s");
+  EXPECT_TRUE(WaitFor([&] { return Bytes(project) != before; }));
+  EXPECT_EQ(Bytes(project), Bytes(QUENZO_EXAMPLES_DIR "/complete_run.qz2"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 constexpr model::TextKey kTitleKeys[] = {model::TextKey::TITLE0, model::TextKey::TITLE1,
                                          model::TextKey::TITLE2};
 constexpr double kTitleWidth = 7200;  // five inches: a title of some sixty letters
+constexpr double kButtonGap = 120;
 
 }  // namespace
 
@@ -49,7 +50,9 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
   buttons->addWidget(print_);
   buttons->addWidget(cancel_);
   buttons->addStretch();
-  layout->addLayout(buttons, 3, 0, 1, 2);
+  // A little room between the titles and the buttons.
+  layout->setRowMinimumHeight(3, TwipsToPixels(kButtonGap, *this));
+  layout->addLayout(buttons, 4, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(print_, &QPushButton::clicked, this, &PrtPlotFrm::Print);

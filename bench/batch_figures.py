@@ -47,13 +47,32 @@ def batch_tool(args):
     return os.path.join(args.build, "src", "app", "quenzo-batch")
 
 
-def median_seconds(command, runs):
-    times = []
+def timed_runs(command, runs):
+    """The wall-clock seconds and the standard output of each run."""
+    results = []
     for _ in range(runs):
         start = time.perf_counter()
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+        output = subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout
+        results.append((time.perf_counter() - start, output))
+    return results
+
+
+def median_seconds(command, runs):
+    return statistics.median(seconds for seconds, _ in timed_runs(command, runs))
+
+
+def runs_in_turns(commands, runs):
+    """The runs of each named command, taken in turns so that a change in the
+    machine's load touches all alike."""
+    results = {name: [] for name in commands}
+    for _ in range(runs):
+        for name, command in commands.items():
+            results[name] += timed_runs(command, 1)
+    return results
+
+
+def median_of(results):
+    return statistics.median(seconds for seconds, _ in results)
 
 
 def peak_kilobytes(command):
@@ -79,27 +98,26 @@ def side_by_side(args, folder):
 
     our_json = json.loads(subprocess.run([batch_tool(args), "--json", project], check=True,
                                          capture_output=True, text=True).stdout)
-    numpy_output = subprocess.run(numpy_run, check=True, capture_output=True, text=True).stdout
-    numpy_k = float(re.search(r"k_cm_per_s (\S+)", numpy_output).group(1))
     our_k = our_json["k_cm_per_s"]
-    agree = abs(our_k - numpy_k) <= 1e-12 * abs(numpy_k)
 
-    our_seconds = median_seconds(ours, args.runs)
-    numpy_seconds = median_seconds(numpy_run, args.runs)
-    inside = statistics.median(
-        float(re.search(r"seconds (\S+)", subprocess.run(numpy_run, check=True, capture_output=True,
-                                                         text=True).stdout).group(1))
-        for _ in range(args.runs))
+    commands = {"ours": ours, "numpy": numpy_run}
+    if plot_available(args):
+        commands["plot"] = ours[:-1] + ["--plot", os.path.join(folder, "ours.png"), project]
+    runs = runs_in_turns(commands, args.runs)
+    median = {name: median_of(results) for name, results in runs.items()}
+    inside = statistics.median(float(re.search(r"seconds (\S+)", output).group(1))
+                               for _, output in runs["numpy"])
+    numpy_k = float(re.search(r"k_cm_per_s (\S+)", runs["numpy"][0][1]).group(1))
+    agree = abs(our_k - numpy_k) <= 1e-12 * abs(numpy_k)
     peak = peak_kilobytes(ours)
 
     print(f"{args.readings} readings, one in ten marked Ignore; medians of {args.runs} runs")
-    print(f"  quenzo-batch --results          {our_seconds:8.3f} s")
-    if plot_available(args):
-        with_plot = ours[:-1] + ["--plot", os.path.join(folder, "ours.png"), project]
-        print(f"  quenzo-batch --results --plot   {median_seconds(with_plot, args.runs):8.3f} s")
-    print(f"  numpy_pipeline.py               {numpy_seconds:8.3f} s"
+    print(f"  quenzo-batch --results          {median['ours']:8.3f} s")
+    if "plot" in median:
+        print(f"  quenzo-batch --results --plot   {median['plot']:8.3f} s")
+    print(f"  numpy_pipeline.py               {median['numpy']:8.3f} s"
           f"   ({inside:.3f} s inside the interpreter, imports excluded)")
-    print(f"  ratio                           {numpy_seconds / our_seconds:8.2f} x")
+    print(f"  ratio                           {median['numpy'] / median['ours']:8.2f} x")
     print(f"  peak memory (--results)         {peak * 1024 / args.readings:8.0f} bytes per reading"
           f"   ({peak} kB)")
     print(f"  K, cm/s                         {our_k!r} (ours), {numpy_k!r} (NumPy): "
@@ -142,10 +160,9 @@ def jobs(args, folder):
         shutil.copyfile(template, files[-1])
     sequential = [batch_tool(args), "--jobs", "1"] + files
     parallel = [batch_tool(args)] + files
-    outputs = {subprocess.run(command, capture_output=True).stdout
-               for command in (sequential, parallel)}
-    one = median_seconds(sequential, args.runs)
-    default = median_seconds(parallel, args.runs)
+    runs = runs_in_turns({"one": sequential, "default": parallel}, args.runs)
+    outputs = {output for results in runs.values() for _, output in results}
+    one, default = median_of(runs["one"]), median_of(runs["default"])
     cores = os.cpu_count()
     print(f"{args.files} files of {args.readings} readings; medians of {args.runs} runs; {cores} cores")
     print(f"  --jobs 1        {one:8.3f} s")

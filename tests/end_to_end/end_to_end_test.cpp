@@ -125,9 +125,13 @@ class Program {
   }
   void Keys(const QString& keys) { Xdo({QStringLiteral("key"), keys}); }
 
+  // Saves a screenshot of the window, which must show every control whole
+  // and none on another.
   void Shot(const QString& window, const QString& file) {
     QDir().mkpath(kScreenshots);
-    EXPECT_EQ(Ask(QStringLiteral("shot %1 %2/%3").arg(window, kScreenshots, file)), "ok") << file.toStdString();
+    EXPECT_EQ(Ask(QStringLiteral("shot %1 %2/%3").arg(window, kScreenshots, file)), "ok")
+        << file.toStdString();
+    EXPECT_EQ(Ask(QStringLiteral("faults ") + window), "none") << file.toStdString();
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "window_probe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGenericPlugin>
@@ -14,6 +15,9 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace quenzo::end_to_end {
 namespace {
@@ -35,6 +39,63 @@ QByteArray RectText(const QWidget& widget, const QRect& rect) {
   auto number = [ratio](int value) { return QByteArray::number(qRound(value * ratio)); };
   return number(rect.x()) + ' ' + number(rect.y()) + ' ' + number(rect.width()) + ' ' +
          number(rect.height());
+}
+
+// The controls a user reads or works: each must show whole, inside its
+// window and on no other.
+bool IsControl(const QWidget& widget) {
+  return qobject_cast<const QLabel*>(&widget) != nullptr ||
+         qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+         qobject_cast<const QComboBox*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(&widget) != nullptr;
+}
+
+QString Describe(const QWidget& widget) {
+  const QString name = widget.objectName();
+  const QString text = name.isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) : name;
+  auto* label = qobject_cast<const QLabel*>(&widget);
+  return label != nullptr && name.isEmpty() ? QStringLiteral("label \"%1\"").arg(label->text()) : text;
+}
+
+// Controls of the window cut by its edge, too small for their text, or
+// lying on one another, and a window larger than its screen; "none" when
+// there are none.
+QByteArray LayoutFaults(const QWidget& window) {
+  const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+  std::vector<std::pair<const QWidget*, QRect>> controls;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || !IsControl(*widget)) continue;
+    // The parts of a grid, a list or a box are its own business.
+    if (widget->parentWidget() != nullptr && !IsControl(*widget->parentWidget()) &&
+        qobject_cast<const QAbstractItemView*>(widget->parentWidget()->parentWidget()) != nullptr) {
+      continue;
+    }
+    controls.emplace_back(widget, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+  }
+  QStringList faults;
+  if (controls.empty()) faults << QStringLiteral("no control is shown");
+  const QScreen* screen = window.screen();
+  if (screen != nullptr && !screen->geometry().contains(area)) {
+    faults << QStringLiteral("the window reaches beyond the screen");
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const auto& [widget, rect] = controls[i];
+    if (!area.contains(rect)) faults << Describe(*widget) + QStringLiteral(" is cut by the window's edge");
+    const QSize needed = widget->minimumSizeHint();
+    if (qobject_cast<const QAbstractItemView*>(widget) == nullptr &&
+        (rect.width() < needed.width() || rect.height() < needed.height())) {
+      faults << Describe(*widget) + QStringLiteral(" is too small for what it shows");
+    }
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const auto& [other, other_rect] = controls[j];
+      if (widget->isAncestorOf(other) || other->isAncestorOf(widget)) continue;
+      if (rect.intersects(other_rect)) {
+        faults << Describe(*widget) + QStringLiteral(" lies on ") + Describe(*other);
+      }
+    }
+  }
+  return faults.isEmpty() ? QByteArray("none") : faults.join(QStringLiteral("; ")).toUtf8();
 }
 
 QString ShownText(const QWidget& widget) {
@@ -87,6 +148,7 @@ QByteArray WindowProbe::Answer(const QByteArray& request) const {
     const QRect tab = tabs->tabRect(words.value(2).toInt());
     return RectText(*tabs, QRect(tabs->mapToGlobal(tab.topLeft()), tab.size()));
   }
+  if (verb == "faults") return LayoutFaults(*widget);
   if (verb == "text") return ShownText(*widget).replace(u'\n', QLatin1String("\\n")).toUtf8();
   if (verb == "shot") {
     // The pixels the X server shows, not the widget painting itself again.

@@ -20,6 +20,8 @@ namespace quenzo::end_to_end {
 //   tab NAME INDEX     the same for tab INDEX of the tab bar NAME
 //   text NAME          the text NAME shows ("\n" as the two characters \n)
 //   visible NAME       "1" when the window or widget NAME is shown, else "0"
+//   faults NAME        controls of the window NAME cut by its edge, too small
+//                      for their text or lying on one another, or "none"
 //   modal              the title of the box or dialog waiting for an answer, or "none"
 //   shot NAME PATH     saves the screen's pixels of the window NAME as PNG; "ok"
 class WindowProbe : public QObject {

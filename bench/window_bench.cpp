@@ -51,9 +51,13 @@ double ResidentBytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// Paints a widget now, as the screen would show it, with every row and line
-// it has in view.
-void Paint(QWidget& widget) { benchmark::DoNotOptimize(widget.grab()); }
+// Paints a widget now, as the screen shows it, with every row and line it
+// has in view, and then handles what else the action left waiting; the
+// widget is not painted twice.
+void Paint(QWidget& widget) {
+  widget.repaint();
+  QApplication::processEvents();
+}
 
 template <typename Widget>
 Widget& Find(const ui::MainForm& form, const char* name) {
@@ -102,7 +106,6 @@ void BM_OpenMillionReadingsUntilTheGridHasPainted(benchmark::State& state) {
   QWidget& grid = Find<QWidget>(window.form, "RecDatGrid");
   for (auto _ : state) {
     window.form.OpenStartFile(path);
-    QApplication::processEvents();
     Paint(grid);
   }
   state.counters["readings"] = window.session.record.ReadingRows();
@@ -122,7 +125,6 @@ void BM_ComputeKMillionReadingsUntilThePlotHasPainted(benchmark::State& state) {
   QWidget& plot = Find<QWidget>(window->form, "Plot1");
   for (auto _ : state) {
     compute.click();
-    QApplication::processEvents();
     Paint(plot);
   }
   // What the window and its session hold for the readings after the run,

@@ -2,7 +2,9 @@
 // first shown window, opening a project of a million readings until its grid
 // has painted, and Compute K/Plot on it until the plot has painted, with the
 // memory the window holds per reading after that run.
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QWidget>
@@ -51,12 +53,24 @@ double ResidentBytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// Paints a widget now, as the screen shows it, with every row and line it
-// has in view, and then handles what else the action left waiting; the
-// widget is not painted twice.
-void Paint(QWidget& widget) {
-  widget.repaint();
+// Handles what the action left waiting, the widget's paint among it, as the
+// event loop would before the user sees the result. Fails the run if the
+// widget was not painted.
+void Paint(benchmark::State& state, QWidget& widget) {
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } count;
+  // A grid paints its rows on its viewport.
+  auto* scrolled = qobject_cast<QAbstractScrollArea*>(&widget);
+  QWidget& surface = scrolled != nullptr ? *scrolled->viewport() : widget;
+  surface.installEventFilter(&count);
   QApplication::processEvents();
+  surface.removeEventFilter(&count);
+  if (count.paints == 0) state.SkipWithError("the widget was not painted");
 }
 
 template <typename Widget>
@@ -66,10 +80,7 @@ Widget& Find(const ui::MainForm& form, const char* name) {
 
 // The window with no box that could wait for an answer.
 struct Window {
-  Window() : form(session, desktop) {
-    form.Start();
-    QApplication::processEvents();
-  }
+  Window() : form(session, desktop) { form.Start(); }
   model::Session session;
   toolkit::HeadlessDesktop desktop;
   ui::MainForm form;
@@ -89,7 +100,7 @@ void BM_StartUpToFirstShownWindow(benchmark::State& state) {
   Application();
   for (auto _ : state) {
     Window window;
-    Paint(window.form);
+    Paint(state, window.form);
     state.PauseTiming();
     // Closing is not part of starting.
     window.form.hide();
@@ -103,10 +114,17 @@ void BM_OpenMillionReadingsUntilTheGridHasPainted(benchmark::State& state) {
   const std::string& path = MillionReadingProject();
   Window window;
   window.form.TabStrip().setCurrentIndex(kRecoveryDataTab);
-  QWidget& grid = Find<QWidget>(window.form, "RecDatGrid");
+  QApplication::processEvents();
+  QWidget& grid = Find<QAbstractScrollArea>(window.form, "RecDatGrid");
   for (auto _ : state) {
     window.form.OpenStartFile(path);
-    Paint(grid);
+    // Opening shows the first panel; the readings are on the fourth.
+    window.form.TabStrip().setCurrentIndex(kRecoveryDataTab);
+    Paint(state, grid);
+    state.PauseTiming();
+    window.form.TabStrip().setCurrentIndex(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
   }
   state.counters["readings"] = window.session.record.ReadingRows();
 }
@@ -116,16 +134,18 @@ void BM_ComputeKMillionReadingsUntilThePlotHasPainted(benchmark::State& state) {
   Application();
   const std::string& path = MillionReadingProject();
   auto window = std::make_unique<Window>();
+  QApplication::processEvents();
   const double before = ResidentBytes();
   window->form.OpenStartFile(path);
   const double opened = ResidentBytes();
   window->form.TabStrip().setCurrentIndex(kComputeKTab);
+  QApplication::processEvents();
   const double prepared = ResidentBytes();
   QPushButton& compute = Find<QPushButton>(window->form, "CmdComputeK");
   QWidget& plot = Find<QWidget>(window->form, "Plot1");
   for (auto _ : state) {
     compute.click();
-    Paint(plot);
+    Paint(state, plot);
   }
   // What the window and its session hold for the readings after the run,
   // and how much of it the open file and the preparation took.

@@ -98,6 +98,11 @@ class Program {
   }
 
   bool Connected() const { return socket_.state() == QLocalSocket::ConnectedState; }
+  // Whether the program ended by itself, with exit status 0, within 10 s.
+  bool EndedCleanly() {
+    return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
+  }
 
   std::string Ask(const QString& request) {
     socket_.write(request.toUtf8() + '\n');
@@ -237,6 +242,15 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
   program.Keys("ctrl+s");
   EXPECT_TRUE(WaitFor([&] { return Bytes(project) != before; }));
   EXPECT_EQ(Bytes(project), Bytes(QUENZO_EXAMPLES_DIR "/complete_run.qz2"));
+
+  // File > Exit from the keyboard asks its question; OK ends the program
+  // with all its windows.
+  program.Keys("alt+f");
+  QThread::msleep(300);
+  program.Keys("x");
+  EXPECT_TRUE(WaitFor([&] { return program.Ask("modal") == "Confirm Exit"; }));
+  program.Keys("Return");
+  EXPECT_TRUE(program.EndedCleanly());
 }
 
 }  // namespace

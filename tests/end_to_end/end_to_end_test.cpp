@@ -126,7 +126,21 @@ class Program {
   void Enter(const QString& name, const QString& text) {
     Click(name);
     Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    // xdotool types a letter the keyboard map lacks (an é) by mapping a spare
+    // key to it for the moment: each such letter goes alone, with time for
+    // the program to learn the new map, or a busy machine drops it.
+    QString run;
+    for (const QChar letter : text) {
+      if (letter.unicode() < 128) {
+        run += letter;
+        continue;
+      }
+      Type(run);
+      run.clear();
+      Type(QString(letter));
+      QThread::msleep(300);
+    }
+    Type(run);
   }
   void Keys(const QString& keys) { Xdo({QStringLiteral("key"), keys}); }
 
@@ -146,6 +160,10 @@ class Program {
          QStringLiteral("click"), QStringLiteral("1")});
     // Let the program take the click before the next event.
     QThread::msleep(150);
+  }
+  static void Type(const QString& text) {
+    if (text.isEmpty()) return;
+    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
   }
   static void Xdo(const QStringList& arguments) {
     EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)

@@ -5,7 +5,6 @@ namespace quenzo::toolkit {
 Answer HeadlessDesktop::ShowMessageBox(std::string_view text, Buttons buttons,
                                        std::string_view title) {
   messages_.push_back({std::string(text), buttons, std::string(title)});
-  if (listener_) listener_(messages_.back());
   if (!answers_.empty()) {
     const Answer answer = answers_.front();
     answers_.pop_front();

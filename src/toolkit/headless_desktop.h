@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,6 @@ class HeadlessDesktop : public Desktop {
   // first button (OK or Yes) and a dialog with the empty name (cancelled).
   void ScriptAnswer(Answer answer) { answers_.push_back(answer); }
   void ScriptFileName(std::string path) { file_names_.push_back(std::move(path)); }
-  // Called with every box as it is shown (the batch tool prints them).
-  void OnMessage(std::function<void(const ShownMessage&)> listener) {
-    listener_ = std::move(listener);
-  }
   void SetPrinter(Printer* printer) { printer_ = printer; }
 
   const std::vector<ShownMessage>& Messages() const { return messages_; }
@@ -53,7 +48,6 @@ class HeadlessDesktop : public Desktop {
 
   std::deque<Answer> answers_;
   std::deque<std::string> file_names_;
-  std::function<void(const ShownMessage&)> listener_;
   std::vector<ShownMessage> messages_;
   std::vector<std::string> dialog_filters_;
   std::string clipboard_;

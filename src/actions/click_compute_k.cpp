@@ -1,6 +1,7 @@
 #include "actions/click_compute_k.h"
 
 #include "analysis/fit_run.h"
+#include "model/common_fault.h"
 #include "model/conductivity_display.h"
 #include "output/build_results_summary.h"
 #include "output/clear_results_summary.h"
@@ -24,14 +25,25 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
     desktop.MessageBox(fit.message, toolkit::Buttons::kOk);
     return {Ending::kStopped, fit.flag, fit.message};
   }
-  output::BuildResultsSummary(session, desktop);
+
+  // A fault ends its own step only and the run goes on, but the first one
+  // shown ends the action as stopped.
+  ActionResult result;
+  const auto note = [&](const model::Outcome& step) {
+    if (step.shown && result.ending == Ending::kCompleted) {
+      result = {Ending::kStopped, model::kError, step.message};
+    }
+  };
+  note(fit);
+  model::Outcome summary = output::BuildResultsSummary(session);
+  if (summary.flag == model::kError) note(model::ReportFault(desktop, std::move(summary)));
   output::FillDetailsWindow(session);
   events.DetailsChanged();
-  model::ShowComputedK(session, desktop);
+  note(model::ShowComputedK(session, desktop));
   events.TextChanged(toolkit::ShownText::kComputedK);
 
-  ActionResult result{Ending::kCompleted, fit.flag, fit.message};
-  if (output::PlotTheResults(session, session.plot, desktop)) {
+  if (output::PlotTheResults(session, session.plot, desktop) &&
+      result.ending == Ending::kCompleted) {
     result = {Ending::kCompleted, model::kWarning, std::string(output::kWeirdResultText)};
   }
   events.PlotChanged();

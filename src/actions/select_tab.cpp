@@ -23,8 +23,7 @@ ActionResult SelectTab(model::Session& session, toolkit::Desktop& desktop, model
       // The user sees the panel of the faulty data under the message.
       if (preparation.faulty_panel) SelectTab(session, desktop, *preparation.faulty_panel);
       desktop.SetWaitCursor(false);
-      // An empty message means a fault whose message box was already shown.
-      if (!outcome.message.empty()) desktop.MessageBox(outcome.message, toolkit::Buttons::kOk);
+      if (!outcome.shown) desktop.MessageBox(outcome.message, toolkit::Buttons::kOk);
       return {Ending::kStopped, outcome.flag, outcome.message};
     }
     result = {Ending::kCompleted, outcome.flag, outcome.message};

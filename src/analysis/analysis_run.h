@@ -16,7 +16,7 @@ void ClearAnalysis(model::AnalysisResult& analysis);
 // What the preparation of the Compute Hydraulic Conductivity panel found.
 // Flag 1 means the panel must not be shown: the panel of the faulty data, when
 // there is one, is to be selected instead and the message shown after it
-// (empty when a fault was already reported). Flag 2: some Y <= 0, the panel is
+// (unless it is a fault's, already shown). Flag 2: some Y <= 0, the panel is
 // ready and the warning is not shown.
 struct Preparation {
   model::Outcome outcome;

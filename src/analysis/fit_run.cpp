@@ -29,7 +29,7 @@ model::Outcome RunFit(model::Session& session, toolkit::Desktop& desktop) {
   try {
     LeastSquaresLine(x, y, w, slope, intercept);
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    outcome = model::ReportFault(desktop, fault);
     slope = 0;
     intercept = 0;
   }
@@ -38,10 +38,13 @@ model::Outcome RunFit(model::Session& session, toolkit::Desktop& desktop) {
   try {
     ComputeConductivity(analysis);
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    const model::Outcome reported = model::ReportFault(desktop, fault);
+    if (!outcome.shown) outcome = reported;
     // The K of an earlier run must not pass as the result of this one.
     analysis.k_cm_per_s = 0;
   }
+  // The run goes on after a fault: only the selection's flag 1 stops it.
+  outcome.flag = model::kFine;
   return outcome;
 }
 

@@ -45,8 +45,7 @@ model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
     factors.ln_re_rw_text = model::ResultText(factors.ln_re_rw);
     return outcome;
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
-    return {model::kError, {}};
+    return model::ReportFault(desktop, fault);
   }
 }
 

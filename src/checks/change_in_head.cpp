@@ -52,8 +52,7 @@ model::Outcome ComputeChangeInHead(model::RecoveryTable& table, toolkit::Desktop
   try {
     ComputeInOrder(table, outcome);
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
-    outcome = {model::kError, {}};
+    outcome = model::ReportFault(desktop, fault);
   }
   return outcome;
 }

@@ -22,7 +22,7 @@ int HeadSign(int method, int test_type);
 // seconds, Y in cm and ln(Y in cm); then the plot ranges. Flag 2 with
 // kYWarning when some Y <= 0 (the points stay). A run-time fault (an overflow,
 // a Y too large for single precision) shows the common fault message and
-// reports flag 1 with an empty message.
+// reports it as flag 1, shown.
 model::Outcome ComputeChangeInHead(model::RecoveryTable& table, toolkit::Desktop& desktop);
 
 }  // namespace quenzo::checks

@@ -110,10 +110,8 @@ model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTa
   try {
     return CheckInOrder(record, table);
   } catch (const model::Fault& fault) {
-    // Flag 1 keeps the analysis from going on with half-read readings; the
-    // fault box has already said what went wrong.
-    model::ReportFault(desktop, fault);
-    return {model::kError, {}};
+    // Flag 1 keeps the analysis from going on with half-read readings.
+    return model::ReportFault(desktop, fault);
   }
 }
 

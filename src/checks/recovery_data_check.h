@@ -13,8 +13,8 @@ namespace quenzo::checks {
 // level is missing or unreadable or whose time is below 0. The trimmed texts
 // of PRESLUG (methods D and H) and of every row visited are written back into
 // the record. A stop keeps the points read so far. A run-time fault (a number
-// too large to represent) shows the common fault message and reports flag 1
-// with an empty message.
+// too large to represent) shows the common fault message and reports it
+// as flag 1, shown.
 model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTable& table,
                                  toolkit::Desktop& desktop);
 

@@ -110,10 +110,8 @@ model::Outcome CheckWellGeometry(const model::ProjectRecord& record,
   try {
     return CheckInOrder(record, values);
   } catch (const model::Fault& fault) {
-    // Flag 1 keeps the analysis from going on with half-read values; the
-    // fault box has already said what went wrong.
-    model::ReportFault(desktop, fault);
-    return {model::kError, {}};
+    // Flag 1 keeps the analysis from going on with half-read values.
+    return model::ReportFault(desktop, fault);
   }
 }
 

@@ -14,7 +14,7 @@ namespace quenzo::checks {
 // and the effective casing radius. The record's texts are not changed. A
 // failed check leaves the values stored before the failure. A run-time fault
 // (a number too large to represent) shows the common fault message and
-// reports flag 1 with an empty message.
+// reports it as flag 1, shown.
 model::Outcome CheckWellGeometry(const model::ProjectRecord& record,
                                  model::GeometryValues& values, toolkit::Desktop& desktop);
 

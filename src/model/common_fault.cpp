@@ -2,9 +2,15 @@
 
 namespace quenzo::model {
 
-void ReportFault(toolkit::Desktop& desktop, const Fault& fault) {
+Outcome ReportFault(toolkit::Desktop& desktop, const Fault& fault) {
+  return ReportFault(desktop, Outcome{kError, fault.MessageText()});
+}
+
+Outcome ReportFault(toolkit::Desktop& desktop, Outcome fault) {
   desktop.SetWaitCursor(false);
-  desktop.MessageBox(fault.MessageText(), toolkit::Buttons::kOk);
+  desktop.MessageBox(fault.message, toolkit::Buttons::kOk);
+  fault.shown = true;
+  return fault;
 }
 
 }  // namespace quenzo::model

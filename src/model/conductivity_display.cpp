@@ -12,13 +12,14 @@ double ConductivityInDisplayUnits(const ProjectRecord& record, double k_cm_per_s
   return time_factor * length_factor * k_cm_per_s;
 }
 
-void ShowComputedK(Session& session, toolkit::Desktop& desktop) {
+Outcome ShowComputedK(Session& session, toolkit::Desktop& desktop) {
   try {
     session.computed_k_label =
         ResultText(ConductivityInDisplayUnits(session.record, session.analysis.k_cm_per_s));
   } catch (const Fault& fault) {
-    ReportFault(desktop, fault);
+    return ReportFault(desktop, fault);
   }
+  return {};
 }
 
 std::string ConductivityText(const ProjectRecord& record, double k_cm_per_s) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/outcome.h"
 #include "model/project_record.h"
 #include "model/session.h"
 #include "toolkit/desktop.h"
@@ -13,8 +14,9 @@ namespace quenzo::model {
 double ConductivityInDisplayUnits(const ProjectRecord& record, double k_cm_per_s);
 
 // ComputedKLabel = the kind-2 text of the K of the last run in the display
-// units. A fault shows the common fault message and leaves the label as it was.
-void ShowComputedK(Session& session, toolkit::Desktop& desktop);
+// units. A fault shows the common fault message, leaves the label as it was
+// and comes back as flag 1, shown.
+Outcome ShowComputedK(Session& session, toolkit::Desktop& desktop);
 
 // "Hydraulic Conductivity: 0.864 m/day" for the K given, in the units
 // selected now. Raises a fault when a unit has no selection or K overflows.

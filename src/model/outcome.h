@@ -10,6 +10,9 @@ namespace quenzo::model {
 struct Outcome {
   int flag = 0;
   std::string message;
+  // The message is the common fault message of a fault caught inside the
+  // step and already shown there; the caller shows no second box.
+  bool shown = false;
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "model/checked_math.h"
-#include "model/common_fault.h"
+#include "model/fault.h"
 #include "model/conductivity_display.h"
 #include "model/list_entries.h"
 #include "model/number_text.h"
@@ -140,12 +140,13 @@ void BuildInOrder(model::Session& session) {
 
 }  // namespace
 
-void BuildResultsSummary(model::Session& session, toolkit::Desktop& desktop) {
+model::Outcome BuildResultsSummary(model::Session& session) {
   try {
     BuildInOrder(session);
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    return {model::kError, fault.MessageText()};
   }
+  return {};
 }
 
 }  // namespace quenzo::output

@@ -67,8 +67,7 @@ class PreparationFailureTest : public AnalysisRunTest,
 TEST_P(PreparationFailureTest, LandsOnThePanelOfTheFaultyDataWithItsMessage) {
   GetParam().change(session_);
   const ActionResult result = SelectTab(session_, desktop_, Panel::kComputeConductivity);
-  EXPECT_EQ(result.ending, Ending::kStopped);
-  EXPECT_EQ(result.flag, model::kError);
+  EXPECT_EQ(result, (ActionResult{Ending::kStopped, model::kError, GetParam().message}));
   EXPECT_EQ(session_.selected_panel, GetParam().panel);
   EXPECT_TRUE(session_.panel_shown);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{GetParam().message});
@@ -141,6 +140,19 @@ TEST_F(AnalysisRunTest, ARisingLineCompletesWithTheWeirdResultWarning) {
                                   "increasing with time."}));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{result.message});
   EXPECT_NE(session_.computed_k_label, "");
+}
+
+// The line's fault ends that step only: the run goes on to a K of 0 and the
+// plot's warning, but the action reports the fault that spoilt it.
+TEST_F(AnalysisRunTest, AFaultOnTheWayStopsTheActionWithItsMessage) {
+  testing::SetReadings(session_, {{"1", "12"}, {"1", "11"}});
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(ClickComputeK(session_, desktop_),
+            (ActionResult{Ending::kStopped, model::kError, "11 Division by zero"}));
+  ASSERT_EQ(MessageTexts().size(), 2u);
+  EXPECT_EQ(MessageTexts()[0], "11 Division by zero");
+  EXPECT_EQ(desktop_.Messages()[1].title, "WEIRD RESULT");
+  EXPECT_FALSE(desktop_.Waiting());
 }
 
 TEST_F(AnalysisRunTest, MarksSurviveLeavingAndEnteringThePanelOnlyAfterCompute) {

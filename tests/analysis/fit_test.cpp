@@ -157,7 +157,8 @@ TEST_F(RunFitTest, FaultInTheLineGivesZerosAndTheRunGoesOn) {
   session_.analysis.fit = {.slope = -0.3, .intercept = 2, .used_count = 5};
   session_.analysis.k_cm_per_s = 0.25;
   desktop_.SetWaitCursor(true);
-  EXPECT_EQ(RunFit(session_, desktop_).flag, model::kFine);
+  EXPECT_EQ(RunFit(session_, desktop_),
+            (model::Outcome{model::kFine, "11 Division by zero", true}));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "11 Division by zero");
   EXPECT_FALSE(desktop_.Waiting());
@@ -172,7 +173,7 @@ TEST_F(RunFitTest, FaultInKShowsTheMessageAndKOfThisRunIsZero) {
   Prepare(TableOf({{"1", "12", 1e-150, 1e300}, {"2", "11", 2e-150, 1}}));
   session_.analysis.geometry.rc_effective_cm = 1e80;
   session_.analysis.k_cm_per_s = 0.25;
-  EXPECT_EQ(RunFit(session_, desktop_).flag, model::kFine);
+  EXPECT_EQ(RunFit(session_, desktop_), (model::Outcome{model::kFine, "6 Overflow", true}));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
   EXPECT_LT(session_.analysis.fit.slope, -1e152);

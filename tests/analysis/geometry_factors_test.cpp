@@ -172,8 +172,7 @@ TEST_F(ComputeGeometryFactorsTest, FaultInLnReRwShowsTheMessageAndReportsAnError
   geometry_.lw_cm = kRw;
   geometry_.le_cm = kRw;
   const model::Outcome outcome = ComputeGeometryFactors(geometry_, factors_, desktop_);
-  EXPECT_EQ(outcome.flag, model::kError);
-  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(outcome, (model::Outcome{model::kError, "11 Division by zero", true}));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "11 Division by zero");
   EXPECT_EQ(desktop_.Messages()[0].title, toolkit::kApplicationTitle);

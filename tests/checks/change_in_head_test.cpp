@@ -142,7 +142,7 @@ TEST(ComputeChangeInHead, OverflowIsAFaultWithFlag1) {
     model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, c.preslug, c.readings);
     table.time_unit = c.time_unit;
     table.points.back().time = c.last_time;
-    EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kError, ""}));
+    EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kError, "6 Overflow", true}));
     ASSERT_EQ(desktop.Messages().size(), 1u);
     EXPECT_EQ(desktop.Messages()[0].text, "6 Overflow");
     for (const model::RecoveryPoint& point : table.points) {

@@ -100,7 +100,7 @@ TEST_F(RecoveryDataCheck, UnrepresentableReadingIsAFaultWithFlag1) {
     SCOPED_TRACE(std::string(time) + " " + level);
     desktop_.ClearMessages();
     testing::SetReadings(session_, {{"0.5", "12"}, {time, level}});
-    EXPECT_EQ(Check(), (model::Outcome{model::kError, ""}));
+    EXPECT_EQ(Check(), (model::Outcome{model::kError, "6 Overflow", true}));
     ASSERT_EQ(desktop_.Messages().size(), 1u);
     EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
     EXPECT_EQ(Table().points.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(RecoveryDataCheck, UnrepresentableReadingIsAFaultWithFlag1) {
 
 TEST_F(RecoveryDataCheck, UnrepresentablePreSlugIsAFaultWithFlag1) {
   session_.record.Text(TextKey::PRESLUG) = "-1e999";
-  EXPECT_EQ(Check(), (model::Outcome{model::kError, ""}));
+  EXPECT_EQ(Check(), (model::Outcome{model::kError, "6 Overflow", true}));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
 }

@@ -121,7 +121,7 @@ TEST_F(WellGeometryCheck, UnrepresentableNumberIsAFaultWithFlag1) {
     testing::FillCompleteRun(session_, desktop_);
     desktop_.ClearMessages();
     Field(c.key) = c.text;
-    EXPECT_EQ(Check(), (model::Outcome{model::kError, ""}));
+    EXPECT_EQ(Check(), (model::Outcome{model::kError, "6 Overflow", true}));
     ASSERT_EQ(desktop_.Messages().size(), 1u);
     EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
     EXPECT_EQ(desktop_.Messages()[0].title, toolkit::kApplicationTitle);

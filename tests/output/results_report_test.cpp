@@ -75,7 +75,7 @@ class ResultsReportTest : public ::testing::Test {
 };
 
 TEST_F(ResultsReportTest, CompleteRunFileMatchesTheHandWrittenOne) {
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   EXPECT_EQ(WriteAndRead("complete.res"), Fixture("complete_run.res"));
   EXPECT_TRUE(desktop_.Messages().empty());
 }
@@ -91,12 +91,12 @@ TEST_F(ResultsReportTest, CompleteRunThroughTheChecksGivesTheSameFile) {
 TEST_F(ResultsReportTest, EveryIdentificationFieldAndAWrappingTimeText) {
   SetEveryIdentificationField();
   session_.analysis.recovery.points[0].time_text = "0.5000000000000";
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   EXPECT_EQ(WriteAndRead("identified.out"), Fixture("identified_run.res"));
 }
 
 TEST_F(ResultsReportTest, IdentificationIsReadWhenWritingButResultsAreTheSnapshot) {
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   session_.record.Text(TextKey::SITENAME) = "Later Site";
   session_.record.Text(TextKey::H) = "99";
   const std::string text = WriteAndRead("later.res");
@@ -105,7 +105,7 @@ TEST_F(ResultsReportTest, IdentificationIsReadWhenWritingButResultsAreTheSnapsho
 }
 
 TEST_F(ResultsReportTest, ReplacingALongerFileLeavesNothingOfIt) {
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   const std::filesystem::path path = folder_ / "old.res";
   std::ofstream(path, std::ios::binary) << std::string(10000, 'x');
   WriteResultsFile(session_, desktop_, path.string());
@@ -113,7 +113,7 @@ TEST_F(ResultsReportTest, ReplacingALongerFileLeavesNothingOfIt) {
 }
 
 TEST_F(ResultsReportTest, UnwritablePathShowsTheFaultAndCreatesNothing) {
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   const std::filesystem::path path = folder_ / "missing" / "run.res";
   desktop_.SetWaitCursor(true);
   WriteResultsFile(session_, desktop_, path.string());
@@ -124,7 +124,7 @@ TEST_F(ResultsReportTest, UnwritablePathShowsTheFaultAndCreatesNothing) {
 }
 
 TEST_F(ResultsReportTest, EmptyIdentificationKeepsTheHeadingsAndSeparators) {
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   const std::vector<ReportLine> lines = ReportLines(session_.record, session_.summary);
   const std::string separator(kReportSeparator);
   const std::vector<ReportLine> expected_start = {
@@ -231,7 +231,7 @@ TEST_F(ResultsReportTest, OptionalIdentificationLinesFollowTheirFields) {
   session_.record.Text(TextKey::CGWPNUM) = "CGWP-1";
   session_.record.Text(TextKey::TESTBY2) = "B. Jones";
   session_.record.Text(TextKey::WELLLABEL) = "   ";
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   std::vector<std::string> texts;
   for (const ReportLine& line : ReportLines(session_.record, session_.summary)) {
     texts.push_back(line.text);
@@ -271,7 +271,7 @@ TEST(ColumnLinesTest, ItemsStartInTheirColumnsOrOnANewLine) {
 class PrtResultsTest : public ResultsReportTest {};
 
 TEST_F(PrtResultsTest, StartsOnSendToPrinterAndSavesOnlyWithSaveToFile) {
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   PrtResults dialog;
   EXPECT_EQ(dialog.option, ResultsOption::kSendToPrinter);
   desktop_.ScriptFileName((folder_ / "never.res").string());
@@ -292,7 +292,7 @@ TEST_F(PrtResultsTest, StartsOnSendToPrinterAndSavesOnlyWithSaveToFile) {
 }
 
 TEST_F(PrtResultsTest, ChosenNameIsTrimmedAndCancellingWritesNothing) {
-  BuildResultsSummary(session_, desktop_);
+  BuildResultsSummary(session_);
   const PrtResults dialog{.option = ResultsOption::kSaveToFile};
   desktop_.ScriptFileName("  " + (folder_ / "trimmed.res").string() + " ");
   ClickPrtResults(dialog, session_, desktop_);

@@ -55,7 +55,7 @@ class ResultsSummaryTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::FillAnalysedRun(session_, desktop_); }
 
-  void Build() { BuildResultsSummary(session_, desktop_); }
+  model::Outcome Build() { return BuildResultsSummary(session_); }
 
   model::Session session_;
   toolkit::HeadlessDesktop desktop_;
@@ -222,9 +222,8 @@ TEST_F(ResultsSummaryTest, IdentificationInTheDetailsIsTrimmed) {
 TEST_F(ResultsSummaryTest, FaultEndsTheBuildingAndKeepsLaterFieldsCleared) {
   // The fitted Y of the last row overflows.
   session_.analysis.fit.slope = 10;
-  Build();
-  ASSERT_EQ(desktop_.Messages().size(), 1u);
-  EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
+  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  EXPECT_TRUE(desktop_.Messages().empty()) << "the caller shows the fault";
   const model::ResultsSummary& s = session_.summary;
   EXPECT_EQ(s.point_count, 3);
   EXPECT_EQ(s.slope_line, "Slope: 10.0");
@@ -240,9 +239,7 @@ TEST_F(ResultsSummaryTest, FaultEndsTheBuildingAndKeepsLaterFieldsCleared) {
 
 TEST_F(ResultsSummaryTest, FaultInTheConductivityLineStopsBeforeTheGeometry) {
   session_.record.Choice(ChoiceKey::KLENGTHUNITS) = model::kNoSelection;
-  Build();
-  ASSERT_EQ(desktop_.Messages().size(), 1u);
-  EXPECT_EQ(desktop_.Messages()[0].text, "9 Subscript out of range");
+  EXPECT_EQ(Build(), (model::Outcome{model::kError, "9 Subscript out of range"}));
   EXPECT_EQ(session_.summary.results_table[2].fit_criterion, "Use");
   EXPECT_EQ(session_.summary.k_line, "");
   EXPECT_EQ(session_.summary.h_line, "");

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "checks/check_data_buttons.h"
+#include "actions/check_data_buttons.h"
 #include "model/grid_headings.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
@@ -177,7 +177,7 @@ RecoveryDataPanel::RecoveryDataPanel(const WindowContext& context, QWidget* pare
   auto* check_data = new QPushButton(QStringLiteral("Check Data/Show Y's"));
   check_data->setObjectName(QStringLiteral("CmdRecDatCheckData"));
   connect(check_data, &QPushButton::clicked, this, [this] {
-    context_.Run([this] { checks::ClickRecoveryCheckData(context_.Session(), context_.Desktop()); });
+    context_.Run([this] { actions::ClickRecoveryCheckData(context_.Session(), context_.Desktop()); });
   });
   check_line->addWidget(check_data);
   check_column->addWidget(check_frame);

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "checks/check_data_buttons.h"
+#include "actions/check_data_buttons.h"
 #include "model/choice_selection.h"
 #include "ui/panels/field_widgets.h"
 #include "ui/panels/well_illustration.h"
@@ -87,7 +87,7 @@ WellGeometryPanel::WellGeometryPanel(const WindowContext& context, QWidget* pare
   check_data->setObjectName(QStringLiteral("SSCmdWellGeoCheckData"));
   connect(check_data, &QPushButton::clicked, this, [this] {
     context_.Run([this] {
-      checks::ClickWellGeometryCheckData(context_.Session(), context_.Desktop());
+      actions::ClickWellGeometryCheckData(context_.Session(), context_.Desktop());
     });
   });
   left->addWidget(check_data, 0, Qt::AlignLeft);

@@ -1,4 +1,4 @@
-#include "checks/check_data_buttons.h"
+#include "actions/check_data_buttons.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "support/complete_run.h"
 #include "toolkit/headless_desktop.h"
 
-namespace quenzo::checks {
+namespace quenzo::actions {
 namespace {
 
 using model::TextKey;
@@ -46,7 +46,7 @@ class CheckDataButtons : public ::testing::Test {
 };
 
 TEST_F(CheckDataButtons, GeometryCompleteIsConfirmedUnderTheApplicationTitle) {
-  ClickWellGeometryCheckData(session_, desktop_);
+  EXPECT_EQ(ClickWellGeometryCheckData(session_, desktop_), ActionResult{});
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "Well Geometry data is complete and consistent.");
   EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
@@ -56,7 +56,8 @@ TEST_F(CheckDataButtons, GeometryCompleteIsConfirmedUnderTheApplicationTitle) {
 
 TEST_F(CheckDataButtons, GeometryProblemIsADataError) {
   session_.record.Text(TextKey::LE) = "";
-  ClickWellGeometryCheckData(session_, desktop_);
+  EXPECT_EQ(ClickWellGeometryCheckData(session_, desktop_),
+            (ActionResult{Ending::kStopped, 1, "Well Geometry: Le must have a value."}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "Well Geometry: Le must have a value.");
   EXPECT_EQ(Messages()[0].title, "Data Error");
@@ -65,13 +66,14 @@ TEST_F(CheckDataButtons, GeometryProblemIsADataError) {
 
 TEST_F(CheckDataButtons, GeometryFaultShowsOnlyTheFaultBox) {
   session_.record.Text(TextKey::DW) = "1e400";
-  ClickWellGeometryCheckData(session_, desktop_);
+  EXPECT_EQ(ClickWellGeometryCheckData(session_, desktop_),
+            (ActionResult{Ending::kStopped, 1, "6 Overflow"}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "6 Overflow");
 }
 
 TEST_F(CheckDataButtons, CleanReadingsShowTheGridAndNoMessage) {
-  ClickRecoveryCheckData(session_, desktop_);
+  EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_), ActionResult{});
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(GridRows(session_.check_grid),
             (Rows{{"1", "0.5", "2"}, {"2", "1", "1"}, {"3", "1.5", "0.5"}}));
@@ -80,9 +82,10 @@ TEST_F(CheckDataButtons, CleanReadingsShowTheGridAndNoMessage) {
 
 TEST_F(CheckDataButtons, YWarningIsShownBesideTheFilledGrid) {
   session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) = model::kFallingHead;
-  ClickRecoveryCheckData(session_, desktop_);
+  EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_),
+            (ActionResult{Ending::kCompleted, 2, std::string(checks::kYWarning)}));
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, kYWarning);
+  EXPECT_EQ(Messages()[0].text, checks::kYWarning);
   EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
   EXPECT_EQ(GridRows(session_.check_grid),
             (Rows{{"1", "0.5", "-2"}, {"2", "1", "-1"}, {"3", "1.5", "-0.5"}}));
@@ -90,7 +93,8 @@ TEST_F(CheckDataButtons, YWarningIsShownBesideTheFilledGrid) {
 
 TEST_F(CheckDataButtons, DataProblemLeavesTheGridEmpty) {
   testing::SetReadings(session_, {{"1", "12"}, {"2", ""}});
-  ClickRecoveryCheckData(session_, desktop_);
+  EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_),
+            (ActionResult{Ending::kStopped, 1, "Missing Recovery data in row 2."}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "Missing Recovery data in row 2.");
   EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
@@ -109,7 +113,8 @@ TEST_F(CheckDataButtons, FaultsShowOnlyTheFaultBox) {
     SCOPED_TRACE(reading);
     desktop_.ClearMessages();
     testing::SetReadings(session_, {{"1", "12"}, {"2", reading}});
-    ClickRecoveryCheckData(session_, desktop_);
+    EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_),
+              (ActionResult{Ending::kStopped, 1, "6 Overflow"}));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "6 Overflow");
   }
@@ -125,12 +130,12 @@ TEST(CheckGrid, ShowChangeInHeadSizesTheGridToThePoints) {
   table.points[1].y_text = "1.5E-05";
   toolkit::TextGrid& grid = session.check_grid;
   grid.SetRows(6);
-  ShowChangeInHead(table, grid);
+  checks::ShowChangeInHead(table, grid);
   EXPECT_EQ(GridRows(grid), (Rows{{"1", "0", "1.5"}, {"2", "30", "1.5E-05"}}));
 
-  ClearCheckGrid(grid);
+  checks::ClearCheckGrid(grid);
   EXPECT_EQ(GridRows(grid), (Rows{{"1", "", ""}}));
 }
 
 }  // namespace
-}  // namespace quenzo::checks
+}  // namespace quenzo::actions

@@ -1,6 +1,7 @@
 #include "output/results_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ class ResultsReportTest : public ::testing::Test {
   void SetUp() override {
     testing::FillAnalysedRun(session_, desktop_);
     folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("results_report_" +
+              ("results_report_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);

@@ -10,7 +10,7 @@
 
 #include "actions/click_compute_k.h"
 #include "actions/select_tab.h"
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
 #include "model/session.h"
 #include "output/results_file.h"
@@ -51,7 +51,7 @@ const GeneratedProject& Project() {
 
 void Open(model::Session& session, toolkit::HeadlessDesktop& desktop) {
   desktop.ScriptFileName(Project().Path("million.qz2"));
-  files::OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
 }
 
 // A session taken as far as the batch tool takes it before its outputs.
@@ -111,7 +111,7 @@ BENCHMARK(BM_ComputeK)->Unit(benchmark::kMillisecond);
 void BM_ResultsFile(benchmark::State& state) {
   ComputedRun run;
   const std::string path = Project().Path("million.res");
-  for (auto _ : state) output::WriteResultsFile(run.session, run.desktop, path);
+  for (auto _ : state) output::WriteResultsFile(run.session, path);
   Failed(state, run.desktop);
 }
 BENCHMARK(BM_ResultsFile)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
 #include "model/number_text.h"
 #include "model/reset_project.h"
@@ -50,7 +50,7 @@ void BM_OpenMillionReadingProject(benchmark::State& state) {
   for (auto _ : state) {
     model::Session session;
     desktop.ScriptFileName(project.path());
-    files::OpenProjectOrInputFile(session, desktop);
+    actions::OpenProjectOrInputFile(session, desktop);
     if (session.record.ReadingRows() != kReadings + 25 || !desktop.Messages().empty()) {
       state.SkipWithError("the project did not read back whole");
       break;
@@ -67,7 +67,7 @@ void BM_SaveMillionReadingProject(benchmark::State& state) {
   toolkit::HeadlessDesktop desktop;
   model::Session session;
   desktop.ScriptFileName(project.path());
-  files::OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
   const std::string copy = project.path() + ".copy";
   for (auto _ : state) files::SaveProjectFile(session, desktop, copy);
 }

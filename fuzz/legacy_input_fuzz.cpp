@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "model/reset_project.h"
 #include "save_round_trip.h"
 #include "scratch_files.h"
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::HeadlessDesktop desktop;
   model::ResetProject(session, desktop);
   desktop.ScriptFileName(path);
-  files::OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
   fuzz::CheckSaveReopenSave(session);
   return 0;
 }

@@ -10,7 +10,7 @@
 
 #include "actions/click_compute_k.h"
 #include "actions/select_tab.h"
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "model/plain_text.h"
 #include "model/reset_project.h"
 #include "output/details_text.h"
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::HeadlessDesktop desktop;
   model::ResetProject(session, desktop);
   desktop.ScriptFileName(path);
-  files::OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
   ClearFreeTexts(session.record);
   if (actions::SelectTab(session, desktop, model::Panel::kComputeConductivity).ending !=
       actions::Ending::kCompleted) {
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (summary.point_count == 0) return 0;
   const bool clean = desktop.Messages().empty() && summary.slope < 0;
   const std::string results_path = fuzz::ScratchPath("fuzzed.res");
-  output::WriteResultsFile(session, desktop, results_path);
+  output::WriteResultsFile(session, results_path);
   CheckNoNonFinite("the results file holds a non-finite number", fuzz::ReadWholeFile(results_path));
   CheckNoNonFinite("the details hold a non-finite number",
                    output::DetailsText(summary, session.record));

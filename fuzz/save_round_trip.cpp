@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
 #include "model/reset_project.h"
 #include "scratch_files.h"
@@ -34,7 +34,7 @@ void CheckSaveReopenSave(model::Session& session) {
   toolkit::HeadlessDesktop desktop;
   model::ResetProject(reopened, desktop);
   desktop.ScriptFileName(first_path);
-  files::OpenProjectOrInputFile(reopened, desktop);
+  actions::OpenProjectOrInputFile(reopened, desktop);
   if (!desktop.Messages().empty()) Fail("a saved file opened with a message", MessagesOf(desktop));
   files::SaveProjectFile(reopened, desktop, second_path);
   if (!desktop.Messages().empty()) Fail("the second save showed a message", MessagesOf(desktop));

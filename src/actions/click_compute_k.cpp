@@ -26,12 +26,12 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
     return {Ending::kStopped, fit.flag, fit.message};
   }
 
-  // A fault ends its own step only and the run goes on, but the first one
-  // shown ends the action as stopped.
+  // A fault ends its own step only and the run goes on; the first message
+  // shown on the way is the action's.
   ActionResult result;
   const auto note = [&](const model::Outcome& step) {
-    if (step.shown && result.ending == Ending::kCompleted) {
-      result = {Ending::kStopped, model::kError, step.message};
+    if (step.shown && result.flag == model::kFine) {
+      result = {Ending::kCompleted, model::kWarning, step.message};
     }
   };
   note(fit);
@@ -42,8 +42,7 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
   note(model::ShowComputedK(session, desktop));
   events.TextChanged(toolkit::ShownText::kComputedK);
 
-  if (output::PlotTheResults(session, session.plot, desktop) &&
-      result.ending == Ending::kCompleted) {
+  if (output::PlotTheResults(session, session.plot, desktop) && result.flag == model::kFine) {
     result = {Ending::kCompleted, model::kWarning, std::string(output::kWeirdResultText)};
   }
   events.PlotChanged();

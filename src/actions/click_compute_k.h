@@ -10,7 +10,8 @@ namespace quenzo::actions {
 // results summary, details, the K display and the plot on session.plot.
 // Fewer than two used points stop it with the fit's message (flag 1) and
 // leave the plot, the K display and the summary empty. A fitted slope that
-// is not negative completes with flag 2 and the WEIRD RESULT text.
+// is not negative completes with flag 2 and the WEIRD RESULT text; so does a
+// fault that ended one step, with its message, when it came first.
 ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop);
 
 }  // namespace quenzo::actions

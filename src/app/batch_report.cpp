@@ -3,8 +3,9 @@
 #include <optional>
 
 #include "app/json_object.h"
+#include "model/conductivity_display.h"
+#include "model/fault.h"
 #include "model/session.h"
-#include "model/units.h"
 
 namespace quenzo::app {
 namespace {
@@ -26,14 +27,12 @@ std::vector<std::string> YTexts(const model::RecoveryTable& recovery) {
 }
 
 // "m/day", or nothing when a K unit list has no valid selection.
-std::optional<std::string> KUnitsText(const model::ProjectRecord& record) {
-  const int length = record.Choice(model::ChoiceKey::KLENGTHUNITS);
-  const int time = record.Choice(model::ChoiceKey::KTIMEUNITS);
-  if (length < 0 || length >= model::kLengthUnitCount || time < 0 ||
-      time >= model::kTimeUnitCount) {
+std::optional<std::string> KUnitsTextIfAny(const model::ProjectRecord& record) {
+  try {
+    return model::KUnitsText(record);
+  } catch (const model::Fault&) {
     return std::nullopt;
   }
-  return std::string(model::LengthUnitName(length)) + "/" + std::string(model::TimeUnitName(time));
 }
 
 template <typename T>
@@ -49,8 +48,8 @@ std::vector<std::string> BatchTextLines(const BatchRun& run) {
   if (run.Clean()) return {prefix + k_line};
   std::vector<std::string> lines;
   if (run.ComputedK() && !k_line.empty()) lines.push_back(prefix + k_line);
-  // Every step that stops a run shows a box, so a run without a K line has
-  // its first box to give.
+  // Every action that stops a run ends with its message, so a run without
+  // a K line has the first one to give.
   const std::string message = run.FirstMessage();
   if (!message.empty() || lines.empty()) lines.push_back(prefix + message);
   return lines;
@@ -78,7 +77,7 @@ std::string BatchJsonLine(const BatchRun& run) {
       .AddTexts("messages", box_texts)
       .AddNumberOrNull("k_cm_per_s", If(computed, analysis.k_cm_per_s))
       .AddTextOrNull("k_text", If(computed, session.computed_k_label))
-      .AddTextOrNull("k_units", computed ? KUnitsText(session.record) : std::nullopt)
+      .AddTextOrNull("k_units", computed ? KUnitsTextIfAny(session.record) : std::nullopt)
       .AddTextOrNull("k_line", If(computed, summary.k_line))
       .AddNumberOrNull("slope", If(computed, summary.slope))
       .AddNumberOrNull("intercept", If(computed, summary.intercept))

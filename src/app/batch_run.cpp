@@ -4,46 +4,55 @@
 #include <new>
 
 #include "actions/click_compute_k.h"
+#include "actions/menu_commands.h"
+#include "actions/print_save_results.h"
+#include "actions/select_choice.h"
 #include "actions/select_tab.h"
-#include "files/file_opening.h"
-#include "files/project_file_writer.h"
-#include "model/choice_selection.h"
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/number_text.h"
 #include "model/reset_project.h"
 #include "output/plot_the_results.h"
-#include "output/results_file.h"
 
 namespace quenzo::app {
 namespace {
 
-void SelectKUnits(model::Session& session, toolkit::Desktop& desktop, const KUnits& units) {
-  try {
-    model::SelectChoice(session, desktop, model::ChoiceKey::KLENGTHUNITS, units.length_unit);
-    model::SelectChoice(session, desktop, model::ChoiceKey::KTIMEUNITS, units.time_unit);
-  } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
-  }
+actions::ActionResult SelectKUnits(model::Session& session, toolkit::Desktop& desktop,
+                                   const KUnits& units) {
+  actions::ActionResult length =
+      actions::SelectChoice(session, desktop, model::ChoiceKey::KLENGTHUNITS, units.length_unit);
+  if (length.ending != actions::Ending::kCompleted) return length;
+  actions::ActionResult time =
+      actions::SelectChoice(session, desktop, model::ChoiceKey::KTIMEUNITS, units.time_unit);
+  return length.flag == model::kFine ? time : length;
 }
 
 // The plot file is drawn afresh on the file's own canvas, so its texts are
 // measured in its own font. The run has shown the WEIRD RESULT box already;
-// any other box of this drawing (a fault) is shown on the run's desktop.
-void WritePlotFile(const model::Session& session, toolkit::Desktop& desktop,
-                   const PlotFileWriter& plot_writer, const std::string& path) {
+// any other box of this drawing (a fault) is shown on the run's desktop and
+// stops the writing.
+actions::ActionResult WritePlotFile(const model::Session& session, toolkit::Desktop& desktop,
+                                    const PlotFileWriter& plot_writer, const std::string& path) {
   toolkit::HeadlessDesktop plot_desktop;
+  actions::ActionResult written;
+  const auto stop_with = [&](const std::string& message) {
+    if (written.ending == actions::Ending::kCompleted) {
+      written = {actions::Ending::kStopped, model::kError, message};
+    }
+  };
   try {
     plot_writer(
         path, session.plot.InnerWidth(), session.plot.InnerHeight(),
         [&](toolkit::Canvas& canvas) { output::PlotTheResults(session, canvas, plot_desktop); });
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    stop_with(model::ReportFault(desktop, fault).message);
   }
   for (const toolkit::ShownMessage& message : plot_desktop.Messages()) {
     if (message.title == output::kWeirdResultTitle) continue;
     desktop.MessageBox(message.text, message.buttons, message.title);
+    stop_with(message.text);
   }
+  return written;
 }
 
 void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
@@ -55,21 +64,32 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
   // Open shows the message of an error in reading and goes on reading, and
   // the program can compute K from what was read; so does the tool, and the
   // message makes the run not clean.
-  run.opened = files::OpenProjectOrInputFile(session, desktop);
+  const actions::ActionResult opening = run.Ended(actions::OpenProjectOrInputFile(session, desktop));
+  run.opened = opening.ending == actions::Ending::kCompleted;
   if (!run.opened) return;
-  if (k_units) SelectKUnits(session, desktop, *k_units);
+  if (k_units) run.Ended(SelectKUnits(session, desktop, *k_units));
 
   run.preparation = actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
   run.prepared = run.preparation.ending == actions::Ending::kCompleted;
-  if (run.prepared) actions::ClickComputeK(session, desktop);
+  // Entering the panel shows no warning: only a stop counts.
+  if (!run.prepared) run.Ended(run.preparation);
+  if (run.prepared) run.Ended(actions::ClickComputeK(session, desktop));
 
   if (run.ComputedK()) {
     if (!outputs.results_path.empty()) {
-      output::WriteResultsFile(session, desktop, outputs.results_path);
+      run.Ended(actions::SaveResultsFile(session, desktop, outputs.results_path));
     }
-    if (!outputs.plot_path.empty()) WritePlotFile(session, desktop, plot_writer, outputs.plot_path);
+    if (!outputs.plot_path.empty()) {
+      run.Ended(WritePlotFile(session, desktop, plot_writer, outputs.plot_path));
+    }
   }
-  if (!outputs.save_path.empty()) files::SaveProjectFile(session, desktop, outputs.save_path);
+  if (!outputs.save_path.empty()) {
+    run.Ended(actions::SaveProjectFile(session, desktop, outputs.save_path));
+  }
+}
+
+actions::ActionResult Stopped(const model::Outcome& fault) {
+  return {actions::Ending::kStopped, fault.flag, fault.message};
 }
 
 // A K of 0, or one that rounds to the zero text in the chosen units (a
@@ -81,8 +101,15 @@ bool KShown(const model::Session& session) {
 
 }  // namespace
 
+const actions::ActionResult& BatchRun::Ended(const actions::ActionResult& ending) {
+  if (!Problem() && (ending.ending != actions::Ending::kCompleted || ending.flag != model::kFine)) {
+    first_problem = ending;
+  }
+  return ending;
+}
+
 bool BatchRun::Clean() const {
-  return messages.empty() && ComputedK() && session->summary.slope < 0 && KShown(*session);
+  return !Problem() && ComputedK() && session->summary.slope < 0 && KShown(*session);
 }
 
 std::string BatchRun::ToolMessage() const {
@@ -91,7 +118,7 @@ std::string BatchRun::ToolMessage() const {
 }
 
 std::string BatchRun::FirstMessage() const {
-  return messages.empty() ? ToolMessage() : messages.front().text;
+  return Problem() ? first_problem->message : ToolMessage();
 }
 
 std::vector<std::string> BatchRun::Warnings() const {
@@ -112,10 +139,10 @@ BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_un
   } catch (const model::Fault& fault) {
     // Every step reports its own faults; one that escapes still ends only
     // this file's run, with the common fault message.
-    model::ReportFault(desktop, fault);
+    run.Ended(Stopped(model::ReportFault(desktop, fault)));
   } catch (const std::bad_alloc&) {
     // A file too large for this machine ends its own run, not the tool's.
-    model::ReportFault(desktop, model::Fault(model::FaultCode::kOutOfMemory));
+    run.Ended(Stopped(model::ReportFault(desktop, model::Fault(model::FaultCode::kOutOfMemory))));
   }
   run.messages = desktop.Messages();
   return run;

@@ -38,17 +38,24 @@ struct BatchRun {
   bool opened = false;    // Open read the file, even with messages of read errors
   bool prepared = false;  // the panel could be shown
   actions::ActionResult preparation;  // entering the Compute Hydraulic Conductivity tab
-  std::vector<toolkit::ShownMessage> messages;  // every box, in order
+  // The first action of the run that stopped or met a message on the way.
+  std::optional<actions::ActionResult> first_problem;
+  std::vector<toolkit::ShownMessage> messages;  // every box, in order, for the report
+
+  // Notes how one action of the run ended and passes it on.
+  const actions::ActionResult& Ended(const actions::ActionResult& ending);
+  bool Problem() const { return first_problem.has_value(); }
 
   // Compute K/Plot fitted a line and built the results summary.
   bool ComputedK() const { return session->summary.point_count > 0; }
   // K computed with a negative slope, K above 0 and large enough to show
-  // in its units, and no box shown on the way.
+  // in its units, and no action stopped or met a message on the way.
   bool Clean() const;
   // The tool's own message for a falling line whose K is zero or too small
   // to show, which the desktop shows as it is; empty otherwise.
   std::string ToolMessage() const;
-  // The first box shown, or else the tool's message; empty when neither.
+  // The message of the first problem, or else the tool's message; empty
+  // when neither.
   std::string FirstMessage() const;
   // The warnings no box showed: some Y <= 0, Le/rw outside the tables.
   std::vector<std::string> Warnings() const;

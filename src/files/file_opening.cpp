@@ -15,9 +15,6 @@
 namespace quenzo::files {
 namespace {
 
-constexpr std::string_view kNotRecognised =
-    "The file selected does not appear to be a QUENZO input file.";
-
 enum class FileKind { kProject, kLegacyInput, kNotRecognised };
 
 // Tells the file's kind from its first line, or from its first five lines,
@@ -46,13 +43,8 @@ FileKind Recognise(FieldReader& reader, std::array<std::string, 4>& lines) {
 
 }  // namespace
 
-bool OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop) {
-  const std::string path = model::Trimmed(desktop.OpenFileDialog(kProjectFileFilter));
-  if (path.empty()) return false;
-  return OpenFile(session, desktop, path);
-}
-
-bool OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path) {
+model::Outcome ReadProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop,
+                                      const std::string& path) {
   std::optional<FieldReader> reader;
   std::array<std::string, 4> lines;
   FileKind kind = FileKind::kNotRecognised;
@@ -60,13 +52,13 @@ bool OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::str
     reader.emplace(FieldReader::OpenLines(path, 1));
     kind = Recognise(*reader, lines);
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
-    return false;
+    return model::ReportFault(desktop, fault);
   }
+  model::Outcome read;
   switch (kind) {
     case FileKind::kProject:
-      ReadProjectFile(session, desktop, path, *reader);
-      return true;
+      read = ReadProjectFile(session, desktop, path, *reader);
+      break;
     case FileKind::kLegacyInput: {
       model::ResetProject(session, desktop);
       model::ProjectRecord& record = session.record;
@@ -74,14 +66,15 @@ bool OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::str
       record.Text(model::TextKey::RPNAME) = model::Trimmed(lines[1]);
       record.Text(model::TextKey::RPJOBNUM) = model::Trimmed(lines[2]);
       record.Text(model::TextKey::WELLLABEL) = model::Trimmed(lines[3]);
-      ReadLegacyInputFile(session, desktop, path, *reader);
-      return true;
+      read = ReadLegacyInputFile(session, desktop, path, *reader);
+      break;
     }
     case FileKind::kNotRecognised:
-      break;
+      return {model::kError, std::string(kNotRecognised)};
   }
-  desktop.MessageBox(kNotRecognised, toolkit::Buttons::kOk);
-  return false;
+  // The file was taken: an error in reading it is a message on the way.
+  if (read.shown) read.flag = model::kWarning;
+  return read;
 }
 
 }  // namespace quenzo::files

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/desktop.h"
 
 namespace quenzo::files {
 
-// The Open command: asks for a file and reads it as a project file (the
-// magic text anywhere in line 1, any case) or as an older input file (" Le "
-// in line 5, any case). Anything else is refused with a message and the
-// current project stays as it was. Returns whether the file was read as one
-// of the two, messages of errors in reading it included.
-bool OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop);
+inline constexpr std::string_view kNotRecognised =
+    "The file selected does not appear to be a QUENZO input file.";
 
-// The same for a path already chosen (the file named when the program is
-// started).
-bool OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path);
+// Reads the file as a project file (the magic text anywhere in line 1, any
+// case) or as an older input file (" Le " in line 5, any case). Flag 1 with
+// kNotRecognised, not shown, for anything else, and flag 1 with the common
+// fault message, shown, for a file that cannot be opened: the project stays
+// as it was. A file taken is read to its end: flag 0, or flag 2 with the
+// first message of an error met on the way (each shown as it came).
+model::Outcome ReadProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop,
+                                      const std::string& path);
 
 }  // namespace quenzo::files

@@ -115,15 +115,16 @@ void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader
 
 }  // namespace
 
-void ReadLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
-                         const std::string& path, FieldReader& reader) {
+model::Outcome ReadLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
+                                   const std::string& path, FieldReader& reader) {
   session.project_file_path = path;
   session.window_title = model::WindowTitleFor(path);
   try {
     ReadInOrder(session, desktop, reader);
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    return model::ReportFault(desktop, fault);
   }
+  return {};
 }
 
 }  // namespace quenzo::files

@@ -25,9 +25,13 @@ struct ReadingContext {
   toolkit::Desktop& desktop;
   FieldReader& reader;
   LoadedDataPoints& loaded;
+  model::Outcome first_fault;  // the first fault shown while reading
 
   std::string& Text(TextKey key) { return session.record.Text(key); }
-  void Select(ChoiceKey key, int index) { model::SelectChoice(session, desktop, key, index); }
+  void Select(ChoiceKey key, int index) { Note(model::SelectChoice(session, desktop, key, index)); }
+  void Note(const model::Outcome& outcome) {
+    if (outcome.shown && !first_fault.shown) first_fault = outcome;
+  }
 };
 
 // The keys of WELLGEO, RECDATA and PLOTINFO: trimmed, in upper case.
@@ -161,14 +165,14 @@ void ReadSectionRecord(ReadingContext& context, std::string_view section) {
   try {
     record_reader(context);
   } catch (const model::Fault& fault) {
-    model::ReportFault(context.desktop, fault);
+    context.Note(model::ReportFault(context.desktop, fault));
   }
 }
 
 }  // namespace
 
-void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path,
-                     FieldReader& reader) {
+model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& desktop,
+                               const std::string& path, FieldReader& reader) {
   model::ResetProject(session, desktop);
   LoadedDataPoints loaded;
   loaded.Reserve(LikelyReadings(reader.Rest()));
@@ -180,9 +184,10 @@ void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
       ReadSectionRecord(context, reader.ReadFieldBytes());
     }
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    context.Note(model::ReportFault(desktop, fault));
   }
   LoadRecoveryGrid(session, std::move(loaded));
+  return context.first_fault;
 }
 
 }  // namespace quenzo::files

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/field_reader.h"
+#include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/desktop.h"
 
@@ -13,7 +14,8 @@ namespace quenzo::files {
 // are WELLGEO, RECDATA and PLOTINFO keys; SITEID and WELLID keys only
 // exactly. A fault in one record is reported, that record is abandoned and
 // the rest of the file is still read; the readings gathered go into the grid.
-void ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path,
+// Returns the first such fault, shown (flag 0 when there was none).
+model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path,
                      FieldReader& reader);
 
 }  // namespace quenzo::files

@@ -175,7 +175,8 @@ std::string UnmappableQuestion(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path) {
+SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
+                            const std::string& path) {
   desktop.SetWaitCursor(true);
   RecordWriter out;
   out.Text(kProjectFileMagic).End();
@@ -195,10 +196,13 @@ void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
   desktop.SetWaitCursor(false);
 
   // Nothing will be written after a fault, so there is nothing to ask then.
-  if (section_faults.empty() && !out.UnmappableFields().empty() &&
-      desktop.MessageBox(UnmappableQuestion(out.UnmappableFields()), toolkit::Buttons::kOkCancel) !=
-          toolkit::Answer::kOk) {
-    return;
+  SaveOutcome saved;
+  if (section_faults.empty() && !out.UnmappableFields().empty()) {
+    const std::string question = UnmappableQuestion(out.UnmappableFields());
+    if (desktop.MessageBox(question, toolkit::Buttons::kOkCancel) != toolkit::Answer::kOk) {
+      return {.declined = true};
+    }
+    saved.outcome = {model::kWarning, question, true};
   }
 
   session.project_file_path = path;
@@ -206,17 +210,21 @@ void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const s
   // A file missing a section would lose what that section holds (all the
   // readings, say) once it replaced the previous file: nothing is written.
   if (!section_faults.empty()) {
-    for (const model::Fault& fault : section_faults) model::ReportFault(desktop, fault);
-    return;
+    saved.outcome = model::ReportFault(desktop, section_faults.front());
+    for (std::size_t i = 1; i < section_faults.size(); ++i) {
+      model::ReportFault(desktop, section_faults[i]);
+    }
+    return saved;
   }
 
   desktop.SetWaitCursor(true);
   try {
     WriteFileAtomically(path, out.Bytes());
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    saved.outcome = model::ReportFault(desktop, fault);
   }
   desktop.SetWaitCursor(false);
+  return saved;
 }
 
 }  // namespace quenzo::files

@@ -2,10 +2,20 @@
 
 #include <string>
 
+#include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/desktop.h"
 
 namespace quenzo::files {
+
+// How a save ended. Declined: Cancel at the question, nothing written and
+// nothing changed. Otherwise the outcome: flag 0 when written; flag 2 with
+// the question, shown, when characters were saved as '?'; flag 1 with the
+// first fault's message, shown, when nothing was written.
+struct SaveOutcome {
+  bool declined = false;
+  model::Outcome outcome;
+};
 
 // Writes the project to the path, replacing any file there only once the new
 // one is complete. Sets ProjectFilePath and the window title first. A field
@@ -14,6 +24,7 @@ namespace quenzo::files {
 // selection is saved as an empty name and the index -1. A fault in any
 // section is reported and nothing is written; so is a file that cannot be
 // written. Either way the previous file stays as it was.
-void SaveProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path);
+SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
+                            const std::string& path);
 
 }  // namespace quenzo::files

@@ -37,7 +37,7 @@ IndexRange RangeOf(ChoiceKey key) {
 
 }  // namespace
 
-void SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key, int index) {
+Outcome SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key, int index) {
   const IndexRange range = RangeOf(key);
   const bool no_selection = index == kNoSelection && key != ChoiceKey::PICSELECT;
   if (!no_selection && (index < range.first || index > range.last)) {
@@ -50,9 +50,11 @@ void SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key, in
     RelabelTimeHeadings(session);
   } else if (key == ChoiceKey::KLENGTHUNITS || key == ChoiceKey::KTIMEUNITS) {
     desktop.SetWaitCursor(true);
-    ShowComputedK(session, desktop);
+    Outcome shown = ShowComputedK(session, desktop);
     desktop.SetWaitCursor(false);
+    return shown;
   }
+  return {};
 }
 
 }  // namespace quenzo::model

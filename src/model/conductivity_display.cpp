@@ -26,7 +26,12 @@ std::string ConductivityText(const ProjectRecord& record, double k_cm_per_s) {
   std::string text = "Hydraulic Conductivity: ";
   text += ResultText(ConductivityInDisplayUnits(record, k_cm_per_s));
   text += " ";
-  text += LengthUnitName(record.Choice(ChoiceKey::KLENGTHUNITS));
+  text += KUnitsText(record);
+  return text;
+}
+
+std::string KUnitsText(const ProjectRecord& record) {
+  std::string text(LengthUnitName(record.Choice(ChoiceKey::KLENGTHUNITS)));
   text += "/";
   text += TimeUnitName(record.Choice(ChoiceKey::KTIMEUNITS));
   return text;

@@ -18,6 +18,10 @@ double ConductivityInDisplayUnits(const ProjectRecord& record, double k_cm_per_s
 // and comes back as flag 1, shown.
 Outcome ShowComputedK(Session& session, toolkit::Desktop& desktop);
 
+// The K display units as one text, "m/day". Raises a fault when a unit has
+// no selection.
+std::string KUnitsText(const ProjectRecord& record);
+
 // "Hydraulic Conductivity: 0.864 m/day" for the K given, in the units
 // selected now. Raises a fault when a unit has no selection or K overflows.
 std::string ConductivityText(const ProjectRecord& record, double k_cm_per_s);

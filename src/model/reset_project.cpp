@@ -67,12 +67,13 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
 
 }  // namespace
 
-void ResetProject(Session& session, toolkit::Desktop& desktop) {
+Outcome ResetProject(Session& session, toolkit::Desktop& desktop) {
   try {
     ResetInOrder(session, desktop);
   } catch (const Fault& fault) {
-    ReportFault(desktop, fault);
+    return ReportFault(desktop, fault);
   }
+  return {};
 }
 
 }  // namespace quenzo::model

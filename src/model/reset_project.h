@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/desktop.h"
 
@@ -7,7 +8,8 @@ namespace quenzo::model {
 
 // Brings the project back to its defaults, in a fixed order whose list
 // selections have their usual follow-on effects. The seven consultant fields
-// are kept. A fault shows the common fault message and skips the rest.
-void ResetProject(Session& session, toolkit::Desktop& desktop);
+// are kept. A fault shows the common fault message, skips the rest and comes
+// back shown.
+Outcome ResetProject(Session& session, toolkit::Desktop& desktop);
 
 }  // namespace quenzo::model

@@ -4,7 +4,7 @@
 
 #include "files/atomic_file.h"
 #include "files/windows_1252.h"
-#include "model/common_fault.h"
+#include "model/fault.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
 
@@ -34,14 +34,14 @@ std::string ResultsFileText(const model::ProjectRecord& record,
 
 }  // namespace
 
-void WriteResultsFile(const model::Session& session, toolkit::Desktop& desktop,
-                      const std::string& path) {
+model::Outcome WriteResultsFile(const model::Session& session, const std::string& path) {
   try {
     const std::string text = ResultsFileText(session.record, session.summary);
     files::WriteFileAtomically(path, files::Utf8ToWindows1252(text, nullptr));
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    return {model::kError, fault.MessageText()};
   }
+  return {};
 }
 
 }  // namespace quenzo::output

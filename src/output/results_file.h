@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/session.h"
-#include "toolkit/desktop.h"
+#include "model/outcome.h"
 
 namespace quenzo::output {
 
@@ -12,8 +12,8 @@ namespace quenzo::output {
 // columns, and a closing separator; Windows-1252 text with CR LF line ends.
 // The identification lines come from the record as it stands, the rest from
 // the summary of the last run. The file is replaced whole or not at all; a
-// failure shows the common fault message.
-void WriteResultsFile(const model::Session& session, toolkit::Desktop& desktop,
-                      const std::string& path);
+// failure comes back as flag 1 with its common fault message, for the
+// caller to show.
+model::Outcome WriteResultsFile(const model::Session& session, const std::string& path);
 
 }  // namespace quenzo::output

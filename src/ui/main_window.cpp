@@ -9,10 +9,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "actions/menu_commands.h"
 #include "actions/select_tab.h"
-#include "files/file_opening.h"
-#include "files/project_file_writer.h"
-#include "model/plain_text.h"
 #include "model/reset_project.h"
 #include "ui/dialogs/computed_y_frm.h"
 #include "ui/dialogs/prt_plot_frm.h"
@@ -42,16 +40,6 @@ constexpr std::array<PanelName, kPanelCount> kPanelNames{{
     {"Recovery Data", "Recovery Data"},
     {"Compute K", "Compute Hydraulic Conductivity"},
 }};
-
-constexpr std::string_view kNewProjectQuestion =
-    "New Project will clear existing data. Make sure you have saved current information to a "
-    "file before proceeding.\r\n Do you want to proceed with New Project?";
-constexpr std::string_view kProjectFilter =
-    "Quenzo 2 (*.qz2)|*.qz2|in files (*.in)|*.in|All Files (*.*)|*.*";
-constexpr std::string_view kExitQuestion = "Exit QUENZO? (Unsaved data will be lost.)";
-constexpr std::string_view kExitTitle = "Confirm Exit";
-constexpr std::string_view kAboutText = "Bouwer-Rice Slug Test Analysis\r\nVersion 3.0\r\n";
-constexpr std::string_view kAboutTitle = "About";
 
 // A panel under its caption bar.
 QWidget* CaptionedPage(const char* caption, QWidget* panel) {
@@ -194,7 +182,7 @@ void MainForm::Start() {
 void MainForm::StartUp() { show(); }
 
 void MainForm::OpenStartFile(const std::string& path) {
-  context_.Run([this, &path] { files::OpenFile(session_, desktop_, path); });
+  context_.Run([this, &path] { actions::OpenFile(session_, desktop_, path); });
 }
 
 void MainForm::DisplaySelectedPanel(model::Panel panel) {
@@ -221,32 +209,16 @@ QWidget& MainForm::PanelWidget(model::Panel panel) const {
   return *panel_pages_[static_cast<std::size_t>(panel)];
 }
 
-void MainForm::NewProject() {
-  if (desktop_.MessageBox(kNewProjectQuestion, toolkit::Buttons::kYesNo) != toolkit::Answer::kYes) {
-    return;
-  }
-  model::ResetProject(session_, desktop_);
-}
+void MainForm::NewProject() { actions::ClickNew(session_, desktop_); }
 
-void MainForm::OpenFile() { files::OpenProjectOrInputFile(session_, desktop_); }
+void MainForm::OpenFile() { actions::OpenProjectOrInputFile(session_, desktop_); }
 
-void MainForm::SaveProject() {
-  if (session_.project_file_path.empty()) {
-    SaveProjectAs();
-    return;
-  }
-  files::SaveProjectFile(session_, desktop_, session_.project_file_path);
-}
+void MainForm::SaveProject() { actions::ClickSave(session_, desktop_); }
 
-void MainForm::SaveProjectAs() {
-  const std::string path(model::TrimBlanks(desktop_.SaveFileDialog(kProjectFilter)));
-  if (path.empty()) return;
-  files::SaveProjectFile(session_, desktop_, path);
-}
+void MainForm::SaveProjectAs() { actions::ClickSaveAs(session_, desktop_); }
 
 bool MainForm::ConfirmExit() {
-  return desktop_.MessageBox(kExitQuestion, toolkit::Buttons::kOkCancel, kExitTitle) ==
-         toolkit::Answer::kOk;
+  return actions::ConfirmExit(desktop_).ending == actions::Ending::kCompleted;
 }
 
 void MainForm::ExitProgram() {
@@ -255,9 +227,7 @@ void MainForm::ExitProgram() {
   close();
 }
 
-void MainForm::ShowAbout() {
-  desktop_.MessageBox(kAboutText, toolkit::Buttons::kOk, kAboutTitle);
-}
+void MainForm::ShowAbout() { actions::ClickAbout(desktop_); }
 
 void MainForm::closeEvent(QCloseEvent* event) {
   if (!exit_confirmed_) {

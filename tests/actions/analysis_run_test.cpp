@@ -143,12 +143,12 @@ TEST_F(AnalysisRunTest, ARisingLineCompletesWithTheWeirdResultWarning) {
 }
 
 // The line's fault ends that step only: the run goes on to a K of 0 and the
-// plot's warning, but the action reports the fault that spoilt it.
-TEST_F(AnalysisRunTest, AFaultOnTheWayStopsTheActionWithItsMessage) {
+// plot's warning, and the action reports the fault that came first.
+TEST_F(AnalysisRunTest, AFaultOnTheWayIsTheMessageOfTheCompletedAction) {
   testing::SetReadings(session_, {{"1", "12"}, {"1", "11"}});
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
   EXPECT_EQ(ClickComputeK(session_, desktop_),
-            (ActionResult{Ending::kStopped, model::kError, "11 Division by zero"}));
+            (ActionResult{Ending::kCompleted, model::kWarning, "11 Division by zero"}));
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(MessageTexts()[0], "11 Division by zero");
   EXPECT_EQ(desktop_.Messages()[1].title, "WEIRD RESULT");

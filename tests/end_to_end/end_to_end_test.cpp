@@ -19,7 +19,7 @@
 #include <iterator>
 #include <string>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
 #include "model/project_record.h"
 #include "model/reset_project.h"
@@ -58,7 +58,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
 void WriteStartFile(const fs::path& path) {
   toolkit::HeadlessDesktop desktop;
   model::Session example;
-  files::OpenFile(example, desktop, QUENZO_EXAMPLES_DIR "/complete_run.qz2");
+  actions::OpenFile(example, desktop, QUENZO_EXAMPLES_DIR "/complete_run.qz2");
   model::Session start;
   model::ResetProject(start, desktop);
   start.record.readings = example.record.readings;

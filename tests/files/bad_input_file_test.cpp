@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/temporary_folder.h"
 #include "model/session.h"
 #include "toolkit/headless_desktop.h"
@@ -32,7 +32,7 @@ class BadInputFileTest : public ::testing::Test {
     desktop_.ClearMessages();
     session_ = model::Session();
     desktop_.ScriptFileName(path_);
-    OpenProjectOrInputFile(session_, desktop_);
+    actions::OpenProjectOrInputFile(session_, desktop_);
     std::vector<std::string> shown;
     for (const toolkit::ShownMessage& message : desktop_.Messages()) shown.push_back(message.text);
     return shown;

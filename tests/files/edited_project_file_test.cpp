@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/temporary_folder.h"
 #include "model/session.h"
 #include "model/units.h"
@@ -67,7 +67,7 @@ TEST_P(EditedProjectFileTest, ReadsAsTheFormatSays) {
   toolkit::HeadlessDesktop desktop;
   model::Session session;
   desktop.ScriptFileName(path);
-  OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
 
   std::vector<std::string> shown;
   for (const toolkit::ShownMessage& message : desktop.Messages()) shown.push_back(message.text);
@@ -246,7 +246,7 @@ TEST(EditedProjectFileTest, ReadingReplacesTheWholeProject) {
   session.record.ignore_list = {"12"};
   session.record.readings.SetCell(3, model::kReadingTimeColumn, "9");
   desktop.ScriptFileName(path);
-  OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
   EXPECT_EQ(session.record.Text(TextKey::SITENAME), "");
   EXPECT_EQ(session.record.Text(TextKey::RPNAME), "new");
   // The consultant fields survive the reset and the file holds none.

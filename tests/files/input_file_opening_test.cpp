@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/project_file_format.h"
 #include "files/project_file_writer.h"
 #include "files/temporary_folder.h"
@@ -96,7 +96,7 @@ TEST_P(InputFileOpeningTest, OpensAsTheLayoutSays) {
   model::Session session;
   session.record.Text(TextKey::SITENAME) = "current project";
   desktop.ScriptFileName("  " + path + " ");
-  OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
 
   ASSERT_EQ(desktop.DialogFilters(), std::vector<std::string>{std::string(kProjectFileFilter)});
   std::vector<std::string> shown;
@@ -199,7 +199,7 @@ TEST(InputFileOpeningTest, ACancelledDialogChangesNothing) {
   model::Session session;
   session.record.Text(TextKey::SITENAME) = "current project";
   desktop.ScriptFileName("   ");
-  OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
   ExpectUntouched(session);
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -215,7 +215,9 @@ TEST(InputFileOpeningTest, AFileThatCannotBeOpenedGivesTheCommonFaultMessage) {
   desktop.ScriptFileName(folder.File("missing.qz2"));
   desktop.ScriptFileName(folder.path());
   desktop.ScriptFileName(fifo);
-  for (int open = 0; open < 3; ++open) EXPECT_FALSE(OpenProjectOrInputFile(session, desktop));
+  for (int open = 0; open < 3; ++open) {
+    EXPECT_EQ(actions::OpenProjectOrInputFile(session, desktop).ending, actions::Ending::kStopped);
+  }
   ASSERT_EQ(desktop.Messages().size(), 3u);
   EXPECT_EQ(desktop.Messages()[0].text, "53 File not found");
   EXPECT_EQ(desktop.Messages()[1].text, "75 Path/File access error");
@@ -230,7 +232,7 @@ TEST(InputFileOpeningTest, SaveAfterOpeningAnInputFileWritesAProjectFileThere) {
   toolkit::HeadlessDesktop desktop;
   model::Session session;
   desktop.ScriptFileName(path);
-  OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
   SaveProjectFile(session, desktop, session.project_file_path);
   const std::string bytes = testing::ReadBytes(path);
   EXPECT_TRUE(bytes.starts_with("\"QUENZO PROJECT FILE\"\r\n\"VERSION\",\"3.0\"\r\n"));
@@ -239,7 +241,7 @@ TEST(InputFileOpeningTest, SaveAfterOpeningAnInputFileWritesAProjectFileThere) {
 
   model::Session reopened;
   desktop.ScriptFileName(path);
-  OpenProjectOrInputFile(reopened, desktop);
+  actions::OpenProjectOrInputFile(reopened, desktop);
   EXPECT_EQ(reopened.record.texts, session.record.texts);
   EXPECT_EQ(reopened.record.choices, session.record.choices);
   EXPECT_EQ(reopened.record.ignore_list, session.record.ignore_list);

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
 #include "files/temporary_folder.h"
 #include "model/choice_selection.h"
@@ -113,7 +113,7 @@ TEST(ProjectFileRoundTripTest, WritesTheExpectedBytesAndReadsBackAnEqualRecord) 
   model::Session opened;
   opened.record.Text(TextKey::CFNAME) = "kept only by New Project";
   desktop.ScriptFileName(path);
-  OpenProjectOrInputFile(opened, desktop);
+  actions::OpenProjectOrInputFile(opened, desktop);
 
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(opened.project_file_path, path);
@@ -147,7 +147,7 @@ TEST(ProjectFileRoundTripTest, AProjectWithoutReadingsWritesNoDataPointAndOpensW
 
   model::Session opened;
   desktop.ScriptFileName(path);
-  OpenProjectOrInputFile(opened, desktop);
+  actions::OpenProjectOrInputFile(opened, desktop);
   EXPECT_EQ(opened.record.ReadingRows(), 50);
   EXPECT_EQ(ReadingsOf(opened.record), Rows(50));
   EXPECT_TRUE(desktop.Messages().empty());
@@ -164,7 +164,7 @@ TEST(ProjectFileRoundTripTest, ThirtyReadingsOpenWithFiftyFiveRows) {
   SaveProjectFile(saved, desktop, folder.File("thirty.qz2"));
   model::Session opened;
   desktop.ScriptFileName(folder.File("thirty.qz2"));
-  OpenProjectOrInputFile(opened, desktop);
+  actions::OpenProjectOrInputFile(opened, desktop);
   EXPECT_EQ(opened.record.ReadingRows(), 55);
   EXPECT_EQ(opened.record.TimeText(30), "30");
   EXPECT_EQ(opened.record.TimeText(31), "");
@@ -198,7 +198,7 @@ TEST(ProjectFileRoundTripTest, AListWithNoSelectionRoundTrips) {
 
     model::Session opened;
     desktop.ScriptFileName(path);
-    OpenProjectOrInputFile(opened, desktop);
+    actions::OpenProjectOrInputFile(opened, desktop);
     EXPECT_TRUE(desktop.Messages().empty());
     EXPECT_EQ(opened.record.choices, saved.record.choices);
     SaveProjectFile(opened, desktop, path);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "actions/click_compute_k.h"
+#include "actions/print_save_results.h"
 #include "analysis/analysis_run.h"
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
 #include "output/identification_lines.h"
-#include "output/print_save_results.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
 #include "support/complete_run.h"
@@ -66,7 +66,7 @@ class ResultsReportTest : public ::testing::Test {
 
   std::string WriteAndRead(const std::string& name) {
     const std::string path = (folder_ / name).string();
-    WriteResultsFile(session_, desktop_, path);
+    WriteResultsFile(session_, path);
     return ReadBytes(path);
   }
 
@@ -109,16 +109,22 @@ TEST_F(ResultsReportTest, ReplacingALongerFileLeavesNothingOfIt) {
   BuildResultsSummary(session_);
   const std::filesystem::path path = folder_ / "old.res";
   std::ofstream(path, std::ios::binary) << std::string(10000, 'x');
-  WriteResultsFile(session_, desktop_, path.string());
+  WriteResultsFile(session_, path.string());
   EXPECT_EQ(ReadBytes(path), Fixture("complete_run.res"));
 }
 
 TEST_F(ResultsReportTest, UnwritablePathShowsTheFaultAndCreatesNothing) {
   BuildResultsSummary(session_);
   const std::filesystem::path path = folder_ / "missing" / "run.res";
+  const model::Outcome written = WriteResultsFile(session_, path.string());
+  EXPECT_EQ(written.flag, model::kError);
+  EXPECT_TRUE(desktop_.Messages().empty()) << "the action shows it";
+
   desktop_.SetWaitCursor(true);
-  WriteResultsFile(session_, desktop_, path.string());
+  const actions::ActionResult saved = actions::SaveResultsFile(session_, desktop_, path.string());
+  EXPECT_EQ(saved, (actions::ActionResult{actions::Ending::kStopped, 1, written.message}));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].text, written.message);
   EXPECT_FALSE(desktop_.Waiting());
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
@@ -273,18 +279,19 @@ class PrtResultsTest : public ResultsReportTest {};
 
 TEST_F(PrtResultsTest, StartsOnSendToPrinterAndSavesOnlyWithSaveToFile) {
   BuildResultsSummary(session_);
-  PrtResults dialog;
-  EXPECT_EQ(dialog.option, ResultsOption::kSendToPrinter);
+  actions::PrtResults dialog;
+  EXPECT_EQ(dialog.option, actions::ResultsOption::kSendToPrinter);
   desktop_.ScriptFileName((folder_ / "never.res").string());
-  ClickPrtResults(dialog, session_, desktop_);
+  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_),
+            (actions::ActionResult{actions::Ending::kStopped, 1, "482 Printer error"}));
   EXPECT_TRUE(desktop_.DialogFilters().empty());
   // No printer is set up: the printer fault, and the file is not written.
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "never.res"));
 
-  dialog.option = ResultsOption::kSaveToFile;
-  ClickPrtResults(dialog, session_, desktop_);
+  dialog.option = actions::ResultsOption::kSaveToFile;
+  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_), actions::ActionResult{});
   ASSERT_EQ(desktop_.DialogFilters().size(), 1u);
   EXPECT_EQ(desktop_.DialogFilters()[0],
             "Quenzo 2 (*.res)|*.res|out files (*.out)|*.out|All Files (*.*)|*.*");
@@ -294,15 +301,16 @@ TEST_F(PrtResultsTest, StartsOnSendToPrinterAndSavesOnlyWithSaveToFile) {
 
 TEST_F(PrtResultsTest, ChosenNameIsTrimmedAndCancellingWritesNothing) {
   BuildResultsSummary(session_);
-  const PrtResults dialog{.option = ResultsOption::kSaveToFile};
+  const actions::PrtResults dialog{.option = actions::ResultsOption::kSaveToFile};
   desktop_.ScriptFileName("  " + (folder_ / "trimmed.res").string() + " ");
-  ClickPrtResults(dialog, session_, desktop_);
+  actions::ClickPrtResults(dialog, session_, desktop_);
   EXPECT_TRUE(std::filesystem::exists(folder_ / "trimmed.res"));
 
   std::filesystem::remove(folder_ / "trimmed.res");
   desktop_.ScriptFileName("   ");
-  ClickPrtResults(dialog, session_, desktop_);  // a blank name
-  ClickPrtResults(dialog, session_, desktop_);  // cancelled
+  const actions::ActionResult cancelled{actions::Ending::kCancelled};
+  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_), cancelled);  // a blank name
+  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_), cancelled);  // cancelled
   EXPECT_EQ(desktop_.DialogFilters().size(), 3u);
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
   EXPECT_TRUE(desktop_.Messages().empty());

@@ -10,7 +10,7 @@
 
 #include "actions/click_compute_k.h"
 #include "actions/select_tab.h"
-#include "files/file_opening.h"
+#include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
 #include "model/session.h"
 #include "support/comma_locale.h"
@@ -46,7 +46,7 @@ TEST(CommaLocaleWindowTest, NumbersKeepTheirPointUnderTheUsersLocale) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
   desktop.ScriptFileName(QUENZO_EXAMPLES_DIR "/complete_run.qz2");
-  files::OpenProjectOrInputFile(session, desktop);
+  actions::OpenProjectOrInputFile(session, desktop);
   actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
   actions::ClickComputeK(session, desktop);
   EXPECT_EQ(session.computed_k_label, "0.816");

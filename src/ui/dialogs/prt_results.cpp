@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "output/print_save_results.h"
+#include "actions/print_save_results.h"
 #include "ui/window_context.h"
 
 namespace quenzo::ui::dialogs {
@@ -46,9 +46,9 @@ PrtResults::PrtResults(const WindowContext& context, QWidget* parent)
 }
 
 void PrtResults::CarryOutOption() {
-  const output::PrtResults state{SaveToFile().isChecked() ? output::ResultsOption::kSaveToFile
-                                                          : output::ResultsOption::kSendToPrinter};
-  context_.Run([&] { output::ClickPrtResults(state, context_.Session(), context_.Desktop()); });
+  const actions::PrtResults state{SaveToFile().isChecked() ? actions::ResultsOption::kSaveToFile
+                                                           : actions::ResultsOption::kSendToPrinter};
+  context_.Run([&] { actions::ClickPrtResults(state, context_.Session(), context_.Desktop()); });
 }
 
 }  // namespace quenzo::ui::dialogs

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "model/choice_selection.h"
+#include "actions/select_choice.h"
 #include "model/list_entries.h"
 #include "model/units.h"
 #include "ui/window_context.h"
@@ -71,7 +71,7 @@ QComboBox* MakeChoiceList(const WindowContext& context, model::ChoiceKey key, QW
   const WindowContext* shared = &context;
   QObject::connect(list, &QComboBox::activated, list, [shared, key](int index) {
     shared->Run([shared, key, index] {
-      model::SelectChoice(shared->Session(), shared->Desktop(), key, index);
+      actions::SelectChoice(shared->Session(), shared->Desktop(), key, index);
     });
   });
   model::Session& session = context.Session();

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "actions/check_data_buttons.h"
-#include "model/choice_selection.h"
+#include "actions/select_choice.h"
 #include "ui/panels/field_widgets.h"
 #include "ui/panels/well_illustration.h"
 #include "ui/window_context.h"
@@ -122,8 +122,8 @@ WellGeometryPanel::WellGeometryPanel(const WindowContext& context, QWidget* pare
   connect(in_screen_button_, &QAbstractButton::toggled, this, [this](bool down) {
     if (down == (context_.Session().record.Choice(ChoiceKey::PICSELECT) == 1)) return;
     context_.Run([this, down] {
-      model::SelectChoice(context_.Session(), context_.Desktop(), ChoiceKey::PICSELECT,
-                          down ? 1 : 2);
+      actions::SelectChoice(context_.Session(), context_.Desktop(), ChoiceKey::PICSELECT,
+                            down ? 1 : 2);
     });
   });
   context.Binding().WatchField(model::KeyName(ChoiceKey::PICSELECT),

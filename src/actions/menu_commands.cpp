@@ -1,0 +1,86 @@
+#include "actions/menu_commands.h"
+
+#include <string_view>
+
+#include "files/file_opening.h"
+#include "files/project_file_format.h"
+#include "files/project_file_writer.h"
+#include "model/plain_text.h"
+#include "model/reset_project.h"
+
+namespace quenzo::actions {
+namespace {
+
+constexpr std::string_view kNewProjectQuestion =
+    "New Project will clear existing data. Make sure you have saved current information to a "
+    "file before proceeding.\r\n Do you want to proceed with New Project?";
+constexpr std::string_view kExitQuestion = "Exit QUENZO? (Unsaved data will be lost.)";
+constexpr std::string_view kExitTitle = "Confirm Exit";
+constexpr std::string_view kAboutText = "Bouwer-Rice Slug Test Analysis\r\nVersion 3.0\r\n";
+constexpr std::string_view kAboutTitle = "About";
+
+// A step's outcome as the ending of an action that went on to its end: a
+// message shown on the way (a warning, or a fault that ended a step only) is
+// flag 2.
+ActionResult CompletedWith(const model::Outcome& outcome) {
+  if (outcome.flag == model::kFine && !outcome.shown) return {};
+  return {Ending::kCompleted, model::kWarning, outcome.message};
+}
+
+}  // namespace
+
+ActionResult ClickNew(model::Session& session, toolkit::Desktop& desktop) {
+  if (desktop.MessageBox(kNewProjectQuestion, toolkit::Buttons::kYesNo) != toolkit::Answer::kYes) {
+    return {Ending::kCancelled};
+  }
+  return CompletedWith(model::ResetProject(session, desktop));
+}
+
+ActionResult OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop) {
+  const std::string path = model::Trimmed(desktop.OpenFileDialog(files::kProjectFileFilter));
+  if (path.empty()) return {Ending::kCancelled};
+  return OpenFile(session, desktop, path);
+}
+
+ActionResult OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path) {
+  const model::Outcome read = files::ReadProjectOrInputFile(session, desktop, path);
+  if (read.flag != model::kError) return CompletedWith(read);
+  if (!read.shown) desktop.MessageBox(read.message, toolkit::Buttons::kOk);
+  return {Ending::kStopped, read.flag, read.message};
+}
+
+ActionResult ClickSave(model::Session& session, toolkit::Desktop& desktop) {
+  if (session.project_file_path.empty()) return ClickSaveAs(session, desktop);
+  return SaveProjectFile(session, desktop, session.project_file_path);
+}
+
+ActionResult ClickSaveAs(model::Session& session, toolkit::Desktop& desktop) {
+  const std::string path = model::Trimmed(desktop.SaveFileDialog(files::kProjectFileFilter));
+  if (path.empty()) return {Ending::kCancelled};
+  return SaveProjectFile(session, desktop, path);
+}
+
+ActionResult SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
+                             const std::string& path) {
+  const files::SaveOutcome saved = files::SaveProjectFile(session, desktop, path);
+  if (saved.declined) return {Ending::kCancelled};
+  if (saved.outcome.flag == model::kError) {
+    return {Ending::kStopped, saved.outcome.flag, saved.outcome.message};
+  }
+  return CompletedWith(saved.outcome);
+}
+
+ActionResult ConfirmExit(toolkit::Desktop& desktop) {
+  if (desktop.MessageBox(kExitQuestion, toolkit::Buttons::kOkCancel, kExitTitle) !=
+      toolkit::Answer::kOk) {
+    return {Ending::kCancelled};
+  }
+  return {};
+}
+
+ActionResult ClickAbout(toolkit::Desktop& desktop) {
+  desktop.MessageBox(kAboutText, toolkit::Buttons::kOk, kAboutTitle);
+  return {};
+}
+
+}  // namespace quenzo::actions

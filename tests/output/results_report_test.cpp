@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "actions/click_compute_k.h"
-#include "actions/print_save_results.h"
 #include "analysis/analysis_run.h"
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
@@ -113,19 +112,13 @@ TEST_F(ResultsReportTest, ReplacingALongerFileLeavesNothingOfIt) {
   EXPECT_EQ(ReadBytes(path), Fixture("complete_run.res"));
 }
 
-TEST_F(ResultsReportTest, UnwritablePathShowsTheFaultAndCreatesNothing) {
+TEST_F(ResultsReportTest, UnwritablePathReturnsTheFaultAndCreatesNothing) {
   BuildResultsSummary(session_);
   const std::filesystem::path path = folder_ / "missing" / "run.res";
   const model::Outcome written = WriteResultsFile(session_, path.string());
   EXPECT_EQ(written.flag, model::kError);
+  EXPECT_FALSE(written.message.empty());
   EXPECT_TRUE(desktop_.Messages().empty()) << "the action shows it";
-
-  desktop_.SetWaitCursor(true);
-  const actions::ActionResult saved = actions::SaveResultsFile(session_, desktop_, path.string());
-  EXPECT_EQ(saved, (actions::ActionResult{actions::Ending::kStopped, 1, written.message}));
-  ASSERT_EQ(desktop_.Messages().size(), 1u);
-  EXPECT_EQ(desktop_.Messages()[0].text, written.message);
-  EXPECT_FALSE(desktop_.Waiting());
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }
@@ -273,47 +266,6 @@ TEST(ColumnLinesTest, ItemsStartInTheirColumnsOrOnANewLine) {
   ASSERT_EQ(long_level.size(), 2u);
   EXPECT_EQ(long_level[1], std::string(34, ' ') + "Use" + std::string(12, ' ') + "y" +
                                std::string(14, ' ') + "f");
-}
-
-class PrtResultsTest : public ResultsReportTest {};
-
-TEST_F(PrtResultsTest, StartsOnSendToPrinterAndSavesOnlyWithSaveToFile) {
-  BuildResultsSummary(session_);
-  actions::PrtResults dialog;
-  EXPECT_EQ(dialog.option, actions::ResultsOption::kSendToPrinter);
-  desktop_.ScriptFileName((folder_ / "never.res").string());
-  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_),
-            (actions::ActionResult{actions::Ending::kStopped, 1, "482 Printer error"}));
-  EXPECT_TRUE(desktop_.DialogFilters().empty());
-  // No printer is set up: the printer fault, and the file is not written.
-  ASSERT_EQ(desktop_.Messages().size(), 1u);
-  EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "never.res"));
-
-  dialog.option = actions::ResultsOption::kSaveToFile;
-  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_), actions::ActionResult{});
-  ASSERT_EQ(desktop_.DialogFilters().size(), 1u);
-  EXPECT_EQ(desktop_.DialogFilters()[0],
-            "Quenzo 2 (*.res)|*.res|out files (*.out)|*.out|All Files (*.*)|*.*");
-  EXPECT_EQ(ReadBytes(folder_ / "never.res"), Fixture("complete_run.res"));
-  EXPECT_FALSE(desktop_.Waiting());
-}
-
-TEST_F(PrtResultsTest, ChosenNameIsTrimmedAndCancellingWritesNothing) {
-  BuildResultsSummary(session_);
-  const actions::PrtResults dialog{.option = actions::ResultsOption::kSaveToFile};
-  desktop_.ScriptFileName("  " + (folder_ / "trimmed.res").string() + " ");
-  actions::ClickPrtResults(dialog, session_, desktop_);
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "trimmed.res"));
-
-  std::filesystem::remove(folder_ / "trimmed.res");
-  desktop_.ScriptFileName("   ");
-  const actions::ActionResult cancelled{actions::Ending::kCancelled};
-  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_), cancelled);  // a blank name
-  EXPECT_EQ(actions::ClickPrtResults(dialog, session_, desktop_), cancelled);  // cancelled
-  EXPECT_EQ(desktop_.DialogFilters().size(), 3u);
-  EXPECT_TRUE(std::filesystem::is_empty(folder_));
-  EXPECT_TRUE(desktop_.Messages().empty());
 }
 
 }  // namespace

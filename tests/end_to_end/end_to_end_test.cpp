@@ -19,7 +19,10 @@
 #include <iterator>
 #include <string>
 
+#include "actions/click_compute_k.h"
 #include "actions/menu_commands.h"
+#include "actions/print_save_results.h"
+#include "actions/select_tab.h"
 #include "files/project_file_writer.h"
 #include "model/project_record.h"
 #include "model/reset_project.h"
@@ -64,6 +67,19 @@ void WriteStartFile(const fs::path& path) {
   start.record.readings = example.record.readings;
   files::SaveProjectFile(start, desktop, path.string());
   ASSERT_TRUE(desktop.Messages().empty());
+}
+
+// The results file of the complete-run example, as the program writes it.
+std::string ExampleResultsFile(const fs::path& path) {
+  toolkit::HeadlessDesktop desktop;
+  model::Session example;
+  actions::OpenFile(example, desktop, QUENZO_EXAMPLES_DIR "/complete_run.qz2");
+  actions::SelectTab(example, desktop, model::Panel::kComputeConductivity);
+  actions::ClickComputeK(example, desktop);
+  EXPECT_EQ(actions::SaveResultsFile(example, desktop, path.string()).ending,
+            actions::Ending::kCompleted);
+  EXPECT_TRUE(desktop.Messages().empty());
+  return Bytes(path);
 }
 
 struct Entry {
@@ -249,6 +265,19 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
     EXPECT_EQ(program.Ask("modal"), "none")
         << opening.window.toStdString() << " does not block the main window";
     program.Shot(opening.window, QStringLiteral("window_%1.png").arg(opening.window));
+    if (opening.window != QLatin1String("PrtResults")) continue;
+    // Save to File, OK, and a name typed into the save dialog: the results
+    // file is written and the dialog stays open.
+    const fs::path results = folder_ / "complete_run.res";
+    program.Click("Option1_1");
+    program.Click("CmdPrtResults");
+    ASSERT_TRUE(WaitFor([&] { return program.Ask("modal") != "none"; })) << "no save dialog";
+    program.Shot("modal", "window_PrtResults_save_dialog.png");
+    program.Enter("modal/fileNameEdit", QString::fromStdString(results.string()));
+    program.Keys("Return");
+    EXPECT_TRUE(WaitFor([&] { return fs::exists(results) && program.Ask("modal") == "none"; }));
+    EXPECT_EQ(Bytes(results), ExampleResultsFile(folder_ / "expected.res"));
+    EXPECT_EQ(program.Ask("visible PrtResults"), "1");
   }
 
   // The plot's first title is typed into Print The Plot, which stays open

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <utility>
@@ -22,8 +23,14 @@
 namespace quenzo::end_to_end {
 namespace {
 
-// The visible widget of that name, else any of that name.
+// The visible widget of that name, else any of that name. "modal" is the
+// box or dialog waiting for an answer, "modal/NAME" a widget inside it.
 QWidget* FindWidget(const QString& name) {
+  if (name.startsWith(QLatin1String("modal"))) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || name == QLatin1String("modal")) return modal;
+    return modal->findChild<QWidget*>(name.mid(int(sizeof("modal/")) - 1));
+  }
   QWidget* found = nullptr;
   for (QWidget* widget : QApplication::allWidgets()) {
     if (widget->objectName() != name) continue;
@@ -83,8 +90,10 @@ QByteArray LayoutFaults(const QWidget& window) {
     const auto& [widget, rect] = controls[i];
     if (!area.contains(rect)) faults << Describe(*widget) + QStringLiteral(" is cut by the window's edge");
     const QSize needed = widget->minimumSizeHint();
-    if (qobject_cast<const QAbstractItemView*>(widget) == nullptr &&
-        (rect.width() < needed.width() || rect.height() < needed.height())) {
+    // A grid scrolls, and an icon button shows its icon at the size it has.
+    const bool shows_any_size = qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+                                qobject_cast<const QToolButton*>(widget) != nullptr;
+    if (!shows_any_size && (rect.width() < needed.width() || rect.height() < needed.height())) {
       faults << Describe(*widget) + QStringLiteral(" is too small for what it shows");
     }
     for (std::size_t j = i + 1; j < controls.size(); ++j) {

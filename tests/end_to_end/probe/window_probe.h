@@ -14,7 +14,9 @@ namespace quenzo::end_to_end {
 // screenshots taken from the X server. It never changes the program: every
 // input comes from the test through the X server, as a user's would.
 //
-// One request per line, one answer per line:
+// One request per line, one answer per line. NAME is a widget's object name;
+// "modal" names the box or dialog waiting for an answer and "modal/NAME" a
+// widget inside it.
 //   rect NAME          x y width height of the visible widget NAME in the X
 //                      server's pixels, or "none"
 //   tab NAME INDEX     the same for tab INDEX of the tab bar NAME

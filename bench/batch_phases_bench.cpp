@@ -129,9 +129,9 @@ void BM_Png(benchmark::State& state) {
   ComputedRun run;
   const std::string path = Project().Path("plot.png");
   for (auto _ : state) {
-    render::WriteDrawingFile(path, run.session.plot.InnerWidth(), run.session.plot.InnerHeight(),
+    render::WriteDrawingFile(path, model::kPlotDefaultWidth, model::kPlotDefaultHeight,
                              [&](toolkit::Canvas& canvas) {
-                               output::PlotTheResults(run.session, canvas, run.desktop);
+                               output::PlotTheResults(run.session.summary, canvas);
                              });
   }
   Failed(state, run.desktop);

@@ -7,13 +7,14 @@
 #include "output/clear_results_summary.h"
 #include "output/details_window.h"
 #include "output/plot_the_results.h"
+#include "toolkit/discarding_canvas.h"
 
 namespace quenzo::actions {
 
 ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
   toolkit::ChangeListener& events = session.Events();
   desktop.SetWaitCursor(true);
-  session.plot.Clear();
+  session.plot_shown = false;
   output::ClearResultsSummary(session.summary);
   session.computed_k_label.clear();
 
@@ -42,10 +43,22 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
   note(model::ShowComputedK(session, desktop));
   events.TextChanged(toolkit::ShownText::kComputedK);
 
-  if (output::PlotTheResults(session, session.plot, desktop) && result.flag == model::kFine) {
-    result = {Ending::kCompleted, model::kWarning, std::string(output::kWeirdResultText)};
-  }
+  session.plot_shown = true;
   events.PlotChanged();
+  // The window paints the plot at its own size; this drawing, which keeps
+  // nothing, finds the box due after it.
+  try {
+    toolkit::DiscardingCanvas plot(model::kPlotDefaultWidth, model::kPlotDefaultHeight);
+    if (!output::PlotTheResults(session.summary, plot)) {
+      desktop.MessageBox(output::kWeirdResultText, toolkit::Buttons::kOk,
+                         output::kWeirdResultTitle);
+      if (result.flag == model::kFine) {
+        result = {Ending::kCompleted, model::kWarning, std::string(output::kWeirdResultText)};
+      }
+    }
+  } catch (const model::Fault& fault) {
+    note(model::ReportFault(desktop, fault));
+  }
   desktop.SetWaitCursor(false);
   return result;
 }

@@ -28,12 +28,12 @@ actions::ActionResult SelectKUnits(model::Session& session, toolkit::Desktop& de
 }
 
 // The plot file is drawn afresh on the file's own canvas, so its texts are
-// measured in its own font. The run has shown the WEIRD RESULT box already;
-// any other box of this drawing (a fault) is shown on the run's desktop and
-// stops the writing.
+// measured in its own font. Compute K/Plot has shown the WEIRD RESULT box
+// already. A fault stops the drawing with the common fault message and ends
+// the writing as stopped; the file keeps what was drawn, as the plot on the
+// screen does.
 actions::ActionResult WritePlotFile(const model::Session& session, toolkit::Desktop& desktop,
                                     const PlotFileWriter& plot_writer, const std::string& path) {
-  toolkit::HeadlessDesktop plot_desktop;
   actions::ActionResult written;
   const auto stop_with = [&](const std::string& message) {
     if (written.ending == actions::Ending::kCompleted) {
@@ -41,16 +41,16 @@ actions::ActionResult WritePlotFile(const model::Session& session, toolkit::Desk
     }
   };
   try {
-    plot_writer(
-        path, session.plot.InnerWidth(), session.plot.InnerHeight(),
-        [&](toolkit::Canvas& canvas) { output::PlotTheResults(session, canvas, plot_desktop); });
+    plot_writer(path, model::kPlotDefaultWidth, model::kPlotDefaultHeight,
+                [&](toolkit::Canvas& canvas) {
+                  try {
+                    output::PlotTheResults(session.summary, canvas);
+                  } catch (const model::Fault& fault) {
+                    stop_with(model::ReportFault(desktop, fault).message);
+                  }
+                });
   } catch (const model::Fault& fault) {
     stop_with(model::ReportFault(desktop, fault).message);
-  }
-  for (const toolkit::ShownMessage& message : plot_desktop.Messages()) {
-    if (message.title == output::kWeirdResultTitle) continue;
-    desktop.MessageBox(message.text, message.buttons, message.title);
-    stop_with(message.text);
   }
   return written;
 }

@@ -57,7 +57,8 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, kMetres);
   SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, kDays);
 
-  session.plot.Clear();
+  session.plot_shown = false;
+  session.Events().PlotChanged();
   session.computed_k_label.clear();
 
   for (TextKey key : {TextKey::TITLE0, TextKey::TITLE1, TextKey::TITLE2}) {

@@ -7,7 +7,6 @@ namespace quenzo::model {
 Session::Session()
     : check_grid(2, 3, 1, 1),
       weight_grid(2, 4, 1, 3),
-      plot(kPlotDefaultWidth, kPlotDefaultHeight),
       details_grid(1, 3, 1, 2) {
   check_grid.NumberRows();
   weight_grid.NumberRows();

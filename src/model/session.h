@@ -7,7 +7,6 @@
 #include "model/project_record.h"
 #include "model/results_summary.h"
 #include "toolkit/change_listener.h"
-#include "toolkit/recording_canvas.h"
 #include "toolkit/text_grid.h"
 
 namespace quenzo::model {
@@ -28,7 +27,8 @@ inline constexpr int kWeightTimeColumn = 1;
 inline constexpr int kWeightYColumn = 2;
 inline constexpr int kWeightMarkColumn = 3;
 
-// Default inner size of the plot surface until the window lays it out.
+// Inner size of the plot surface Plot1 until the window lays it out, and of
+// a plot drawn with no window.
 inline constexpr double kPlotDefaultWidth = 7200;
 inline constexpr double kPlotDefaultHeight = 6000;
 
@@ -55,7 +55,10 @@ struct Session {
   AnalysisResult analysis;
   ResultsSummary summary;
   std::string computed_k_label;    // ComputedKLabel
-  toolkit::RecordingCanvas plot;   // Plot1, kept as drawn
+  // Plot1 shows the plot of the results summary: set by a successful
+  // Compute K/Plot, cleared at the start of the next one and by New or Open.
+  // The window draws it at its own size whenever it paints.
+  bool plot_shown = false;
   toolkit::TextGrid details_grid;  // ComputeYGrid: time, Y, fit Y
   std::string details_text;        // SummaryText of the details window
 

@@ -2,22 +2,22 @@
 
 #include <string_view>
 
-#include "model/session.h"
+#include "model/results_summary.h"
 #include "toolkit/canvas.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::output {
 
+// What Compute K/Plot shows after drawing when the fitted line was left out.
 inline constexpr std::string_view kWeirdResultText =
     "Slope is >=0. Invalid result. Y used for best fit is flat or increasing with time.";
 inline constexpr std::string_view kWeirdResultTitle = "WEIRD RESULT";
 
-// The screen plot of the last fit, drawn anew on the canvas in its current
-// size: grid, labels, the points of the recovery table, the axis titles and
-// the fitted line. A slope that is not negative leaves the line out and shows
-// the WEIRD RESULT box; a fault ends the drawing with the common fault
-// message, leaving what was drawn. True when the WEIRD RESULT box was shown.
-bool PlotTheResults(const model::Session& session, toolkit::Canvas& canvas,
-                    toolkit::Desktop& desktop);
+// The screen plot of the last run, drawn anew from the results summary on
+// the canvas at its current size: grid, labels, the points, the axis titles
+// and the fitted line. It only draws, so a window may repaint it any number
+// of times and a file may draw it at any size. False when the slope is not
+// negative and the line was left out. Raises a model::Fault where a value
+// cannot be drawn; what was drawn so far stays.
+bool PlotTheResults(const model::ResultsSummary& summary, toolkit::Canvas& canvas);
 
 }  // namespace quenzo::output

@@ -21,8 +21,8 @@ double PowerOfTen(double exponent) { return model::Finite(std::pow(10.0, exponen
 
 // x(t): the time axis is linear from 0 to Xm.
 struct TimeScale {
-  TimeScale(const PlotFrame& frame, const PlotData& data)
-      : left(frame.left), width(frame.right - frame.left), x_max(model::ToSingle(data.x_max)) {}
+  TimeScale(const PlotFrame& frame, const model::ResultsSummary& summary)
+      : left(frame.left), width(frame.right - frame.left), x_max(model::ToSingle(summary.x_max)) {}
 
   double X(double time) const { return left + model::Divide(width * (time - 0), x_max); }
 
@@ -33,11 +33,11 @@ struct TimeScale {
 
 // y(v): the vertical axis is logarithmic between its two powers of ten.
 struct LevelScale {
-  LevelScale(const PlotFrame& frame, const PlotData& data)
+  LevelScale(const PlotFrame& frame, const model::ResultsSummary& summary)
       : bottom(frame.bottom),
         height(frame.bottom - frame.top),
-        log_min(model::ToSingle(Log10(data.y_axis_min))),
-        log_max(model::ToSingle(Log10(data.y_axis_max))),
+        log_min(model::ToSingle(Log10(summary.y_axis_min))),
+        log_max(model::ToSingle(Log10(summary.y_axis_max))),
         span(log_max - log_min) {}
 
   double Y(double value) const {
@@ -58,8 +58,9 @@ void DrawDecadeLabel(toolkit::Canvas& canvas, const PlotFrame& frame, double exp
               label);
 }
 
-void DrawTimeAxis(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
-  const TimeScale scale(frame, data);
+void DrawTimeAxis(toolkit::Canvas& canvas, const PlotFrame& frame,
+                  const model::ResultsSummary& summary) {
+  const TimeScale scale(frame, summary);
   const float division = scale.width / kTimeDivisions;
   float x = frame.left - division;
   for (int i = 0; i <= kTimeDivisions; ++i) {
@@ -71,8 +72,9 @@ void DrawTimeAxis(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotDat
   }
 }
 
-void DrawLevelAxis(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
-  const LevelScale scale(frame, data);
+void DrawLevelAxis(toolkit::Canvas& canvas, const PlotFrame& frame,
+                   const model::ResultsSummary& summary) {
+  const LevelScale scale(frame, summary);
   canvas.Line(frame.left - kTickLength, frame.bottom, frame.right, frame.bottom);
   DrawDecadeLabel(canvas, frame, scale.log_min, frame.bottom);
   for (float decade = scale.log_min; decade < scale.log_max - kDecadeMargin; decade += 1) {
@@ -87,38 +89,41 @@ void DrawLevelAxis(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotDa
   }
 }
 
-void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
-  const TimeScale time_scale(frame, data);
-  const LevelScale level_scale(frame, data);
-  for (const PlotPoint& point : data.points) {
-    if (!(point.y > 0)) continue;
-    canvas.Circle(time_scale.X(point.time), level_scale.Y(point.y), frame.point_radius,
-                  point.weight > 0 ? toolkit::kRed : toolkit::kBlue);
+void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame,
+                const model::ResultsSummary& summary) {
+  const TimeScale time_scale(frame, summary);
+  const LevelScale level_scale(frame, summary);
+  for (const model::ResultsTableRow& row : summary.results_table) {
+    if (!(row.y_value > 0)) continue;
+    canvas.Circle(time_scale.X(row.time_value), level_scale.Y(row.y_value), frame.point_radius,
+                  row.weight > 0 ? toolkit::kRed : toolkit::kBlue);
   }
 }
 
 }  // namespace
 
-void DrawPlotBody(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
-  DrawTimeAxis(canvas, frame, data);
-  DrawLevelAxis(canvas, frame, data);
-  DrawPoints(canvas, frame, data);
+void DrawPlotBody(toolkit::Canvas& canvas, const PlotFrame& frame,
+                  const model::ResultsSummary& summary) {
+  DrawTimeAxis(canvas, frame, summary);
+  DrawLevelAxis(canvas, frame, summary);
+  DrawPoints(canvas, frame, summary);
 }
 
-bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data) {
+bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame,
+                    const model::ResultsSummary& summary) {
   using model::Divide;
   using model::Exp;
   using model::Ln;
-  const double m = data.slope;
-  const double b = data.intercept;
+  const double m = summary.slope;
+  const double b = summary.intercept;
   if (!(m < 0)) return false;
 
   // Two points of the fit in centimetres and seconds, then in display units.
   const double y0 = Exp(b);
   const double y10 = 0.1 * y0;
   const double t10 = Divide(Ln(y10) - b, m);
-  const double time_factor = Divide(1.0, model::SecondsPerUnit(data.time_unit));
-  const double length_factor = model::FromCentimetres(1.0, data.level_unit);
+  const double time_factor = Divide(1.0, model::SecondsPerUnit(summary.time_unit_index));
+  const double length_factor = model::FromCentimetres(1.0, summary.level_unit_index);
   const double y0_display = y0 * length_factor;
   const double y10_display = y10 * length_factor;
   const double t0_display = 0;
@@ -128,20 +133,20 @@ bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotD
 
   double xs = 0;
   double ys = Exp(mu * xs + bu);
-  if (ys > data.y_axis_max) {
-    ys = data.y_axis_max;
-    xs = Divide(Ln(data.y_axis_max) - bu, mu);
+  if (ys > summary.y_axis_max) {
+    ys = summary.y_axis_max;
+    xs = Divide(Ln(summary.y_axis_max) - bu, mu);
   }
 
-  const TimeScale time_scale(frame, data);
-  double ye = data.y_axis_min;
-  double xe = Divide(Ln(data.y_axis_min) - bu, mu);
+  const TimeScale time_scale(frame, summary);
+  double ye = summary.y_axis_min;
+  double xe = Divide(Ln(summary.y_axis_min) - bu, mu);
   if (model::ToSingle(xe) > time_scale.x_max) {
     xe = time_scale.x_max;
     ye = Exp(mu * xe + bu);
   }
 
-  const LevelScale level_scale(frame, data);
+  const LevelScale level_scale(frame, summary);
   canvas.Line(time_scale.X(xs), level_scale.Y(ys), time_scale.X(xe), level_scale.Y(ye),
               toolkit::kRed);
   return true;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "model/results_summary.h"
 #include "toolkit/canvas.h"
 
 namespace quenzo::output {
@@ -20,35 +19,19 @@ struct PlotFrame {
   float point_radius = 0;
 };
 
-struct PlotPoint {
-  double time = 0;    // in the time unit
-  double y = 0;       // change in head in the level unit
-  double weight = 0;  // above 0 when the point is used in the fit
-};
-
-// What the semi-logarithmic plot shows. The screen plot takes it from the
-// analysis, the printed plot from the results summary.
-struct PlotData {
-  double x_max = 0;  // the time axis runs from 0 to here
-  double y_axis_min = 0;
-  double y_axis_max = 0;  // powers of ten
-  std::vector<PlotPoint> points;
-  double slope = 0;  // of ln(Y in cm) against seconds
-  double intercept = 0;
-  int time_unit = 0;
-  int level_unit = 0;
-};
-
 // The time axis with its five divisions and their labels, the logarithmic
 // vertical axis with a line at every unit of each decade and a label at each
-// decade, then the points with Y > 0: red when used, blue when ignored.
+// decade, then the points with Y > 0: red when used, blue when ignored. The
+// screen and the printed plot both draw the last run's results summary.
 // Raises a model::Fault where a value cannot be drawn; what was drawn stays.
-void DrawPlotBody(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data);
+void DrawPlotBody(toolkit::Canvas& canvas, const PlotFrame& frame,
+                  const model::ResultsSummary& summary);
 
 // The fitted line in red, from time 0 (or from the top of the Y axis when it
 // starts above it) to the bottom of the Y axis (or to the right end of the
 // time axis when it reaches that first). Draws nothing and returns false
 // when the slope is not negative. Raises a model::Fault like DrawPlotBody.
-bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame, const PlotData& data);
+bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame,
+                    const model::ResultsSummary& summary);
 
 }  // namespace quenzo::output

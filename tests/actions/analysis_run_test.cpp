@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "actions/click_compute_k.h"
 #include "actions/select_tab.h"
 #include "analysis/analysis_run.h"
@@ -18,6 +21,24 @@ constexpr const char* kFitMessage =
     "Less than 2 valid (Y>0) data points have been selected (Use) for parameter estimation. "
     "Hydraulic conductivity cannot be estimated.";
 
+// Notes, at every box, whether the plot was shown by then.
+class PlotWatchingDesktop : public toolkit::HeadlessDesktop {
+ public:
+  explicit PlotWatchingDesktop(const model::Session& session) : session_(session) {}
+  const std::vector<bool>& PlotShownAtEachBox() const { return plot_shown_; }
+
+ protected:
+  toolkit::Answer ShowMessageBox(std::string_view text, toolkit::Buttons buttons,
+                                 std::string_view title) override {
+    plot_shown_.push_back(session_.plot_shown);
+    return HeadlessDesktop::ShowMessageBox(text, buttons, title);
+  }
+
+ private:
+  const model::Session& session_;
+  std::vector<bool> plot_shown_;
+};
+
 class AnalysisRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,7 +55,7 @@ class AnalysisRunTest : public ::testing::Test {
   std::string Mark(int row) const { return session_.weight_grid.Cell(row, model::kWeightMarkColumn); }
 
   model::Session session_;
-  toolkit::HeadlessDesktop desktop_;
+  PlotWatchingDesktop desktop_{session_};
 };
 
 TEST_F(AnalysisRunTest, TheCompleteRunShowsKAndDrawsThePlot) {
@@ -46,7 +67,7 @@ TEST_F(AnalysisRunTest, TheCompleteRunShowsKAndDrawsThePlot) {
   EXPECT_EQ(session_.computed_k_label, "0.816");
   EXPECT_EQ(session_.summary.k_line, "Hydraulic Conductivity: 0.816 m/day");
   EXPECT_NEAR(session_.analysis.k_cm_per_s, 9.4453e-4, 5e-8);
-  EXPECT_GT(session_.plot.Commands().size(), 20u);
+  EXPECT_TRUE(session_.plot_shown);
   EXPECT_FALSE(desktop_.Waiting());
   // A second press without changes gives the same K.
   const double k = session_.analysis.k_cm_per_s;
@@ -128,17 +149,21 @@ TEST_F(AnalysisRunTest, AllYBelowZeroOpenThePanelAndTheFitRefuses) {
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(Mark(row), "Ignore");
   EXPECT_EQ(session_.computed_k_label, "");
   EXPECT_EQ(session_.summary.point_count, 0);
-  ASSERT_EQ(session_.plot.Commands().size(), 1u) << "the plot stays cleared";
+  EXPECT_FALSE(session_.plot_shown) << "the plot stays cleared";
 }
 
 TEST_F(AnalysisRunTest, ARisingLineCompletesWithTheWeirdResultWarning) {
   testing::SetReadings(session_, {{"0.5", "10.2"}, {"1", "11"}, {"1.5", "10.5"}});
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  // The box comes once, with the plot already shown.
   const ActionResult result = ClickComputeK(session_, desktop_);
   EXPECT_EQ(result, (ActionResult{Ending::kCompleted, model::kWarning,
                                   "Slope is >=0. Invalid result. Y used for best fit is flat or "
                                   "increasing with time."}));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{result.message});
+  EXPECT_EQ(desktop_.Messages()[0].title, "WEIRD RESULT");
+  EXPECT_EQ(desktop_.PlotShownAtEachBox(), std::vector<bool>{true});
+  EXPECT_FALSE(desktop_.Waiting());
   EXPECT_NE(session_.computed_k_label, "");
 }
 
@@ -171,6 +196,19 @@ TEST_F(AnalysisRunTest, MarksSurviveLeavingAndEnteringThePanelOnlyAfterCompute) 
   EXPECT_EQ(Mark(1), "Use");
   EXPECT_EQ(Mark(2), "Ignore");
   EXPECT_EQ(Mark(3), "Use");
+}
+
+TEST_F(AnalysisRunTest, AFaultWhileDrawingIsTheCommonFaultMessageAfterThePlot) {
+  // A time too large for the single-precision time axis.
+  testing::SetReadings(session_, {{"0.5", "12"}, {"1", "11"}, {"1e40", "10.5"}});
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  EXPECT_EQ(ClickComputeK(session_, desktop_),
+            (ActionResult{Ending::kCompleted, model::kWarning, "6 Overflow"}));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"6 Overflow"});
+  EXPECT_EQ(desktop_.Messages()[0].title, toolkit::kApplicationTitle);
+  EXPECT_EQ(desktop_.PlotShownAtEachBox(), std::vector<bool>{true});
+  EXPECT_FALSE(desktop_.Waiting());
+  EXPECT_NE(session_.computed_k_label, "");
 }
 
 TEST_F(AnalysisRunTest, ComputeWorksOnWhatEnteringThePanelPrepared) {

@@ -222,8 +222,10 @@ TEST_F(BatchToolTest, AFailedRunGivesItsMessageAndTheToolGoesOn) {
 TEST_F(BatchToolTest, AKThatIsNoResultIsReportedWithItsWarning) {
   // Y of 0.2, 1, 0.5: the fitted line rises.
   const std::string rising = CompleteRunWith("rising.qz2", "\"0.5\",\"12\"", "\"0.5\",\"10.2\"");
-  const ToolRun run = Run({rising});
+  // The plot file is drawn without its own box: the warning is shown once.
+  const ToolRun run = Run({"--plot", In("rising.png"), rising});
   EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(Contents(In("rising.png")), StartsWith("\x89PNG"));
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_THAT(lines[0], StartsWith(rising + ": Hydraulic Conductivity: -"));

@@ -28,7 +28,7 @@ class ResetProjectTest : public ::testing::Test {
     session_.weight_grid.SetRows(10);
     session_.weight_grid.SetCell(3, kWeightMarkColumn, "Ignore");
     session_.analysis.recovery.points.resize(3);
-    session_.plot.Line(0, 0, 10, 10);
+    session_.plot_shown = true;
   }
 
   Session session_;
@@ -83,8 +83,7 @@ TEST_F(ResetProjectTest, EmptiesTheGridsAndTheWindowState) {
   EXPECT_TRUE(session_.analysis.recovery.points.empty());
   // The K display is redisplayed by the K unit selection and then emptied.
   EXPECT_EQ(session_.computed_k_label, "");
-  ASSERT_EQ(session_.plot.Commands().size(), 1u);
-  EXPECT_EQ(session_.plot.Commands()[0].kind, toolkit::DrawCommand::Kind::kClear);
+  EXPECT_FALSE(session_.plot_shown);
 }
 
 TEST_F(ResetProjectTest, AKTooLargeToShowIsReportedByEachKUnitAndTheResetGoesOn) {

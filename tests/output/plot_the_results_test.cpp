@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/fault.h"
 #include "output/analysed_run.h"
+#include "output/build_results_summary.h"
 #include "toolkit/headless_desktop.h"
 #include "toolkit/recording_canvas.h"
 
@@ -27,9 +29,12 @@ double YOf(double feet) { return kBottom - (kBottom - kTop) * (std::log10(feet) 
 
 class PlotTheResultsTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::FillAnalysedRun(session_, desktop_); }
+  void SetUp() override {
+    testing::FillAnalysedRun(session_, desktop_);
+    BuildResultsSummary(session_);
+  }
 
-  bool Plot() { return PlotTheResults(session_, canvas_, desktop_); }
+  bool Plot() { return PlotTheResults(summary_, canvas_); }
 
   std::vector<DrawCommand> Select(const std::function<bool(const DrawCommand&)>& keep) const {
     std::vector<DrawCommand> selected;
@@ -62,14 +67,14 @@ class PlotTheResultsTest : public ::testing::Test {
   }
 
   model::Session session_;
+  model::ResultsSummary& summary_ = session_.summary;
   toolkit::HeadlessDesktop desktop_;
   toolkit::RecordingCanvas canvas_{7200, 6000};
 };
 
 TEST_F(PlotTheResultsTest, ClearsTheSurfaceFirstAndDrawsTheLineLast) {
   canvas_.Line(1, 2, 3, 4);
-  EXPECT_FALSE(Plot());
-  EXPECT_TRUE(desktop_.Messages().empty());
+  EXPECT_TRUE(Plot());
   ASSERT_FALSE(canvas_.Commands().empty());
   EXPECT_EQ(canvas_.Commands().front().kind, Kind::kClear);
   EXPECT_EQ(canvas_.Commands().back().colour, toolkit::kRed);
@@ -95,11 +100,10 @@ TEST_F(PlotTheResultsTest, SixTimeGridLinesWithTickAndCentredLabels) {
 }
 
 TEST_F(PlotTheResultsTest, DecadeLinesAndLabelsForYBetweenFiveHundredthsAndEight) {
-  auto& recovery = session_.analysis.recovery;
-  recovery.points[0].y = 8;
-  recovery.points[2].y = 0.05;
-  recovery.plot_ranges.y_axis_min = 0.01;
-  recovery.plot_ranges.y_axis_max = 10;
+  summary_.results_table[0].y_value = 8;
+  summary_.results_table[2].y_value = 0.05;
+  summary_.y_axis_min = 0.01;
+  summary_.y_axis_max = 10;
   Plot();
   auto y_of = [](double v) { return kBottom - (kBottom - kTop) * (std::log10(v) + 2) / 3; };
 
@@ -132,10 +136,10 @@ TEST_F(PlotTheResultsTest, DecadeLinesAndLabelsForYBetweenFiveHundredthsAndEight
 }
 
 TEST_F(PlotTheResultsTest, UsedPointsRedIgnoredBlueAndNonPositiveSkipped) {
-  auto& points = session_.analysis.recovery.points;
-  points[1].weight = 0;
-  points.push_back({.time = 1.2, .weight = 0, .y = 0});
-  points.push_back({.time = 1.4, .weight = 0, .y = -0.5});
+  auto& rows = summary_.results_table;
+  rows[1].weight = 0;
+  rows.push_back({.time_value = 1.2, .weight = 0, .y_value = 0});
+  rows.push_back({.time_value = 1.4, .weight = 0, .y_value = -0.5});
   Plot();
   const std::vector<DrawCommand> circles = Circles();
   ASSERT_EQ(circles.size(), 3u);
@@ -174,8 +178,8 @@ class FittedLineTest : public PlotTheResultsTest,
 
 TEST_P(FittedLineTest, StartsAndEndsWhereTheAxesAllow) {
   const LineCase& c = GetParam();
-  session_.analysis.fit.slope = c.slope;
-  session_.analysis.fit.intercept = c.intercept;
+  summary_.slope = c.slope;
+  summary_.intercept = c.intercept;
   Plot();
   const std::vector<DrawCommand> lines = RedLines();
   ASSERT_EQ(lines.size(), 1u);
@@ -197,17 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                  0.1 * std::log(40) / std::log(2), 0.1}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
-TEST_F(PlotTheResultsTest, SlopeNotNegativeShowsWeirdResultAndNoLine) {
+TEST_F(PlotTheResultsTest, SlopeNotNegativeLeavesOnlyTheLineOut) {
   for (double slope : {0.0, 0.01}) {
-    desktop_.ClearMessages();
-    session_.analysis.fit.slope = slope;
-    EXPECT_TRUE(Plot());
-    ASSERT_EQ(desktop_.Messages().size(), 1u);
-    EXPECT_EQ(desktop_.Messages()[0].text,
-              "Slope is >=0. Invalid result. Y used for best fit is flat or increasing with "
-              "time.");
-    EXPECT_EQ(desktop_.Messages()[0].title, "WEIRD RESULT");
-    EXPECT_EQ(desktop_.Messages()[0].buttons, toolkit::Buttons::kOk);
+    summary_.slope = slope;
+    EXPECT_FALSE(Plot());
     EXPECT_TRUE(RedLines().empty());
     EXPECT_EQ(Circles().size(), 3u);
     EXPECT_NE(TextOf("Time (min)"), nullptr);
@@ -215,27 +212,93 @@ TEST_F(PlotTheResultsTest, SlopeNotNegativeShowsWeirdResultAndNoLine) {
   }
 }
 
-TEST_F(PlotTheResultsTest, FaultStopsTheDrawingAndKeepsWhatWasDrawn) {
-  session_.analysis.recovery.plot_ranges.y_axis_min = 0;
-  desktop_.SetWaitCursor(true);
-  EXPECT_FALSE(Plot());
-  ASSERT_EQ(desktop_.Messages().size(), 1u);
-  EXPECT_EQ(desktop_.Messages()[0].text, "5 Invalid procedure call or argument");
-  EXPECT_FALSE(desktop_.Waiting());
+// Where a command lies in the plot area of its surface: 0 to 1 from the
+// vertical axis to the right edge and from the time axis to the top.
+struct AreaPosition {
+  double across, up;
+};
+AreaPosition InArea(double x, double y, const toolkit::Canvas& canvas) {
+  const double right = canvas.InnerWidth() - 750, bottom = canvas.InnerHeight() - 1000;
+  return {(x - kLeft) / (right - kLeft), (bottom - y) / (bottom - kTop)};
+}
+
+TEST_F(PlotTheResultsTest, DrawnAgainAndAtAnotherSizeTheSameCommandsScaled) {
+  summary_.results_table[1].weight = 0;
+  Plot();
+  const std::vector<DrawCommand> first = canvas_.Commands();
+  Plot();
+  EXPECT_EQ(canvas_.Commands().size(), first.size()) << "a repaint starts from a clear surface";
+  toolkit::RecordingCanvas large(14400, 9000);
+  PlotTheResults(summary_, large);
+  ASSERT_EQ(large.Commands().size(), first.size());
+
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const DrawCommand& small = first[i];
+    const DrawCommand& big = large.Commands()[i];
+    ASSERT_EQ(big.kind, small.kind) << i;
+    EXPECT_EQ(big.colour, small.colour) << i;
+    EXPECT_EQ(big.text, small.text) << i;
+    const DrawCommand& again = canvas_.Commands()[i];
+    EXPECT_TRUE(again.kind == small.kind && again.x1 == small.x1 && again.y1 == small.y1 &&
+                again.x2 == small.x2 && again.y2 == small.y2 && again.text == small.text)
+        << "drawn again, command " << i << " differs";
+    if (small.kind == Kind::kText || small.kind == Kind::kClear) continue;
+    const AreaPosition small_start = InArea(small.x1, small.y1, canvas_);
+    const AreaPosition big_start = InArea(big.x1, big.y1, large);
+    if (small.kind == Kind::kCircle) {
+      // The points and the fitted line follow the plot area exactly.
+      EXPECT_NEAR(big_start.across, small_start.across, 1e-9) << "point " << i;
+      EXPECT_NEAR(big_start.up, small_start.up, 1e-9) << "point " << i;
+      EXPECT_EQ(big.x2, small.x2) << "the same radius";
+    } else if (!small.default_colour) {
+      const AreaPosition small_end = InArea(small.x2, small.y2, canvas_);
+      const AreaPosition big_end = InArea(big.x2, big.y2, large);
+      EXPECT_NEAR(big_start.across, small_start.across, 1e-9) << "fitted line";
+      EXPECT_NEAR(big_start.up, small_start.up, 1e-9) << "fitted line";
+      EXPECT_NEAR(big_end.across, small_end.across, 1e-9) << "fitted line";
+      EXPECT_NEAR(big_end.up, small_end.up, 1e-9) << "fitted line";
+    } else if (small.x1 == small.x2) {
+      EXPECT_NEAR(big_start.across, small_start.across, 1e-9) << "time grid line " << i;
+    } else {
+      EXPECT_NEAR(big_start.up, small_start.up, 1e-9) << "level grid line " << i;
+    }
+  }
+}
+
+struct FaultCase {
+  const char* name;
+  void (*change)(model::ResultsSummary&);
+  model::FaultCode fault;
+  bool drew_level_labels;
+};
+
+class PlotFaultTest : public PlotTheResultsTest, public ::testing::WithParamInterface<FaultCase> {};
+
+// A fault ends the drawing where it happened and what was drawn stays; the
+// caller reports it.
+TEST_P(PlotFaultTest, StopsTheDrawingAndKeepsWhatWasDrawn) {
+  GetParam().change(summary_);
+  try {
+    Plot();
+    FAIL() << "no fault";
+  } catch (const model::Fault& fault) {
+    EXPECT_EQ(fault.code(), GetParam().fault);
+  }
   EXPECT_EQ(VerticalLines().size(), 6u);
-  EXPECT_NE(TextOf("1.50"), nullptr);
-  EXPECT_TRUE(HorizontalLines().empty());
+  EXPECT_NE(TextOf("0.00"), nullptr);
+  EXPECT_EQ(TextOf("0.1") != nullptr, GetParam().drew_level_labels);
+  EXPECT_EQ(HorizontalLines().empty(), !GetParam().drew_level_labels);
   EXPECT_TRUE(Circles().empty());
 }
 
-TEST_F(PlotTheResultsTest, ZeroTimeRangeFaultsAtThePoints) {
-  session_.analysis.recovery.plot_ranges.x_max = 0;
-  Plot();
-  ASSERT_EQ(desktop_.Messages().size(), 1u);
-  EXPECT_EQ(desktop_.Messages()[0].text, "11 Division by zero");
-  EXPECT_NE(TextOf("0.1"), nullptr);
-  EXPECT_TRUE(Circles().empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotFaultTest,
+    ::testing::Values(
+        FaultCase{"NoLevelAxis", [](model::ResultsSummary& s) { s.y_axis_min = 0; },
+                  model::FaultCode::kInvalidArgument, false},
+        FaultCase{"ZeroTimeRange", [](model::ResultsSummary& s) { s.x_max = 0; },
+                  model::FaultCode::kDivisionByZero, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quenzo::output

@@ -13,12 +13,13 @@
 #include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
 #include "model/session.h"
+#include "output/plot_the_results.h"
 #include "output/results_file.h"
 #include "support/recovering_well.h"
+#include "toolkit/discarding_canvas.h"
 #include "toolkit/headless_desktop.h"
 
 #ifdef QUENZO_HAS_RENDER
-#include "output/plot_the_results.h"
 #include "render/drawing_file.h"
 #endif
 
@@ -123,6 +124,18 @@ void BM_Save(benchmark::State& state) {
   Failed(state, run.desktop);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// The drawing of the plot alone, on a canvas that keeps nothing, as Compute
+// K/Plot draws it to learn whether its box is due.
+void BM_PlotDrawing(benchmark::State& state) {
+  ComputedRun run;
+  for (auto _ : state) {
+    toolkit::DiscardingCanvas canvas(model::kPlotDefaultWidth, model::kPlotDefaultHeight);
+    benchmark::DoNotOptimize(output::PlotTheResults(run.session.summary, canvas));
+  }
+  Failed(state, run.desktop);
+}
+BENCHMARK(BM_PlotDrawing)->Unit(benchmark::kMillisecond);
 
 #ifdef QUENZO_HAS_RENDER
 void BM_Png(benchmark::State& state) {

@@ -34,9 +34,16 @@ PainterCanvas::PainterCanvas(QPainter& painter, double width_twips, double heigh
 }
 
 void PainterCanvas::UsePen(toolkit::Colour colour) {
+  if (pen_colour_ == colour) return;
   QPen pen(QColor(colour.red, colour.green, colour.blue));
   pen.setWidthF(line_pixels_ / pixel_ratio_);
   painter_.setPen(pen);
+  pen_colour_ = colour;
+}
+
+void PainterCanvas::UsePenForOtherThanCircles(toolkit::Colour colour) {
+  drawn_circles_.Forget();
+  UsePen(colour);
 }
 
 QPointF PainterCanvas::Snapped(double x, double y) const {
@@ -51,6 +58,7 @@ QPointF PainterCanvas::Snapped(double x, double y) const {
 }
 
 void PainterCanvas::Clear() {
+  drawn_circles_.Forget();
   painter_.fillRect(QRectF(0, 0, ToDevice(width_twips_), ToDevice(height_twips_)), Qt::white);
 }
 
@@ -59,19 +67,24 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2) {
 }
 
 void PainterCanvas::Line(double x1, double y1, double x2, double y2, toolkit::Colour colour) {
-  UsePen(colour);
+  UsePenForOtherThanCircles(colour);
   painter_.drawLine(Snapped(x1, y1), Snapped(x2, y2));
 }
 
 void PainterCanvas::Circle(double centre_x, double centre_y, double radius,
                            toolkit::Colour colour) {
+  const QPointF centre(ToDevice(centre_x), ToDevice(centre_y));
+  const double device_radius = ToDevice(radius);
+  if (!drawn_circles_.FirstAt(centre.x() * pixel_ratio_, centre.y() * pixel_ratio_,
+                              device_radius * pixel_ratio_, colour)) {
+    return;
+  }
   UsePen(colour);
-  painter_.drawEllipse(QPointF(ToDevice(centre_x), ToDevice(centre_y)), ToDevice(radius),
-                       ToDevice(radius));
+  painter_.drawEllipse(centre, device_radius, device_radius);
 }
 
 void PainterCanvas::Rectangle(double x1, double y1, double x2, double y2) {
-  UsePen(toolkit::kBlack);
+  UsePenForOtherThanCircles(toolkit::kBlack);
   painter_.drawRect(QRectF(Snapped(x1, y1), Snapped(x2, y2)).normalized());
 }
 
@@ -84,7 +97,7 @@ double PainterCanvas::TextHeight(std::string_view) const {
 }
 
 void PainterCanvas::Text(double left, double top, std::string_view text) {
-  UsePen(toolkit::kBlack);
+  UsePenForOtherThanCircles(toolkit::kBlack);
   const double ascent = QFontMetricsF(font_, painter_.device()).ascent();
   painter_.drawText(QPointF(ToDevice(left), ToDevice(top) + ascent), FromUtf8(text));
 }

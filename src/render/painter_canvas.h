@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QPainter>
 
+#include <optional>
+
+#include "render/drawn_circles.h"
 #include "toolkit/canvas.h"
 
 namespace quenzo::render {
@@ -14,7 +17,9 @@ namespace quenzo::render {
 // is given, on a white background. On a device with several pixels per unit
 // (a HiDPI screen) the ends of lines and rectangles lie on the device's
 // pixels, so that straight lines stay sharp instead of smeared over two
-// half-lit rows.
+// half-lit rows. A circle that would only repeat one already drawn in the
+// same device pixel and colour is left out, and the pen is set only when its
+// colour changes, so a plot of a million points costs what its picture does.
 class PainterCanvas : public toolkit::Canvas {
  public:
   // The painter must stay active on its device while the canvas is used.
@@ -37,6 +42,8 @@ class PainterCanvas : public toolkit::Canvas {
 
  private:
   void UsePen(toolkit::Colour colour);
+  // Every drawing but a circle: the circles drawn so far may be covered.
+  void UsePenForOtherThanCircles(toolkit::Colour colour);
   // A position in twips, in the painter's units, on the device's pixel grid.
   QPointF Snapped(double x, double y) const;
 
@@ -47,6 +54,8 @@ class PainterCanvas : public toolkit::Canvas {
   double pixel_ratio_;  // device pixels per painter unit
   int line_pixels_;     // width of a line in device pixels
   QFont font_;
+  std::optional<toolkit::Colour> pen_colour_;
+  DrawnCircles drawn_circles_;
 };
 
 }  // namespace quenzo::render

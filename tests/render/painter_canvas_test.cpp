@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "render/gui_application.h"
@@ -60,6 +61,119 @@ TEST(PainterCanvasTest, LinesAreWholeDevicePixelsAtAnyScale) {
     EXPECT_EQ(rows.lit, c.rows) << c.y_twips << " twips at " << c.pixel_ratio;
     EXPECT_FALSE(rows.grey) << c.y_twips << " twips at " << c.pixel_ratio << " is smeared";
   }
+}
+
+// What a drawing leaves on a 200-pixel-square image at 96 dpi, 15 twips to
+// a pixel, with the given device pixels per unit.
+QImage Drawn(const std::function<void(toolkit::Canvas&)>& draw, double pixel_ratio = 1) {
+  EnsureGuiApplication();
+  const int side = static_cast<int>(200 * pixel_ratio);
+  QImage image(side, side, QImage::Format_RGB32);
+  image.setDevicePixelRatio(pixel_ratio);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter, 3000, 3000, 96);
+    draw(canvas);
+  }
+  return image;
+}
+
+// 1500 twips is the left and top edge of pixel 100; 14 twips further is
+// still inside it, 15 twips is the next pixel.
+void RedCircle(toolkit::Canvas& canvas, double offset = 0) {
+  canvas.Circle(1500 + offset, 1500 + offset, 50, toolkit::kRed);
+}
+
+TEST(PainterCanvasTest, ACircleRepeatedInTheSamePixelAndColourIsDrawnOnce) {
+  // Drawn again, an antialiased ring darkens its edge pixels: a repeat that
+  // reached the device would show.
+  const QImage once = Drawn([](toolkit::Canvas& c) { RedCircle(c); });
+  EXPECT_NE(once, Drawn([](toolkit::Canvas& c) {
+              RedCircle(c);
+              RedCircle(c, 15);
+            })) << "the next pixel is another circle";
+
+  struct Case {
+    const char* name;
+    std::function<void(toolkit::Canvas&)> draw;
+    bool looks_like_once;
+  };
+  const Case cases[] = {
+      {"repeated within the pixel",
+       [](toolkit::Canvas& c) {
+         for (double offset = 0; offset < 15; offset += 0.5) RedCircle(c, offset);
+       },
+       true},
+      {"blue in between",
+       [](toolkit::Canvas& c) {
+         RedCircle(c);
+         c.Circle(1500, 1500, 50, toolkit::kBlue);
+         RedCircle(c);
+       },
+       false},
+      {"another radius",
+       [](toolkit::Canvas& c) {
+         RedCircle(c);
+         c.Circle(1500, 1500, 60, toolkit::kRed);
+       },
+       false},
+      // A line far from the circle may still lie under a later one: the
+      // repeat after it is drawn.
+      {"a line in between",
+       [](toolkit::Canvas& c) {
+         RedCircle(c);
+         c.Line(100, 100, 200, 100);
+         RedCircle(c);
+       },
+       false},
+      {"cleared in between",
+       [](toolkit::Canvas& c) {
+         RedCircle(c);
+         c.Clear();
+         RedCircle(c);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    const QImage image = Drawn(c.draw);
+    if (c.looks_like_once) {
+      EXPECT_EQ(image, once) << c.name;
+    } else {
+      EXPECT_NE(image, once) << c.name;
+    }
+  }
+
+  // Half a pixel at 96 dpi is a whole device pixel on a screen at 200 %.
+  auto twice_half_a_pixel_apart = [](toolkit::Canvas& c) {
+    RedCircle(c);
+    RedCircle(c, 7.5);
+  };
+  EXPECT_EQ(Drawn(twice_half_a_pixel_apart), once);
+  EXPECT_NE(Drawn(twice_half_a_pixel_apart, 2), Drawn([](toolkit::Canvas& c) { RedCircle(c); }, 2));
+}
+
+TEST(PainterCanvasTest, EachDrawingHasItsOwnColourAcrossPenChanges) {
+  const QImage image = Drawn([](toolkit::Canvas& c) {
+    c.Circle(750, 750, 150, toolkit::kRed);
+    c.Text(1500, 300, "x");
+    c.Circle(2250, 750, 150, toolkit::kRed);
+    c.Line(300, 2250, 2700, 2250);
+    c.Line(300, 2700, 2700, 2700, toolkit::kBlue);
+  });
+  auto has = [&](int x_from, int x_to, int y_from, int y_to, QRgb colour) {
+    for (int y = y_from; y <= y_to; ++y) {
+      for (int x = x_from; x <= x_to; ++x) {
+        if (image.pixel(x, y) == colour) return true;
+      }
+    }
+    return false;
+  };
+  // The top of each ring, pixel rows 40 and 41, and the two lines.
+  EXPECT_TRUE(has(45, 55, 39, 41, qRgb(255, 0, 0))) << "first circle";
+  EXPECT_TRUE(has(145, 155, 39, 41, qRgb(255, 0, 0))) << "the circle after the text";
+  EXPECT_TRUE(has(20, 180, 150, 150, qRgb(0, 0, 0))) << "the line in the foreground colour";
+  EXPECT_TRUE(has(20, 180, 180, 180, qRgb(0, 0, 255))) << "the blue line";
 }
 
 }  // namespace

@@ -1,27 +1,44 @@
 #include "actions/print_save_results.h"
 
+#include <memory>
+#include <string>
+
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/plain_text.h"
+#include "output/print_results_report.h"
 #include "output/results_file.h"
 
 namespace quenzo::actions {
 
+namespace {
+
+ActionResult PrintReport(const model::Session& session, toolkit::Desktop& desktop,
+                         toolkit::Printer* printer) {
+  desktop.SetWaitCursor(true);
+  const model::Outcome printed =
+      printer != nullptr
+          ? output::PrintResultsReport(session, *printer, desktop)
+          : model::ReportFault(desktop, model::Fault(model::FaultCode::kPrinterError));
+  desktop.SetWaitCursor(false);
+  return {printed.flag == model::kError ? Ending::kStopped : Ending::kCompleted, printed.flag,
+          printed.message};
+}
+
+}  // namespace
+
 ActionResult ClickPrtResults(const PrtResults& dialog, const model::Session& session,
                              toolkit::Desktop& desktop) {
   if (dialog.option == ResultsOption::kSendToPrinter) {
-    // The report goes to the default printer; with none set up the print
-    // ends as a printer fault does.
-    if (desktop.DefaultPrinter() == nullptr) {
-      const model::Outcome fault =
-          model::ReportFault(desktop, model::Fault(model::FaultCode::kPrinterError));
-      return {Ending::kStopped, fault.flag, fault.message};
-    }
-    return {};
+    return PrintReport(session, desktop, desktop.DefaultPrinter());
   }
-  const std::string path = model::Trimmed(desktop.SaveFileDialog(kResultsFileFilter));
+  const bool pdf = dialog.option == ResultsOption::kSaveToPdf;
+  const std::string path =
+      model::Trimmed(desktop.SaveFileDialog(pdf ? kPdfFileFilter : kResultsFileFilter));
   if (path.empty()) return {Ending::kCancelled};
-  return SaveResultsFile(session, desktop, path);
+  if (!pdf) return SaveResultsFile(session, desktop, path);
+  const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);
+  return PrintReport(session, desktop, printer.get());
 }
 
 ActionResult SaveResultsFile(const model::Session& session, toolkit::Desktop& desktop,

@@ -62,7 +62,11 @@ class Printer : public Canvas {
   // start of the next line, otherwise to the end of the text.
   virtual void Print(std::string_view text, bool end_line) = 0;
   virtual void NewPage() = 0;
+  // Sends the pages drawn to the printer and ends the job; the next drawing
+  // begins a new one.
   virtual void EndDocument() = 0;
+  // Drops the job after the printer failed in it: nothing of it is sent.
+  virtual void AbandonDocument() = 0;
 };
 
 }  // namespace quenzo::toolkit

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "toolkit/canvas.h"
+
 namespace quenzo::toolkit {
 
-class Printer;
+
 
 inline constexpr std::string_view kApplicationTitle = "Quenzo";
 
@@ -41,6 +44,10 @@ class Desktop {
   virtual ScreenSize Screen() const = 0;
   // The default printer, or null when there is none.
   virtual Printer* DefaultPrinter() = 0;
+  // A printer whose pages become a PDF file at the path, written whole when
+  // the document ends and not at all when it is abandoned; null when this
+  // desktop cannot write PDF.
+  virtual std::unique_ptr<Printer> PdfPrinter(const std::string& path) = 0;
 
  protected:
   virtual Answer ShowMessageBox(std::string_view text, Buttons buttons,

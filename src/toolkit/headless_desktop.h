@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "toolkit/canvas.h"
 #include "toolkit/desktop.h"
 
 namespace quenzo::toolkit {
@@ -24,6 +26,10 @@ class HeadlessDesktop : public Desktop {
   void ScriptAnswer(Answer answer) { answers_.push_back(answer); }
   void ScriptFileName(std::string path) { file_names_.push_back(std::move(path)); }
   void SetPrinter(Printer* printer) { printer_ = printer; }
+  // Makes the printers of PdfPrinter; without one there are none.
+  void SetPdfPrinters(std::function<std::unique_ptr<Printer>(const std::string&)> make) {
+    make_pdf_printer_ = std::move(make);
+  }
 
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
@@ -39,6 +45,9 @@ class HeadlessDesktop : public Desktop {
   std::string ClipboardText() override { return clipboard_; }
   ScreenSize Screen() const override { return {19200, 14400}; }
   Printer* DefaultPrinter() override { return printer_; }
+  std::unique_ptr<Printer> PdfPrinter(const std::string& path) override {
+    return make_pdf_printer_ ? make_pdf_printer_(path) : nullptr;
+  }
 
  protected:
   Answer ShowMessageBox(std::string_view text, Buttons buttons, std::string_view title) override;
@@ -52,6 +61,7 @@ class HeadlessDesktop : public Desktop {
   std::vector<std::string> dialog_filters_;
   std::string clipboard_;
   Printer* printer_ = nullptr;
+  std::function<std::unique_ptr<Printer>(const std::string&)> make_pdf_printer_;
   bool waiting_ = false;
 };
 

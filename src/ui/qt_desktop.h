@@ -28,6 +28,7 @@ class QtDesktop : public toolkit::Desktop {
   toolkit::ScreenSize Screen() const override;
   // No printer is set up yet.
   toolkit::Printer* DefaultPrinter() override { return nullptr; }
+  std::unique_ptr<toolkit::Printer> PdfPrinter(const std::string&) override { return nullptr; }
 
  protected:
   toolkit::Answer ShowMessageBox(std::string_view text, toolkit::Buttons buttons,

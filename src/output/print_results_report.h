@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/outcome.h"
+#include "model/session.h"
+#include "toolkit/canvas.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::output {
+
+// The results report on paper, as one print job: page 1 with the title, the
+// identification block and the results down to the fit, the conductivity
+// line framed; then, on a new page, the three test-description lines and
+// the table ruled as a grid, its heading repeated at the top of every page
+// it continues on. The identification lines come from the record as it
+// stands, the rest from the summary of the last run. Each step (the report
+// text, a table heading, a table row) shows its own fault with the common
+// fault message and the run goes on; a printer fault abandons the job.
+// Returns the first fault shown: flag 1 when the job did not reach its end,
+// flag 2 when only steps of it failed; flag 0 when none did.
+model::Outcome PrintResultsReport(const model::Session& session, toolkit::Printer& printer,
+                        toolkit::Desktop& desktop);
+
+}  // namespace quenzo::output

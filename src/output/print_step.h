@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/common_fault.h"
+#include "model/fault.h"
+#include "model/outcome.h"
+#include "toolkit/desktop.h"
+
+namespace quenzo::output {
+
+// Runs one step of a print, trapping its own faults: a fault ends the step
+// where it happened with the common fault message, and the caller carries
+// on. False when the fault was the printer's, after which nothing more can
+// reach the paper and the caller stops too, so that a printer gone missing
+// shows its message once rather than once for every line still to come.
+// The first fault shown is kept in first_fault.
+template <typename Step>
+bool PrintStep(toolkit::Desktop& desktop, model::Outcome& first_fault, Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (const model::Fault& fault) {
+    const model::Outcome shown = model::ReportFault(desktop, fault);
+    if (first_fault.flag == model::kFine) first_fault = shown;
+    return fault.code() != model::FaultCode::kPrinterError;
+  }
+}
+
+}  // namespace quenzo::output

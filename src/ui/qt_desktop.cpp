@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "render/pdf_printer.h"
 #include "ui/file_filter.h"
 
 namespace quenzo::ui {
@@ -118,6 +119,10 @@ toolkit::ScreenSize QtDesktop::Screen() const {
   const QSize size = screen->geometry().size();
   return {size.width() * 1440.0 / screen->logicalDotsPerInchX(),
           size.height() * 1440.0 / screen->logicalDotsPerInchY()};
+}
+
+std::unique_ptr<toolkit::Printer> QtDesktop::PdfPrinter(const std::string& path) {
+  return std::make_unique<render::PdfPrinter>(path);
 }
 
 }  // namespace quenzo::ui

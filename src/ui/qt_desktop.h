@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "toolkit/desktop.h"
+#include "ui/qt_printer.h"
 
 namespace quenzo::ui {
 
@@ -26,9 +27,10 @@ class QtDesktop : public toolkit::Desktop {
   // The primary screen in twips at its logical resolution, the unit in which
   // the window lays itself out.
   toolkit::ScreenSize Screen() const override;
-  // No printer is set up yet.
-  toolkit::Printer* DefaultPrinter() override { return nullptr; }
-  std::unique_ptr<toolkit::Printer> PdfPrinter(const std::string&) override { return nullptr; }
+  // The system's default printer as it is when a print begins; with none,
+  // the print's first step meets the printer fault.
+  toolkit::Printer* DefaultPrinter() override { return &printer_; }
+  std::unique_ptr<toolkit::Printer> PdfPrinter(const std::string& path) override;
 
  protected:
   toolkit::Answer ShowMessageBox(std::string_view text, toolkit::Buttons buttons,
@@ -40,6 +42,7 @@ class QtDesktop : public toolkit::Desktop {
 
   QPointer<QWidget> main_window_;
   bool waiting_ = false;
+  QtPrinter printer_;
 };
 
 }  // namespace quenzo::ui

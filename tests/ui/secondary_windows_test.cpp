@@ -86,9 +86,9 @@ TEST_F(SecondaryWindowTest, PrtPlotFrmTitlesAreTheProjectsTitles) {
   for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
     if (w->focusPolicy() & Qt::TabFocus) tab_order.push_back(w);
   }
-  const std::vector<QWidget*> expected = {&dialog.CmdPrtPlot(), &dialog.CmdCancel(),
-                                          &dialog.PlotText(0), &dialog.PlotText(1),
-                                          &dialog.PlotText(2)};
+  const std::vector<QWidget*> expected = {&dialog.CmdPrtPlot(), &dialog.CmdSavePdf(),
+                                          &dialog.CmdCancel(), &dialog.PlotText(0),
+                                          &dialog.PlotText(1), &dialog.PlotText(2)};
   EXPECT_EQ(tab_order, expected) << "Print comes first";
   dialog.CmdPrtPlot().click();
   ASSERT_EQ(desktop_.Messages().size(), 1u);

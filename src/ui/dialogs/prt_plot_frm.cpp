@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "model/project_record.h"
-#include "output/print_plot.h"
+#include "actions/print_the_plot.h"
 #include "ui/center_form.h"
 #include "ui/panels/field_widgets.h"
 #include "ui/twips.h"
@@ -27,10 +27,12 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("PrtPlotFrm"));
   setWindowTitle(QStringLiteral("Print The Plot"));
-  // Made first, so that Print comes first in the tab order, then Cancel and
-  // the titles.
+  // Made first, so that Print comes first in the tab order, then Save as
+  // PDF, Cancel and the titles.
   print_ = new QPushButton(QStringLiteral("Print"), this);
   print_->setObjectName(QStringLiteral("CmdPrtPlot"));
+  save_pdf_ = new QPushButton(QStringLiteral("Save as PDF…"), this);
+  save_pdf_->setObjectName(QStringLiteral("CmdSavePdf"));
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("CmdCancel"));
 
@@ -48,6 +50,7 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(print_);
+  buttons->addWidget(save_pdf_);
   buttons->addWidget(cancel_);
   buttons->addStretch();
   // A little room between the titles and the buttons.
@@ -56,6 +59,7 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(print_, &QPushButton::clicked, this, &PrtPlotFrm::Print);
+  connect(save_pdf_, &QPushButton::clicked, this, &PrtPlotFrm::SaveAsPdf);
   // Cancel, Escape and the close box only hide the dialog; the titles stay.
   connect(cancel_, &QPushButton::clicked, this, &QDialog::hide);
 
@@ -64,8 +68,12 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
 }
 
 void PrtPlotFrm::Print() {
-  context_.Run([&] { output::ClickPrtPlot(context_.Session(), context_.Desktop()); });
+  context_.Run([&] { actions::ClickPrtPlot(context_.Session(), context_.Desktop()); });
   hide();
+}
+
+void PrtPlotFrm::SaveAsPdf() {
+  context_.Run([&] { actions::ClickSavePlotPdf(context_.Session(), context_.Desktop()); });
 }
 
 }  // namespace quenzo::ui::dialogs

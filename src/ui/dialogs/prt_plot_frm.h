@@ -12,7 +12,7 @@ class WindowContext;
 namespace quenzo::ui::dialogs {
 
 // "Print The Plot": the three title lines of the printed plot, which are the
-// project's TITLE0 to TITLE2, and the buttons Print and Cancel. Made once
+// project's TITLE0 to TITLE2, and the buttons Print, Save as PDF and Cancel. Made once
 // with the main window, centred on the screen and only hidden; it never
 // blocks the main window.
 class PrtPlotFrm : public QDialog {
@@ -24,13 +24,16 @@ class PrtPlotFrm : public QDialog {
   QLineEdit& PlotText(int index) const { return *plot_text_[index]; }
   QPushButton& CmdPrtPlot() const { return *print_; }
   QPushButton& CmdCancel() const { return *cancel_; }
+  QPushButton& CmdSavePdf() const { return *save_pdf_; }
 
  private:
   void Print();
+  void SaveAsPdf();
 
   const WindowContext& context_;
   QLineEdit* plot_text_[3];
   QPushButton* print_;
+  QPushButton* save_pdf_;
   QPushButton* cancel_;
 };
 

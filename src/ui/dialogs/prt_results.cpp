@@ -19,11 +19,13 @@ PrtResults::PrtResults(const WindowContext& context, QWidget* parent)
   frame->setObjectName(QStringLiteral("Frame1"));
   option_[0] = new QRadioButton(QStringLiteral("Send to Printer"), frame);
   option_[1] = new QRadioButton(QStringLiteral("Save to File"), frame);
-  for (int i = 0; i < 2; ++i) option_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+  option_[2] = new QRadioButton(QStringLiteral("Save to PDF"), frame);
+  for (int i = 0; i < 3; ++i) option_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
   option_[0]->setChecked(true);
   auto* options = new QVBoxLayout(frame);
   options->addWidget(option_[0]);
   options->addWidget(option_[1]);
+  options->addWidget(option_[2]);
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("CmdPrtResults"));
@@ -46,8 +48,10 @@ PrtResults::PrtResults(const WindowContext& context, QWidget* parent)
 }
 
 void PrtResults::CarryOutOption() {
-  const actions::PrtResults state{SaveToFile().isChecked() ? actions::ResultsOption::kSaveToFile
-                                                           : actions::ResultsOption::kSendToPrinter};
+  actions::PrtResults state;
+  for (int i = 0; i < 3; ++i) {
+    if (option_[i]->isChecked()) state.option = static_cast<actions::ResultsOption>(i);
+  }
   context_.Run([&] { actions::ClickPrtResults(state, context_.Session(), context_.Desktop()); });
 }
 

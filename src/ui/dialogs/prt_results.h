@@ -11,8 +11,8 @@ class WindowContext;
 
 namespace quenzo::ui::dialogs {
 
-// "Print/Save the Results": sends the results report to the printer or saves
-// it as a results file. Made once with the main window and only hidden, so
+// "Print/Save the Results": sends the results report to the printer, saves
+// it as a results file, or saves the printed pages as a PDF file. Made once with the main window and only hidden, so
 // the option chosen survives between uses; it never blocks the main window.
 class PrtResults : public QDialog {
   Q_OBJECT
@@ -22,13 +22,14 @@ class PrtResults : public QDialog {
 
   QRadioButton& SendToPrinter() const { return *option_[0]; }
   QRadioButton& SaveToFile() const { return *option_[1]; }
+  QRadioButton& SaveToPdf() const { return *option_[2]; }
   QPushButton& CmdPrtResults() const { return *ok_; }
 
  private:
   void CarryOutOption();
 
   const WindowContext& context_;
-  QRadioButton* option_[2];
+  QRadioButton* option_[3];
   QPushButton* ok_;
 };
 

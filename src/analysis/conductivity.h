@@ -10,4 +10,8 @@ namespace quenzo::analysis {
 // division by zero for an Le of 0) and then leaves K as it was.
 void ComputeConductivity(model::AnalysisResult& analysis);
 
+// K in cm/s for the given slope, with the geometry and factors of the
+// analysis; raises as ComputeConductivity does.
+double ConductivityForSlope(const model::AnalysisResult& analysis, double slope);
+
 }  // namespace quenzo::analysis

@@ -64,9 +64,9 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       if (value) return UsageError(name + " takes no value");
       return {.action = ParsedArguments::Action::kHelp};
     }
-    if (name == "--json") {
-      if (value) return UsageError("--json takes no value");
-      options.json = true;
+    if (name == "--json" || name == "--stats") {
+      if (value) return UsageError(name + " takes no value");
+      (name == "--json" ? options.json : options.stats) = true;
       continue;
     }
     std::string* path = nullptr;
@@ -114,7 +114,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
 
 std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
-         "                    [--save PATH] [--jobs N] FILE...\n"
+         "                    [--save PATH] [--jobs N] [--stats] FILE...\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
          "with the file's saved Use/Ignore marks and prints one line per file:\n"
          "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
@@ -129,6 +129,8 @@ std::string BatchUsage() {
          "  --save PATH         save the project after the run, as Save does\n"
          "  --jobs N            analyse N files at once (default: one per core); the\n"
          "                      report is the same, in the order of the FILEs\n"
+         "  --stats             add how sure K is: its 95 % interval, r² and the points\n"
+         "                      used, after the K line (and in the JSON)\n"
          "  --help              show this text\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"

@@ -23,6 +23,7 @@ struct BatchOptions {
   std::string plot_path;
   std::string save_path;
   int jobs = 0;  // files analysed at once; 0 for one per core
+  bool stats = false;  // how sure K is: its 95 % interval, r² and n
   std::vector<std::string> files;
 };
 

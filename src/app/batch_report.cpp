@@ -1,10 +1,13 @@
 #include "app/batch_report.h"
 
+#include <cstdio>
 #include <optional>
 
+#include "analysis/fit_statistics.h"
 #include "app/json_object.h"
 #include "model/conductivity_display.h"
 #include "model/fault.h"
+#include "model/number_text.h"
 #include "model/session.h"
 
 namespace quenzo::app {
@@ -40,11 +43,58 @@ std::optional<T> If(bool present, T value) {
   return present ? std::optional<T>(std::move(value)) : std::nullopt;
 }
 
+// How sure the K of a run is; nothing before K is computed or with two used
+// points or fewer.
+struct RunStatistics {
+  analysis::FitStatistics fit;
+  analysis::ConductivityInterval interval;
+  std::optional<std::string> interval_text;  // "0.700 to 0.931 m/day"
+};
+
+std::optional<RunStatistics> StatisticsOf(const BatchRun& run) {
+  if (!run.ComputedK()) return std::nullopt;
+  const model::Session& session = *run.session;
+  const auto fit = analysis::ComputeFitStatistics(session.analysis.recovery, session.summary.slope);
+  if (!fit) return std::nullopt;
+  RunStatistics statistics{.fit = *fit};
+  try {
+    statistics.interval = analysis::ComputeConductivityInterval(session.analysis, *fit);
+    const model::ProjectRecord& record = session.record;
+    const auto text_of = [&](double k) {
+      return model::ResultText(model::ConductivityInDisplayUnits(record, k));
+    };
+    statistics.interval_text = text_of(statistics.interval.low_cm_per_s) + " to " +
+                               text_of(statistics.interval.high_cm_per_s) + " " +
+                               model::KUnitsText(record);
+  } catch (const model::Fault&) {
+    // A bound too large for its text, or K units without a selection: the
+    // interval has no text.
+  }
+  return statistics;
+}
+
+std::string FourDecimals(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
+}
+
+// "  (95 % interval 0.700 to 0.931 m/day, r² 0.9987, n 3)" after the K line.
+std::string StatisticsSuffix(const RunStatistics& statistics) {
+  std::string text = "  (";
+  if (statistics.interval_text) text += "95 % interval " + *statistics.interval_text + ", ";
+  if (statistics.fit.r_squared) text += "r\u00b2 " + FourDecimals(*statistics.fit.r_squared) + ", ";
+  return text + "n " + std::to_string(statistics.fit.n_used) + ")";
+}
+
 }  // namespace
 
-std::vector<std::string> BatchTextLines(const BatchRun& run) {
+std::vector<std::string> BatchTextLines(const BatchRun& run, const BatchOptions& options) {
   const std::string prefix = run.file + ": ";
-  const std::string& k_line = run.session->summary.k_line;
+  std::string k_line = run.session->summary.k_line;
+  if (options.stats) {
+    if (const auto statistics = StatisticsOf(run)) k_line += StatisticsSuffix(*statistics);
+  }
   if (run.Clean()) return {prefix + k_line};
   std::vector<std::string> lines;
   if (run.ComputedK() && !k_line.empty()) lines.push_back(prefix + k_line);
@@ -55,7 +105,7 @@ std::vector<std::string> BatchTextLines(const BatchRun& run) {
   return lines;
 }
 
-std::string BatchJsonLine(const BatchRun& run) {
+std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
   const model::Session& session = *run.session;
   const model::AnalysisResult& analysis = session.analysis;
   const model::RecoveryTable& recovery = analysis.recovery;
@@ -95,6 +145,21 @@ std::string BatchJsonLine(const BatchRun& run) {
       .AddNumberOrNull("y_axis_max", If(prepared, recovery.plot_ranges.y_axis_max))
       .AddTexts("marks", marks)
       .AddTexts("warnings", warnings);
+  if (options.stats) {
+    const std::optional<RunStatistics> statistics = StatisticsOf(run);
+    const auto of = [&](auto member) {
+      return statistics ? std::optional<double>(member(*statistics)) : std::nullopt;
+    };
+    json.AddIntegerOrNull("n_used", statistics ? std::optional<long long>(statistics->fit.n_used)
+                                               : std::nullopt)
+        .AddNumberOrNull("r_squared", statistics ? statistics->fit.r_squared : std::nullopt)
+        .AddNumberOrNull("slope_se", of([](const RunStatistics& s) { return s.fit.slope_se; }))
+        .AddNumberOrNull("k_low_cm_per_s",
+                         of([](const RunStatistics& s) { return s.interval.low_cm_per_s; }))
+        .AddNumberOrNull("k_high_cm_per_s",
+                         of([](const RunStatistics& s) { return s.interval.high_cm_per_s; }))
+        .AddTextOrNull("k_interval_text", statistics ? statistics->interval_text : std::nullopt);
+  }
   return json.Text();
 }
 

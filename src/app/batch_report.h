@@ -3,19 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_options.h"
 #include "app/batch_run.h"
 
 namespace quenzo::app {
 
 // The text lines of one run, each "FILE: " and then: the K line of a clean
 // run; the message that stopped a run; or the K line and then, on a second
-// line, the first message of a run that computed K but was not clean.
-std::vector<std::string> BatchTextLines(const BatchRun& run);
+// line, the first message of a run that computed K but was not clean. With
+// --stats the K line ends with how sure K is, when the fit used more than
+// two points.
+std::vector<std::string> BatchTextLines(const BatchRun& run, const BatchOptions& options);
 
 // The JSON object of one run, on one line, with the first message and the
 // text of every box shown, in order. Values a run did not reach are
 // null: the analysis values need the panel prepared, K and the fit a
-// computed K.
-std::string BatchJsonLine(const BatchRun& run);
+// computed K. With --stats it also carries the fit's statistics.
+std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options);
 
 }  // namespace quenzo::app

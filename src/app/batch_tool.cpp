@@ -46,12 +46,12 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
     report.err_text += file + ": " + message + '\n';
   }
   if (options.json) {
-    report.out_text = BatchJsonLine(run) + '\n';
+    report.out_text = BatchJsonLine(run, options) + '\n';
   } else {
     for (const std::string& warning : run.Warnings()) {
       report.err_text += file + ": " + warning + '\n';
     }
-    for (const std::string& line : BatchTextLines(run)) report.out_text += line + '\n';
+    for (const std::string& line : BatchTextLines(run, options)) report.out_text += line + '\n';
   }
   return report;
 }

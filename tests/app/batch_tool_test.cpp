@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::string kExamples = QUENZO_EXAMPLES_DIR;
@@ -473,6 +474,68 @@ TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, StartsWith("usage: quenzo-batch [--json] [--k-units LEN/TIME]"));
   EXPECT_EQ(help.err, "");
+}
+
+}  // namespace
+}  // namespace quenzo::app
+
+namespace quenzo::app {
+namespace {
+
+// The output of today's tool on the examples and a fixture, with paths
+// relative to the source tree: none of the added options changes a byte.
+TEST_F(BatchToolTest, WithoutTheAddedOptionsTheOutputIsAsBefore) {
+  const std::string root = fs::path(kExamples).parent_path().string() + "/";
+  const std::vector<std::string> files = {root + "examples/complete_run.qz2",
+                                          root + "examples/older_input.in",
+                                          root + "tests/fixtures/files/every_field.qz2"};
+  const std::string expected = root + "tests/fixtures/batch_output/";
+  const auto relative = [&](std::string text) {
+    for (std::size_t at; (at = text.find(root)) != std::string::npos;) text.erase(at, root.size());
+    return text;
+  };
+  for (const bool json : {false, true}) {
+    std::vector<std::string> arguments = {"--jobs", "1"};
+    if (json) arguments.push_back("--json");
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    const ToolRun run = Run(arguments);
+    const std::string name = json ? "json" : "text";
+    EXPECT_EQ(relative(run.out), Contents(expected + name + ".out")) << name;
+    EXPECT_EQ(relative(run.err), Contents(expected + name + ".err")) << name;
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
+TEST_F(BatchToolTest, StatsFollowTheKLineAndFillTheJson) {
+  // The three readings of the complete run lie on one line: no spread.
+  ToolRun run = Run({"--stats", kCompleteRun});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, kCompleteRun + ": " + kCompleteK +
+                         "  (95 % interval 0.816 to 0.816 m/day, r\u00b2 1.0000, n 3)\n");
+
+  // A fourth reading off the line widens the interval past a slope of 0:
+  // the interval then has no lower bound.
+  const std::string scattered =
+      CompleteRunWith("scattered.qz2", "\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"",
+                      "\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"\r\n"
+                      "\"RECDATA\",\"DATAPOINT\",\"2\",\"11.9\"");
+  run = Run({"--stats", "--json", scattered});
+  EXPECT_THAT(run.out, HasSubstr("\"n_used\":4,"));
+  EXPECT_THAT(run.out, HasSubstr("\"k_low_cm_per_s\":0,"));
+  EXPECT_GT(JsonNumberOf(run.out, "k_high_cm_per_s"), JsonNumberOf(run.out, "k_cm_per_s"));
+  EXPECT_GT(JsonNumberOf(run.out, "slope_se"), 0);
+  EXPECT_LT(JsonNumberOf(run.out, "r_squared"), 0.9);
+  EXPECT_THAT(run.out, HasSubstr("\"k_interval_text\":\"0.00e+0 to "));
+
+  // Two used readings give no statistics: nulls, and the plain K line.
+  const std::string two = CompleteRunWith(
+      "two.qz2", "\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"\r\n", "");
+  run = Run({"--stats", "--json", two});
+  EXPECT_THAT(run.out, HasSubstr("\"n_used\":null,\"r_squared\":null,\"slope_se\":null,"
+                                 "\"k_low_cm_per_s\":null,\"k_high_cm_per_s\":null,"
+                                 "\"k_interval_text\":null}"));
+  run = Run({"--stats", two});
+  EXPECT_THAT(run.out, Not(HasSubstr("interval")));
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "analysis/fit_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/conductivity.h"
+#include "analysis/recovery_points.h"
+
+namespace quenzo::analysis {
+namespace {
+
+using testing::TableOf;
+
+// Three used points (0 s, ln Y 2), (10 s, 1.1), (20 s, 0) and two that the
+// fit left out: one ignored, one with Y <= 0 still marked with weight 1.
+model::RecoveryTable ThreeUsedPoints() {
+  model::RecoveryTable table = TableOf({{"0", "a", 0, std::exp(2.0)},
+                                        {"5", "b", 5, 40},
+                                        {"10", "c", 10, std::exp(1.1)},
+                                        {"15", "d", 15, -1},
+                                        {"20", "e", 20, std::exp(0.0)}});
+  for (model::RecoveryPoint& point : table.points) point.weight = 1;
+  table.points[1].weight = 0;
+  return table;
+}
+
+TEST(FitStatisticsTest, ThreePointsCheckedByHand) {
+  // x̄ = 10, ȳ = 31/30; Sxx = 200, Sxy = -20, so slope -0.1; residuals
+  // -1/30, 2/30, -1/30 give Σr² = 6/900; Σ(y - ȳ)² = 2.0066…
+  const auto statistics = ComputeFitStatistics(ThreeUsedPoints(), -0.1);
+  ASSERT_TRUE(statistics.has_value());
+  EXPECT_EQ(statistics->n_used, 3);
+  const double residual_squares = 6.0 / 900;
+  const double syy = std::pow(2 - 31.0 / 30, 2) + std::pow(1.1 - 31.0 / 30, 2) +
+                     std::pow(31.0 / 30, 2);
+  ASSERT_TRUE(statistics->r_squared.has_value());
+  EXPECT_NEAR(*statistics->r_squared, 1 - residual_squares / syy, 1e-13);
+  EXPECT_NEAR(*statistics->r_squared, 0.996678, 1e-6);
+  EXPECT_NEAR(statistics->slope_se, std::sqrt(residual_squares / 200), 1e-15);
+  // Student's t at 0.975 with one degree of freedom is tan(0.475 π).
+  EXPECT_NEAR(statistics->t_quantile, std::tan(0.475 * M_PI), 1e-10);
+  EXPECT_NEAR(statistics->slope_low, -0.1 - 12.7062047 * 0.00577350, 1e-7);
+  EXPECT_NEAR(statistics->slope_high, -0.1 + 12.7062047 * 0.00577350, 1e-7);
+}
+
+TEST(FitStatisticsTest, NoneWithTwoUsedPointsOrOneTime) {
+  model::RecoveryTable table = ThreeUsedPoints();
+  table.points[4].weight = 0;
+  EXPECT_FALSE(ComputeFitStatistics(table, -0.1).has_value());
+
+  model::RecoveryTable one_time = TableOf({{"1", "a", 60, 3}, {"1", "b", 60, 2}, {"1", "c", 60, 1}});
+  for (model::RecoveryPoint& point : one_time.points) point.weight = 1;
+  EXPECT_FALSE(ComputeFitStatistics(one_time, 0).has_value());
+}
+
+TEST(FitStatisticsTest, FlatLineHasNoRSquared) {
+  model::RecoveryTable table = TableOf({{"1", "a", 1, 5}, {"2", "b", 2, 5}, {"3", "c", 3, 5}});
+  for (model::RecoveryPoint& point : table.points) point.weight = 1;
+  const auto statistics = ComputeFitStatistics(table, 0);
+  ASSERT_TRUE(statistics.has_value());
+  EXPECT_FALSE(statistics->r_squared.has_value());
+  EXPECT_EQ(statistics->slope_se, 0);
+}
+
+TEST(FitStatisticsTest, LateTimesAndATinySlopeMatchLongDouble) {
+  // Times near 1e6 s and a slope of -1e-9 /s: sums of x² and products
+  // formed without centring would lose every digit of the residuals.
+  model::RecoveryTable table;
+  for (int i = 0; i < 40; ++i) {
+    model::RecoveryPoint& point = table.points.emplace_back();
+    point.time_seconds = 1e6 + 0.5 * i;
+    point.ln_y_cm = 3 - 1e-9 * point.time_seconds + 1e-12 * ((i * 7) % 5 - 2);
+    point.y_cm = std::exp(point.ln_y_cm);
+    point.weight = 1;
+  }
+  long double mean_x = 0, mean_y = 0;
+  for (const auto& point : table.points) {
+    mean_x += point.time_seconds;
+    mean_y += point.ln_y_cm;
+  }
+  mean_x /= 40;
+  mean_y /= 40;
+  long double sxx = 0, sxy = 0, syy = 0;
+  for (const auto& point : table.points) {
+    sxx += (point.time_seconds - mean_x) * (point.time_seconds - mean_x);
+    sxy += (point.time_seconds - mean_x) * (point.ln_y_cm - mean_y);
+    syy += (point.ln_y_cm - mean_y) * (point.ln_y_cm - mean_y);
+  }
+  const long double slope = sxy / sxx;
+  long double residual_squares = 0;
+  for (const auto& point : table.points) {
+    const long double r = (point.ln_y_cm - mean_y) - slope * (point.time_seconds - mean_x);
+    residual_squares += r * r;
+  }
+  const long double r_squared = 1 - residual_squares / syy;
+  const long double slope_se = std::sqrt(residual_squares / 38 / sxx);
+
+  const auto statistics = ComputeFitStatistics(table, static_cast<double>(slope));
+  ASSERT_TRUE(statistics.has_value());
+  ASSERT_TRUE(statistics->r_squared.has_value());
+  EXPECT_NEAR(*statistics->r_squared, static_cast<double>(r_squared), 1e-6);
+  EXPECT_NEAR(statistics->slope_se / static_cast<double>(slope_se), 1, 1e-6);
+}
+
+TEST(ConductivityIntervalTest, BoundsFromTheSlopeInterval) {
+  model::AnalysisResult analysis;
+  analysis.geometry.rc_effective_cm = 2.54;
+  analysis.geometry.le_cm = 152.4;
+  analysis.factors.ln_re_rw = 1.93134;
+  FitStatistics statistics{.n_used = 3, .slope_low = -0.03, .slope_high = -0.01};
+  ConductivityInterval interval = ComputeConductivityInterval(analysis, statistics);
+  EXPECT_DOUBLE_EQ(interval.low_cm_per_s, ConductivityForSlope(analysis, -0.01));
+  EXPECT_DOUBLE_EQ(interval.high_cm_per_s, ConductivityForSlope(analysis, -0.03));
+  EXPECT_GT(interval.high_cm_per_s, interval.low_cm_per_s);
+
+  // A slope interval reaching 0 or above leaves the interval no lower bound.
+  for (const double high : {0.0, 0.02}) {
+    statistics.slope_high = high;
+    interval = ComputeConductivityInterval(analysis, statistics);
+    EXPECT_EQ(interval.low_cm_per_s, 0) << high;
+    EXPECT_DOUBLE_EQ(interval.high_cm_per_s, ConductivityForSlope(analysis, -0.03));
+  }
+}
+
+}  // namespace
+}  // namespace quenzo::analysis

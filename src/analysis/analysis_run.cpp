@@ -34,7 +34,8 @@ Preparation PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop) 
   if (geometry.flag == model::kError) return {geometry, model::Panel::kWellGeometry};
 
   // The range warning is kept in the factors; only a failure stops here.
-  model::Outcome factors = ComputeGeometryFactors(analysis.geometry, analysis.factors, desktop);
+  model::Outcome factors = ComputeGeometryFactors(analysis.geometry, analysis.factors, desktop,
+                                                   session.coefficient_source);
   if (factors.flag == model::kError) return {factors, model::Panel::kWellGeometry};
 
   checks::ClearCheckGrid(session.check_grid);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/coefficient_lookup.h"
+#include "analysis/fitted_coefficients.h"
 #include "analysis/ln_re_rw.h"
 #include "model/checked_math.h"
 #include "model/common_fault.h"
@@ -21,10 +22,14 @@ constexpr std::string_view kNoPositiveLnReRw =
 
 model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
                                       model::BouwerRiceFactors& factors,
-                                      toolkit::Desktop& desktop) {
+                                      toolkit::Desktop& desktop, model::CoefficientSource source) {
   try {
-    model::Outcome outcome =
-        LookUpCoefficients(geometry.le_cm, geometry.rw_cm, factors.a, factors.b, factors.c);
+    model::Outcome outcome;
+    if (source == model::CoefficientSource::kFitted) {
+      FittedCoefficients(geometry.le_cm, geometry.rw_cm, factors.a, factors.b, factors.c);
+    } else {
+      outcome = LookUpCoefficients(geometry.le_cm, geometry.rw_cm, factors.a, factors.b, factors.c);
+    }
     factors.range_flag = outcome.flag;
     factors.range_message = outcome.message;
 

@@ -73,7 +73,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--results") path = &options.results_path;
     if (name == "--plot") path = &options.plot_path;
     if (name == "--save") path = &options.save_path;
-    if (path == nullptr && name != "--k-units" && name != "--jobs") {
+    if (path == nullptr && name != "--k-units" && name != "--jobs" && name != "--coefficients") {
       return UsageError("unknown option " + name);
     }
     if (!value) {
@@ -98,6 +98,17 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       options.jobs = *jobs;
       continue;
     }
+    if (name == "--coefficients") {
+      if (options.coefficients) return UsageError("--coefficients given twice");
+      if (*value == "tables") {
+        options.coefficients = model::CoefficientSource::kTables;
+      } else if (*value == "fitted") {
+        options.coefficients = model::CoefficientSource::kFitted;
+      } else {
+        return UsageError("--coefficients " + *value + ": not tables or fitted");
+      }
+      continue;
+    }
     if (name == "--plot" && !plot_available) {
       return UsageError("--plot needs Qt, and this build of quenzo-batch has none");
     }
@@ -114,7 +125,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
 
 std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
-         "                    [--save PATH] [--jobs N] [--stats] FILE...\n"
+         "                    [--save PATH] [--jobs N] [--stats] [--coefficients SOURCE]\n"
+         "                    FILE...\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
          "with the file's saved Use/Ignore marks and prints one line per file:\n"
          "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
@@ -131,6 +143,8 @@ std::string BatchUsage() {
          "                      report is the same, in the order of the FILEs\n"
          "  --stats             add how sure K is: its 95 % interval, r² and the points\n"
          "                      used, after the K line (and in the JSON)\n"
+         "  --coefficients SOURCE  take A, B and C from the six-point tables (tables, the\n"
+         "                      default) or from Van Rooy's fitted curves (fitted)\n"
          "  --help              show this text\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"

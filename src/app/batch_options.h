@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/coefficient_source.h"
+
 namespace quenzo::app {
 
 // The units K is shown in: indices of the length-unit and time-unit lists.
@@ -24,6 +26,9 @@ struct BatchOptions {
   std::string save_path;
   int jobs = 0;  // files analysed at once; 0 for one per core
   bool stats = false;  // how sure K is: its 95 % interval, r² and n
+  // Where A, B and C come from; none given is the tables, and the report
+  // names the source only when it was given.
+  std::optional<model::CoefficientSource> coefficients;
   std::vector<std::string> files;
 };
 

@@ -145,6 +145,10 @@ std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
       .AddNumberOrNull("y_axis_max", If(prepared, recovery.plot_ranges.y_axis_max))
       .AddTexts("marks", marks)
       .AddTexts("warnings", warnings);
+  if (options.coefficients) {
+    json.AddText("coefficients",
+                 *options.coefficients == model::CoefficientSource::kFitted ? "fitted" : "tables");
+  }
   if (options.stats) {
     const std::optional<RunStatistics> statistics = StatisticsOf(run);
     const auto of = [&](auto member) {

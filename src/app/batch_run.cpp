@@ -55,8 +55,8 @@ actions::ActionResult WritePlotFile(const model::Session& session, toolkit::Desk
   return written;
 }
 
-void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
-              const std::optional<KUnits>& k_units, const BatchRunOutputs& outputs,
+void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunChoices& choices,
+              const BatchRunOutputs& outputs,
               const PlotFileWriter& plot_writer) {
   model::Session& session = *run.session;
   model::ResetProject(session, desktop);
@@ -67,7 +67,8 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop,
   const actions::ActionResult opening = run.Ended(actions::OpenProjectOrInputFile(session, desktop));
   run.opened = opening.ending == actions::Ending::kCompleted;
   if (!run.opened) return;
-  if (k_units) run.Ended(SelectKUnits(session, desktop, *k_units));
+  if (choices.k_units) run.Ended(SelectKUnits(session, desktop, *choices.k_units));
+  session.coefficient_source = choices.coefficients;
 
   run.preparation = actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
   run.prepared = run.preparation.ending == actions::Ending::kCompleted;
@@ -130,12 +131,12 @@ std::vector<std::string> BatchRun::Warnings() const {
   return warnings;
 }
 
-BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_units,
+BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
   BatchRun run{.file = file};
   toolkit::HeadlessDesktop desktop;
   try {
-    RunSteps(run, desktop, k_units, outputs, plot_writer);
+    RunSteps(run, desktop, choices, outputs, plot_writer);
   } catch (const model::Fault& fault) {
     // Every step reports its own faults; one that escapes still ends only
     // this file's run, with the common fault message.

@@ -30,6 +30,12 @@ struct BatchRunOutputs {
   std::string save_path;
 };
 
+// How the run analyses, beyond what the file says.
+struct BatchRunChoices {
+  std::optional<KUnits> k_units;  // replace the file's before Compute K/Plot
+  model::CoefficientSource coefficients = model::CoefficientSource::kTables;
+};
+
 // One file taken through the program as the user would: Open, the Compute
 // Hydraulic Conductivity panel, Compute K/Plot, then the outputs asked for.
 struct BatchRun {
@@ -64,12 +70,11 @@ struct BatchRun {
 inline constexpr std::string_view kKNotShownMessage =
     "K is zero or too small to show in these units.";
 
-// Runs one file in a fresh session; every box shown is in the run's
-// messages. The K units, when given, replace the file's
-// before Compute K/Plot. Nothing is written unless the step before it
+// Runs one file in a fresh session with the choices given; every box shown
+// is in the run's messages. Nothing is written unless the step before it
 // succeeded: the results file and the plot need a computed K, the project
 // file an opened file.
-BatchRun RunBatchFile(const std::string& file, const std::optional<KUnits>& k_units,
+BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer);
 
 }  // namespace quenzo::app

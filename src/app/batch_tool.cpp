@@ -33,7 +33,10 @@ struct FileReport {
 
 FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
                    const PlotFileWriter& plot_writer, const std::string& file) {
-  const BatchRun run = RunBatchFile(file, options.k_units, outputs, plot_writer);
+  const BatchRunChoices choices{
+      .k_units = options.k_units,
+      .coefficients = options.coefficients.value_or(model::CoefficientSource::kTables)};
+  const BatchRun run = RunBatchFile(file, choices, outputs, plot_writer);
   FileReport report{.clean = run.Clean()};
   for (const toolkit::ShownMessage& message : run.messages) {
     report.err_text += file + ": ";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/analysis_result.h"
+#include "model/coefficient_source.h"
 #include "model/project_record.h"
 #include "model/results_summary.h"
 #include "toolkit/change_listener.h"
@@ -53,6 +54,8 @@ struct Session {
   toolkit::TextGrid check_grid;   // RecDatCheckGrid: row number, time, Y
   toolkit::TextGrid weight_grid;  // RecDatWeightGrid: row number, time, Y, mark
   AnalysisResult analysis;
+  // A setting of this run of the program, not of the project: never saved.
+  CoefficientSource coefficient_source = CoefficientSource::kTables;
   ResultsSummary summary;
   std::string computed_k_label;    // ComputedKLabel
   // Plot1 shows the plot of the results summary: set by a successful

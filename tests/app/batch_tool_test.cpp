@@ -540,3 +540,30 @@ TEST_F(BatchToolTest, StatsFollowTheKLineAndFillTheJson) {
 
 }  // namespace
 }  // namespace quenzo::app
+
+namespace quenzo::app {
+namespace {
+
+TEST_F(BatchToolTest, FittedCoefficientsGiveThePublishedK) {
+  const std::string published =
+      fs::path(kExamples).parent_path().string() + "/tests/fixtures/files/published_falling_head.qz2";
+  ToolRun run = Run({"--coefficients", "fitted", published});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, published + ": Hydraulic Conductivity: 4.46 ft/day\n");
+  run = Run({published});
+  EXPECT_EQ(run.out, published + ": Hydraulic Conductivity: 4.55 ft/day\n");
+
+  run = Run({"--json", "--coefficients=fitted", published});
+  EXPECT_THAT(run.out, HasSubstr("\"coefficients\":\"fitted\""));
+  EXPECT_NEAR(JsonNumberOf(run.out, "ln_re_rw"), 2.627, 0.0005);
+  EXPECT_NEAR(JsonNumberOf(run.out, "slope"), -0.014142, 1e-6);
+  run = Run({"--json", "--coefficients", "tables", published});
+  EXPECT_THAT(run.out, HasSubstr("\"coefficients\":\"tables\""));
+
+  run = Run({"--coefficients", "curves", published});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.err, HasSubstr("--coefficients curves: not tables or fitted"));
+}
+
+}  // namespace
+}  // namespace quenzo::app

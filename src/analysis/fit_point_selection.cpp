@@ -13,7 +13,7 @@ model::Outcome SelectFitPoints(model::RecoveryTable& table, toolkit::TextGrid& g
   int row = 1;
   for (model::RecoveryPoint& point : table.points) {
     if (point.y_cm <= 0) grid.SetCell(row, model::kWeightMarkColumn, std::string(kIgnoreMark));
-    const std::string& mark = grid.Cell(row, model::kWeightMarkColumn);
+    const std::string_view mark = grid.Cell(row, model::kWeightMarkColumn);
     point.weight = 0;
     if (point.y_cm > 0 && IsUseMark(mark)) {
       ++used;

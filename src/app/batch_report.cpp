@@ -17,7 +17,7 @@ std::vector<std::string> Marks(const model::Session& session) {
   std::vector<std::string> marks;
   const int points = static_cast<int>(session.analysis.recovery.points.size());
   for (int row = 1; row <= points && row < session.weight_grid.Rows(); ++row) {
-    marks.push_back(session.weight_grid.Cell(row, model::kWeightMarkColumn));
+    marks.emplace_back(session.weight_grid.Cell(row, model::kWeightMarkColumn));
   }
   return marks;
 }

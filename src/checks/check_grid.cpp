@@ -13,7 +13,6 @@ constexpr int kYColumn = 2;
 void ShowChangeInHead(const model::RecoveryTable& table, toolkit::TextGrid& check_grid) {
   const int points = static_cast<int>(table.points.size());
   check_grid.SetRows(std::max(points + 1, 2));
-  check_grid.NumberRows();
   for (int i = 0; i < points; ++i) {
     const model::RecoveryPoint& point = table.points[static_cast<std::size_t>(i)];
     check_grid.SetCell(i + 1, kTimeColumn, point.time_text);

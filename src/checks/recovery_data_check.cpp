@@ -24,18 +24,19 @@ model::Outcome RowFailure(std::string_view before, int row, std::string_view aft
   return Failure(std::move(message));
 }
 
-// Trims the cell in place and returns it. A cell that is already trimmed is
-// left alone, so a large grid is not copied.
-const std::string& TrimCell(toolkit::TextGrid& grid, int row, int column) {
-  const std::string& cell = grid.Cell(row, column);
+// Trims the cell in place. A cell that is already trimmed is left alone, so
+// a large grid is not copied.
+void TrimCell(toolkit::TextGrid& grid, int row, int column) {
+  const std::string_view cell = grid.Cell(row, column);
   const std::string_view trimmed = model::TrimBlanks(cell);
-  if (trimmed.size() != cell.size()) grid.SetCell(row, column, std::string(trimmed));
-  return grid.Cell(row, column);
+  if (trimmed.size() != cell.size()) grid.SetCell(row, column, trimmed);
 }
 
 model::Outcome ReadPreSlug(model::ProjectRecord& record, model::RecoveryTable& table) {
-  std::string& preslug = record.Text(model::TextKey::PRESLUG);
-  preslug = model::Trimmed(preslug);
+  const std::string& preslug = record.Text(model::TextKey::PRESLUG);
+  if (model::TrimBlanks(preslug).size() != preslug.size()) {
+    record.SetText(model::TextKey::PRESLUG, model::Trimmed(preslug));
+  }
   if (preslug.empty()) return Failure("Please enter the Pre-Slug Test Condition.");
   const std::optional<double> value = model::ParseNumber(preslug);
   if (!value) {
@@ -49,8 +50,10 @@ model::Outcome ReadPreSlug(model::ProjectRecord& record, model::RecoveryTable& t
 }
 
 model::Outcome ReadRow(model::ProjectRecord& record, int row, model::RecoveryTable& table) {
-  const std::string& time_text = TrimCell(record.readings, row, model::kReadingTimeColumn);
-  const std::string& level_text = TrimCell(record.readings, row, model::kReadingLevelColumn);
+  TrimCell(record.readings, row, model::kReadingTimeColumn);
+  TrimCell(record.readings, row, model::kReadingLevelColumn);
+  const std::string_view time_text = record.TimeText(row);
+  const std::string_view level_text = record.LevelText(row);
   if (time_text.empty() && level_text.empty()) return {};
 
   if (time_text.empty()) return RowFailure("Missing Time value in row ", row, ".");

@@ -142,6 +142,15 @@ void FieldReader::SkipToSeparator() {
 
 std::string FieldReader::ReadTextField() { return Windows1252ToUtf8(ReadFieldBytes()); }
 
+std::string_view FieldReader::ReadTextView() {
+  const std::string_view bytes = ReadFieldBytes();
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return bytes;
+  converted_ = Windows1252ToUtf8(bytes);
+  return converted_;
+}
+
 std::string_view FieldReader::ReadFieldBytes() {
   RequireCharacter();
   SkipBlanks();

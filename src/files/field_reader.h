@@ -39,6 +39,9 @@ class FieldReader {
   // skipped. Any other field runs to the next comma or line end, without
   // trailing blanks, and that comma or line end is consumed.
   std::string ReadTextField();
+  // The same field, valid until the next read; a field of plain ASCII, as
+  // most are, is the file's own bytes and costs no copy.
+  std::string_view ReadTextView();
   // The same field as the file's own bytes, valid until the next read. Names
   // are plain ASCII, so they are compared without making a text of them.
   std::string_view ReadFieldBytes();
@@ -73,6 +76,8 @@ class FieldReader {
   std::size_t position_ = 0;
   // A quoted field with doubled quotes, undoubled.
   std::string unquoted_;
+  // The last field of ReadTextView that was not plain ASCII, in UTF-8.
+  std::string converted_;
 };
 
 }  // namespace quenzo::files

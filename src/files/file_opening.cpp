@@ -62,10 +62,10 @@ model::Outcome ReadProjectOrInputFile(model::Session& session, toolkit::Desktop&
     case FileKind::kLegacyInput: {
       model::ResetProject(session, desktop);
       model::ProjectRecord& record = session.record;
-      record.Text(model::TextKey::TITLE0) = model::Trimmed(lines[0]);
-      record.Text(model::TextKey::RPNAME) = model::Trimmed(lines[1]);
-      record.Text(model::TextKey::RPJOBNUM) = model::Trimmed(lines[2]);
-      record.Text(model::TextKey::WELLLABEL) = model::Trimmed(lines[3]);
+      record.SetText(model::TextKey::TITLE0, model::Trimmed(lines[0]));
+      record.SetText(model::TextKey::RPNAME, model::Trimmed(lines[1]));
+      record.SetText(model::TextKey::RPJOBNUM, model::Trimmed(lines[2]));
+      record.SetText(model::TextKey::WELLLABEL, model::Trimmed(lines[3]));
       read = ReadLegacyInputFile(session, desktop, path, *reader);
       break;
     }

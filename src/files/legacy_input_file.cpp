@@ -44,12 +44,12 @@ void ReadGeometry(model::Session& session, FieldReader& reader) {
   const double rw = reader.ReadNumberField();
   const double porosity = reader.ReadNumberField();
   model::ProjectRecord& record = session.record;
-  record.Text(TextKey::H) = NumberText(h);
-  record.Text(TextKey::LW) = NumberText(lw);
-  record.Text(TextKey::LE) = NumberText(le);
-  record.Text(TextKey::DW) = NumberText(model::Finite(2 * rw));
-  record.Text(TextKey::DC) = NumberText(model::Finite(2 * rc));
-  record.Text(TextKey::DP) = NumberText(model::Finite(100 * porosity));
+  record.SetText(TextKey::H, NumberText(h));
+  record.SetText(TextKey::LW, NumberText(lw));
+  record.SetText(TextKey::LE, NumberText(le));
+  record.SetText(TextKey::DW, NumberText(model::Finite(2 * rw)));
+  record.SetText(TextKey::DC, NumberText(model::Finite(2 * rc)));
+  record.SetText(TextKey::DP, NumberText(model::Finite(100 * porosity)));
 }
 
 void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string_view heading) {
@@ -74,7 +74,7 @@ void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string
   select(ChoiceKey::KLENGTHUNITS, model::kMetres);
   select(ChoiceKey::HEADMEASMETHOD, model::kChangeInHead);
   select(ChoiceKey::SLUGTESTTYPE, model::kRisingHead);
-  session.record.Text(TextKey::PRESLUG).clear();
+  session.record.SetText(TextKey::PRESLUG, {});
 }
 
 void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader& reader) {
@@ -94,11 +94,11 @@ void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader
   }
 
   LoadedDataPoints loaded;
-  loaded.Reserve(readings.size());
+  loaded.Reserve(readings.size(), 0);
   for (const LegacyReading& reading : readings) {
     const int row = loaded.AddRow();
-    loaded.TimeText(row) = NumberText(reading.time);
-    loaded.LevelText(row) = NumberText(reading.change_in_head);
+    loaded.SetTimeText(row, NumberText(reading.time));
+    loaded.SetLevelText(row, NumberText(reading.change_in_head));
   }
   LoadRecoveryGrid(session, std::move(loaded));
 
@@ -118,7 +118,7 @@ void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader
 model::Outcome ReadLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
                                    const std::string& path, FieldReader& reader) {
   session.project_file_path = path;
-  session.window_title = model::WindowTitleFor(path);
+  session.SetWindowTitle(model::WindowTitleFor(path));
   try {
     ReadInOrder(session, desktop, reader);
   } catch (const model::Fault& fault) {

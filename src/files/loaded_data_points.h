@@ -1,39 +1,41 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "model/session.h"
+#include "toolkit/cell_texts.h"
 
 namespace quenzo::files {
 
-// The readings a file supplied, rows 1 to Count(), gathered before they go
-// into the recovery-data grid. They are kept laid out as the grid's cells
+// The readings a file supplied, rows 1 to Count(), gathered aside before they
+// go into the recovery-data grid. They are kept laid out as the grid's cells
 // (a heading row, then the row number, time and water-level texts of each
-// row), so that loading them hands the grid one vector instead of moving a
-// million texts.
+// row), so that loading them hands the grid the whole table in one step and
+// a box shown while a file is read never shows a half-filled grid.
 class LoadedDataPoints {
  public:
   LoadedDataPoints();
 
-  int Count() const { return count_; }
-  // Room for this many rows, when a reader can tell.
-  void Reserve(std::size_t rows);
+  int Count() const { return cells_.Rows() - 1; }
+  // Room for this many rows and characters, when a reader can tell.
+  void Reserve(std::size_t rows, std::size_t characters);
   // A new empty row; its number.
-  int AddRow();
-  std::string& TimeText(int row) { return Cell(row, model::kReadingTimeColumn); }
-  std::string& LevelText(int row) { return Cell(row, model::kReadingLevelColumn); }
+  int AddRow() { return cells_.AppendRow(); }
+  void SetTimeText(int row, std::string_view text) {
+    cells_.Set(row, model::kReadingTimeColumn, text);
+  }
+  void SetLevelText(int row, std::string_view text) {
+    cells_.Set(row, model::kReadingLevelColumn, text);
+  }
 
  private:
   friend void LoadRecoveryGrid(model::Session& session, LoadedDataPoints&& loaded);
-  std::string& Cell(int row, int column);
 
-  int count_ = 0;
-  std::vector<std::string> cells_;
+  toolkit::CellTexts cells_;
 };
 
 // Sizes the readings grid to n + 26 rows with its heading (never fewer than
-// 51), numbers them and puts the n readings into rows 1 to n; the other cells
+// 51), numbered, and puts the n readings into rows 1 to n; the other cells
 // are empty, as the reset left them.
 void LoadRecoveryGrid(model::Session& session, LoadedDataPoints&& loaded);
 

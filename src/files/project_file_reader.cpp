@@ -27,7 +27,7 @@ struct ReadingContext {
   LoadedDataPoints& loaded;
   model::Outcome first_fault;  // the first fault shown while reading
 
-  std::string& Text(TextKey key) { return session.record.Text(key); }
+  void SetText(TextKey key, std::string text) { session.record.SetText(key, std::move(text)); }
   void Select(ChoiceKey key, int index) { Note(model::SelectChoice(session, desktop, key, index)); }
   void Note(const model::Outcome& outcome) {
     if (outcome.shown && !first_fault.shown) first_fault = outcome;
@@ -85,7 +85,7 @@ void ReadExactKeyRecord(ReadingContext& context, std::span<const TextKey> keys) 
   const std::string key_field = context.reader.ReadTextField();
   const std::optional<TextKey> key = model::FindTextKey(key_field);
   if (!key || std::find(keys.begin(), keys.end(), *key) == keys.end()) return;
-  context.Text(*key) = context.reader.ReadTextField();
+  context.SetText(*key, context.reader.ReadTextField());
 }
 
 void ReadWellGeoRecord(ReadingContext& context) {
@@ -93,7 +93,7 @@ void ReadWellGeoRecord(ReadingContext& context) {
   const auto values = model::WellGeoValueKeys();
   if (const std::optional<TextKey> key = model::FindTextKey(key_field);
       key && std::find(values.begin(), values.end(), *key) != values.end()) {
-    context.Text(*key) = TrimmedField(context.reader.ReadTextField());
+    context.SetText(*key, TrimmedField(context.reader.ReadTextField()));
     return;
   }
   const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
@@ -110,13 +110,13 @@ void ReadRecDataRecord(ReadingContext& context) {
     // The row counts as soon as its record starts, so a record cut short
     // keeps what it had.
     const int row = context.loaded.AddRow();
-    context.loaded.TimeText(row) = TrimmedField(context.reader.ReadTextField());
-    context.loaded.LevelText(row) = TrimmedField(context.reader.ReadTextField());
+    context.loaded.SetTimeText(row, model::TrimBlanks(context.reader.ReadTextView()));
+    context.loaded.SetLevelText(row, model::TrimBlanks(context.reader.ReadTextView()));
     return;
   }
   const std::string key_field = NormalisedName(key_bytes);
   if (key_field == model::KeyName(TextKey::PRESLUG)) {
-    context.Text(TextKey::PRESLUG) = TrimmedField(context.reader.ReadTextField());
+    context.SetText(TextKey::PRESLUG, TrimmedField(context.reader.ReadTextField()));
     return;
   }
   const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
@@ -134,7 +134,7 @@ void ReadPlotInfoRecord(ReadingContext& context) {
   const std::string key_field = NormalisedName(context.reader.ReadFieldBytes());
   const std::optional<TextKey> title = model::FindTextKey(key_field);
   if (title == TextKey::TITLE0 || title == TextKey::TITLE1 || title == TextKey::TITLE2) {
-    context.Text(*title) = context.reader.ReadTextField();
+    context.SetText(*title, context.reader.ReadTextField());
     return;
   }
   const std::optional<ChoiceKey> key = model::FindChoiceKey(key_field);
@@ -175,9 +175,10 @@ model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& deskto
                                const std::string& path, FieldReader& reader) {
   model::ResetProject(session, desktop);
   LoadedDataPoints loaded;
-  loaded.Reserve(LikelyReadings(reader.Rest()));
+  // The readings' texts are a part of the file's bytes.
+  loaded.Reserve(LikelyReadings(reader.Rest()), reader.Rest().size());
   session.project_file_path = path;
-  session.window_title = model::WindowTitleFor(path);
+  session.SetWindowTitle(model::WindowTitleFor(path));
   ReadingContext context{session, desktop, reader, loaded};
   try {
     while (!reader.AtEnd()) {

@@ -206,7 +206,7 @@ SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
   }
 
   session.project_file_path = path;
-  session.window_title = model::WindowTitleFor(path);
+  session.SetWindowTitle(model::WindowTitleFor(path));
   // A file missing a section would lose what that section holds (all the
   // readings, say) once it replaced the previous file: nothing is written.
   if (!section_faults.empty()) {

@@ -43,7 +43,7 @@ Outcome SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key,
   if (!no_selection && (index < range.first || index > range.last)) {
     throw Fault(FaultCode::kInvalidArgument);
   }
-  session.record.Choice(key) = index;
+  session.record.SetChoice(key, index);
   if (key == ChoiceKey::WATERUNITS || key == ChoiceKey::HEADMEASMETHOD) {
     RelabelLevelHeadings(session);
   } else if (key == ChoiceKey::TIMEUNITS) {
@@ -52,7 +52,15 @@ Outcome SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key,
     desktop.SetWaitCursor(true);
     Outcome shown = ShowComputedK(session, desktop);
     desktop.SetWaitCursor(false);
+    session.Events().TextChanged(toolkit::ShownText::kComputedK);
     return shown;
+  }
+  if (key == ChoiceKey::TIMEUNITS || key == ChoiceKey::WATERUNITS ||
+      key == ChoiceKey::HEADMEASMETHOD) {
+    session.Events().TextChanged(toolkit::ShownText::kReadingHeadings);
+  }
+  if (key == ChoiceKey::WATERUNITS || key == ChoiceKey::HEADMEASMETHOD) {
+    session.Events().TextChanged(toolkit::ShownText::kPreSlugCaption);
   }
   return {};
 }

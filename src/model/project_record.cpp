@@ -63,8 +63,22 @@ std::span<const TextKey> WellIdKeys() { return kWellIdKeys; }
 std::span<const TextKey> WellGeoValueKeys() { return kWellGeoValueKeys; }
 std::span<const TextKey> ConsultantKeys() { return kConsultantKeys; }
 
-ProjectRecord::ProjectRecord() : readings(kReadingRowsAfterReset + 1, 3, 1, 1) {
-  readings.NumberRows();
+ProjectRecord::ProjectRecord()
+    : readings(kReadingRowsAfterReset + 1, 3, 1, 1, toolkit::RowNumbers::kFirstColumn) {}
+
+void ProjectRecord::SetListener(toolkit::ChangeListener& listener) {
+  listener_ = &listener;
+  readings.SetListener(listener);
+}
+
+void ProjectRecord::SetText(TextKey key, std::string text) {
+  Text(key) = std::move(text);
+  listener_->FieldChanged(KeyName(key));
+}
+
+void ProjectRecord::SetChoice(ChoiceKey key, int index) {
+  Choice(key) = index;
+  listener_->FieldChanged(KeyName(key));
 }
 
 void MakeReadingKey(std::string_view time_text, std::string_view level_text, std::string& key) {

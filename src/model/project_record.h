@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/change_listener.h"
 #include "toolkit/text_grid.h"
 
 namespace quenzo::model {
@@ -61,18 +62,29 @@ struct ProjectRecord {
   int& Choice(ChoiceKey key) { return choices[static_cast<std::size_t>(key)]; }
   int Choice(ChoiceKey key) const { return choices[static_cast<std::size_t>(key)]; }
 
+  // Where the record reports its changes, the readings grid's included.
+  void SetListener(toolkit::ChangeListener& listener);
+  // Set a field and report it. Typing, the file readers, the checks and the
+  // reset all come through here; a list choice with its follow-on effects
+  // comes through SelectChoice.
+  void SetText(TextKey key, std::string text);
+  void SetChoice(ChoiceKey key, int index);
+
   // The readings table DATAPOINT: rows 1 to ReadingRows(), each a time text
   // and a water-level text. It is the grid RecDatGrid itself, so the panel and
   // every consumer see one copy.
   int ReadingRows() const { return readings.Rows() - 1; }
-  const std::string& TimeText(int row) const { return readings.Cell(row, kReadingTimeColumn); }
-  const std::string& LevelText(int row) const { return readings.Cell(row, kReadingLevelColumn); }
+  std::string_view TimeText(int row) const { return readings.Cell(row, kReadingTimeColumn); }
+  std::string_view LevelText(int row) const { return readings.Cell(row, kReadingLevelColumn); }
 
   std::array<std::string, kTextKeyCount> texts;
   std::array<int, kChoiceKeyCount> choices{};
   toolkit::TextGrid readings;
   // LSWEIGHT: the keys of the readings left out of the fit, in order.
   std::vector<std::string> ignore_list;
+
+ private:
+  toolkit::ChangeListener* listener_ = &toolkit::NoChangeListener();
 };
 
 // The key of a reading: its time text joined directly to its water-level

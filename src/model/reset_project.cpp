@@ -18,24 +18,28 @@ bool IsConsultantField(TextKey key) {
 void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   ProjectRecord& record = session.record;
 
+  toolkit::ChangeListener& events = session.Events();
   session.project_file_path.clear();
-  session.window_title = kWindowTitle;
+  session.SetWindowTitle(std::string(kWindowTitle));
 
   session.analysis.recovery.points.clear();
 
   for (TextKey key : SiteIdKeys()) {
-    if (!IsConsultantField(key)) record.Text(key).clear();
+    if (!IsConsultantField(key)) record.SetText(key, {});
   }
 
   session.selected_panel = Panel::kSiteIdentification;
   session.panel_shown = true;
+  events.PanelChanged();
 
-  for (TextKey key : WellIdKeys()) record.Text(key).clear();
+  for (TextKey key : WellIdKeys()) {
+    if (key != TextKey::SLUGVOLUME) record.SetText(key, {});
+  }
 
   for (TextKey key : {TextKey::H, TextKey::LW, TextKey::LE, TextKey::DW, TextKey::DC}) {
-    record.Text(key).clear();
+    record.SetText(key, {});
   }
-  record.Text(TextKey::DP) = "0";
+  record.SetText(TextKey::DP, "0");
   SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, kFeet);
   SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, kInches);
   SelectChoice(session, desktop, ChoiceKey::PICSELECT, 1);
@@ -48,8 +52,8 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, kSeconds);
   SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, kDepth);
   SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, kRisingHead);
-  record.Text(TextKey::PRESLUG).clear();
-  record.Text(TextKey::SLUGVOLUME).clear();
+  record.SetText(TextKey::PRESLUG, {});
+  record.SetText(TextKey::SLUGVOLUME, {});
 
   session.weight_grid.EmptyTo(1);
   record.ignore_list.clear();
@@ -58,12 +62,11 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, kDays);
 
   session.plot_shown = false;
-  session.Events().PlotChanged();
+  events.PlotChanged();
   session.computed_k_label.clear();
+  events.TextChanged(toolkit::ShownText::kComputedK);
 
-  for (TextKey key : {TextKey::TITLE0, TextKey::TITLE1, TextKey::TITLE2}) {
-    record.Text(key).clear();
-  }
+  for (TextKey key : {TextKey::TITLE0, TextKey::TITLE1, TextKey::TITLE2}) record.SetText(key, {});
 }
 
 }  // namespace

@@ -5,12 +5,23 @@
 namespace quenzo::model {
 
 Session::Session()
-    : check_grid(2, 3, 1, 1),
-      weight_grid(2, 4, 1, 3),
+    : check_grid(2, 3, 1, 1, toolkit::RowNumbers::kFirstColumn),
+      weight_grid(2, 4, 1, 3, toolkit::RowNumbers::kFirstColumn),
       details_grid(1, 3, 1, 2) {
-  check_grid.NumberRows();
-  weight_grid.NumberRows();
   SetUpGridHeadings(*this);
+}
+
+void Session::SetListener(toolkit::ChangeListener& listener) {
+  listener_ = &listener;
+  record.SetListener(listener);
+  check_grid.SetListener(listener);
+  weight_grid.SetListener(listener);
+  details_grid.SetListener(listener);
+}
+
+void Session::SetWindowTitle(std::string title) {
+  window_title = std::move(title);
+  listener_->TextChanged(toolkit::ShownText::kWindowTitle);
 }
 
 std::string WindowTitleFor(std::string_view path) {

@@ -39,10 +39,14 @@ inline constexpr double kPlotDefaultHeight = 6000;
 struct Session {
   Session();
 
-  // Where every change of the session is reported; nobody by default. The
-  // listener must outlive the session or be replaced first.
-  void SetListener(toolkit::ChangeListener& listener) { listener_ = &listener; }
+  // Where every change of the session is reported, its grids' changes
+  // included; nobody by default. The listener must outlive the session or be
+  // replaced first.
+  void SetListener(toolkit::ChangeListener& listener);
   toolkit::ChangeListener& Events() const { return *listener_; }
+
+  // Sets the window title and reports it.
+  void SetWindowTitle(std::string title);
 
   ProjectRecord record;
   std::string project_file_path;  // ProjectFilePath

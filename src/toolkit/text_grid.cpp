@@ -1,87 +1,211 @@
 #include "toolkit/text_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace quenzo::toolkit {
+namespace {
 
-TextGrid::TextGrid(int rows, int columns, int fixed_rows, int fixed_columns)
-    : rows_(std::max(rows, fixed_rows)),
-      columns_(columns),
-      fixed_rows_(fixed_rows),
+// Row numbers are written once, in blocks, and never move, so a view of one
+// stays valid.
+class RowNumberBlocks {
+ public:
+  std::string_view Text(int number) {
+    const std::lock_guard lock(mutex_);
+    const std::size_t block = static_cast<std::size_t>(number) / kBlockSize;
+    if (block >= blocks_.size()) blocks_.resize(block + 1);
+    if (!blocks_[block]) blocks_[block] = Written(block);
+    const Block& written = *blocks_[block];
+    const std::size_t slot = static_cast<std::size_t>(number) % kBlockSize;
+    return std::string_view(written.chars.data() + slot * kWidth, written.lengths[slot]);
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = 4096;
+  static constexpr std::size_t kWidth = 11;  // the longest int
+  struct Block {
+    std::array<char, kBlockSize * kWidth> chars;
+    std::array<unsigned char, kBlockSize> lengths;
+  };
+
+  static std::unique_ptr<Block> Written(std::size_t block) {
+    auto written = std::make_unique<Block>();
+    for (std::size_t slot = 0; slot < kBlockSize; ++slot) {
+      const long long number = static_cast<long long>(block * kBlockSize + slot);
+      char* begin = written->chars.data() + slot * kWidth;
+      written->lengths[slot] =
+          static_cast<unsigned char>(std::to_chars(begin, begin + kWidth, number).ptr - begin);
+    }
+    return written;
+  }
+
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Block>> blocks_;
+};
+
+}  // namespace
+
+std::string_view RowNumberText(int number) {
+  static RowNumberBlocks blocks;
+  if (number < 0) throw std::out_of_range("row numbers start at 1");
+  return blocks.Text(number);
+}
+
+TextGrid::TextGrid(int rows, int columns, int fixed_rows, int fixed_columns, RowNumbers numbers)
+    : fixed_rows_(fixed_rows),
       fixed_columns_(fixed_columns),
-      cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns)),
+      numbers_(numbers),
+      texts_(std::make_shared<CellTexts>(columns, std::max(rows, fixed_rows))),
       current_{fixed_rows, fixed_columns},
       selection_end_{fixed_rows, fixed_columns} {}
 
-std::size_t TextGrid::Index(int row, int column) const {
-  if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
+void TextGrid::CheckCell(int row, int column) const {
+  if (row < 0 || row >= Rows() || column < 0 || column >= Columns()) {
     throw std::out_of_range("grid cell outside the grid");
   }
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-         static_cast<std::size_t>(column);
 }
 
-const std::string& TextGrid::Cell(int row, int column) const { return cells_[Index(row, column)]; }
-
-void TextGrid::SetCell(int row, int column, std::string text) {
-  cells_[Index(row, column)] = std::move(text);
+bool TextGrid::IsRowNumber(int row, int column) const {
+  return numbers_ == RowNumbers::kFirstColumn && column == 0 && row >= fixed_rows_;
 }
 
-void TextGrid::SetRows(int rows) {
-  rows_ = std::max(rows, fixed_rows_);
-  cells_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
-  const int last = rows_ - 1;
+CellTexts& TextGrid::OwnTexts() {
+  if (texts_.use_count() > 1) texts_ = std::make_shared<CellTexts>(*texts_);
+  return *texts_;
+}
+
+std::string_view TextGrid::Cell(int row, int column) const {
+  CheckCell(row, column);
+  if (IsRowNumber(row, column)) return RowNumberText(row - fixed_rows_ + 1);
+  return texts_->Cell(row, column);
+}
+
+void TextGrid::SetCell(int row, int column, std::string_view text) {
+  SetCells({row, column, row, column}, std::span<const std::string_view>(&text, 1));
+}
+
+void TextGrid::SetCells(CellBlock block, std::span<const std::string_view> texts) {
+  CheckCell(block.first_row, block.first_column);
+  CheckCell(block.last_row, block.last_column);
+  const int width = block.last_column - block.first_column + 1;
+  const int height = block.last_row - block.first_row + 1;
+  if (width <= 0 || height <= 0 ||
+      texts.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    throw std::invalid_argument("texts not laid out as the block");
+  }
+  for (int row = block.first_row; row <= block.last_row; ++row) {
+    for (int column = block.first_column; column <= block.last_column; ++column) {
+      if (IsRowNumber(row, column)) throw std::invalid_argument("row numbers are not texts");
+    }
+  }
+  // Texts taken from the grid itself are copied first: storing one text may
+  // move the others.
+  std::vector<std::string> copies;
+  const bool own_texts = std::any_of(texts.begin(), texts.end(), [&](std::string_view text) {
+    const std::string_view chars = texts_->Characters();
+    return !text.empty() && text.data() >= chars.data() && text.data() < chars.data() + chars.size();
+  });
+  if (own_texts) copies.assign(texts.begin(), texts.end());
+  CellTexts& own = OwnTexts();
+  std::size_t next = 0;
+  for (int row = block.first_row; row <= block.last_row; ++row) {
+    for (int column = block.first_column; column <= block.last_column; ++column, ++next) {
+      own.Set(row, column, own_texts ? std::string_view(copies[next]) : texts[next]);
+    }
+  }
+  listener_->CellsChanged(*this, block);
+}
+
+void TextGrid::KeepCurrentInside() {
+  const int last = Rows() - 1;
   current_.row = std::min(current_.row, last);
   selection_end_.row = std::min(selection_end_.row, last);
 }
 
-void TextGrid::InsertRow(int row) {
-  if (row < fixed_rows_ || row > rows_) throw std::out_of_range("row outside the grid");
-  const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
-  cells_.insert(at, static_cast<std::size_t>(columns_), std::string());
-  ++rows_;
-}
-
-void TextGrid::RemoveRow(int row) {
-  if (row < fixed_rows_ || row >= rows_) throw std::out_of_range("row outside the grid");
-  const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
-  cells_.erase(at, at + columns_);
-  SetRows(rows_ - 1);
-}
-
-void TextGrid::NumberRows() {
-  char digits[16];
-  for (int row = fixed_rows_; row < rows_; ++row) {
-    char* end = std::to_chars(digits, digits + sizeof digits, row - fixed_rows_ + 1).ptr;
-    cells_[Index(row, 0)].assign(digits, static_cast<std::size_t>(end - digits));
+void TextGrid::SetRows(int rows) {
+  rows = std::max(rows, fixed_rows_);
+  const int old_rows = Rows();
+  if (rows > old_rows) {
+    InsertRows(old_rows, rows - old_rows);
+  } else if (rows < old_rows) {
+    RemoveRows(rows, old_rows - rows);
   }
+}
+
+void TextGrid::InsertRows(int first, int count) {
+  if (first < fixed_rows_ || first > Rows() || count < 0) {
+    throw std::out_of_range("rows outside the grid");
+  }
+  if (count == 0) return;
+  OwnTexts().InsertRows(first, count);
+  listener_->RowsInserted(*this, first, count);
+}
+
+void TextGrid::RemoveRows(int first, int count) {
+  if (first < fixed_rows_ || count < 0 || first + count > Rows()) {
+    throw std::out_of_range("rows outside the grid");
+  }
+  if (count == 0) return;
+  OwnTexts().RemoveRows(first, count);
+  KeepCurrentInside();
+  listener_->RowsRemoved(*this, first, count);
+}
+
+void TextGrid::Reorder(std::span<const int> order) {
+  if (order.size() != static_cast<std::size_t>(Rows() - fixed_rows_)) {
+    throw std::invalid_argument("not a permutation of the rows");
+  }
+  if (order.empty()) return;
+  OwnTexts().Reorder(fixed_rows_, order);
+  listener_->CellsChanged(*this, {fixed_rows_, 0, Rows() - 1, Columns() - 1});
 }
 
 void TextGrid::EmptyTo(int body_rows) {
-  SetRows(fixed_rows_);
-  SetRows(fixed_rows_ + body_rows);
-  NumberRows();
+  const int rows = fixed_rows_ + std::max(body_rows, 0);
+  bool already_empty = Rows() == rows;
+  for (int row = fixed_rows_; already_empty && row < rows; ++row) {
+    for (int column = 0; column < Columns(); ++column) {
+      if (!texts_->Cell(row, column).empty()) {
+        already_empty = false;
+        break;
+      }
+    }
+  }
+  if (already_empty) return;
+  CellTexts emptied(Columns(), rows);
+  for (int row = 0; row < fixed_rows_; ++row) {
+    for (int column = 0; column < Columns(); ++column) emptied.Set(row, column, texts_->Cell(row, column));
+  }
+  texts_ = std::make_shared<CellTexts>(std::move(emptied));
+  KeepCurrentInside();
+  listener_->GridReset(*this);
 }
 
-void TextGrid::TakeCells(std::vector<std::string>&& cells) {
-  const std::size_t columns = static_cast<std::size_t>(columns_);
-  const std::size_t heading_cells = static_cast<std::size_t>(fixed_rows_) * columns;
-  if (cells.size() % columns != 0 || cells.size() < heading_cells) {
-    throw std::invalid_argument("cells not laid out as the grid's");
+void TextGrid::TakeTable(CellTexts&& table) {
+  if (table.Columns() != Columns() || table.Rows() < fixed_rows_) {
+    throw std::invalid_argument("table not laid out as the grid's");
   }
-  for (std::size_t i = 0; i < heading_cells; ++i) cells[i] = std::move(cells_[i]);
-  cells_.swap(cells);
-  cells.clear();
-  SetRows(static_cast<int>(cells_.size() / columns));
+  for (int row = 0; row < fixed_rows_; ++row) {
+    for (int column = 0; column < Columns(); ++column) table.Set(row, column, texts_->Cell(row, column));
+  }
+  texts_ = std::make_shared<CellTexts>(std::move(table));
+  KeepCurrentInside();
+  listener_->GridReset(*this);
 }
 
 void TextGrid::SetCurrent(CellPosition cell) {
   current_ = cell;
   selection_end_ = cell;
+  listener_->SelectionChanged(*this);
 }
 
-void TextGrid::SetSelectionEnd(CellPosition cell) { selection_end_ = cell; }
+void TextGrid::SetSelectionEnd(CellPosition cell) {
+  selection_end_ = cell;
+  listener_->SelectionChanged(*this);
+}
 
 }  // namespace quenzo::toolkit

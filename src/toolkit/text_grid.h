@@ -1,44 +1,72 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "toolkit/cell_texts.h"
+#include "toolkit/change_listener.h"
 #include "toolkit/grid_source.h"
 
 namespace quenzo::toolkit {
 
-// A grid of text cells, the model behind every grid of the program: fixed
-// heading rows and leading columns, a current cell and a selection corner.
-// Row 0 is the heading; the first column holds the row numbers. A million
-// rows cost a vector of strings.
+// Whether the first column shows the row numbers "1", "2", … of the rows
+// below the heading. Such a column is always numbered as the grid now
+// stands, so no operation has to renumber it and it costs no memory.
+enum class RowNumbers { kNone, kFirstColumn };
+
+// A grid of text cells that the user's texts live in: fixed heading rows and
+// leading columns, a current cell and a selection corner, the texts in one
+// compact table. Every change is reported to the grid's listener once it is
+// complete, one event for the whole block, so a view never sees a grid
+// between a change and its event.
+//
+// A copy shares the texts until either side changes them; so does
+// Texts(), which lets a derived table read the texts as they were without
+// copying them.
 class TextGrid : public GridSource {
  public:
-  TextGrid(int rows, int columns, int fixed_rows, int fixed_columns);
+  TextGrid(int rows, int columns, int fixed_rows, int fixed_columns,
+           RowNumbers numbers = RowNumbers::kNone);
 
-  int Rows() const override { return rows_; }
-  int Columns() const override { return columns_; }
+  // Where this grid reports its changes; nobody by default. The listener
+  // must outlive the grid or be replaced first.
+  void SetListener(ChangeListener& listener) { listener_ = &listener; }
+
+  int Rows() const override { return texts_->Rows(); }
+  int Columns() const override { return texts_->Columns(); }
   int FixedRows() const override { return fixed_rows_; }
   int FixedColumns() const override { return fixed_columns_; }
 
-  const std::string& Cell(int row, int column) const;
-  std::string CellText(int row, int column) const override { return Cell(row, column); }
-  void SetCell(int row, int column, std::string text);
+  // Valid until the next change of the grid.
+  std::string_view Cell(int row, int column) const;
+  std::string CellText(int row, int column) const override { return std::string(Cell(row, column)); }
+  void SetCell(int row, int column, std::string_view text);
+  // Every cell of the block from `texts`, row by row (the block's cells in
+  // row-major order); the texts may be the grid's own cells.
+  void SetCells(CellBlock block, std::span<const std::string_view> texts);
 
   // Changing the number of rows keeps the texts of the rows that remain; new
   // rows are empty. Never fewer than the fixed rows.
   void SetRows(int rows);
-  // An empty row at the position; the rows from there move down.
-  void InsertRow(int row);
-  void RemoveRow(int row);
-  // The row numbers "1", "2", … into the first column of every row below the
-  // heading.
-  void NumberRows();
-  // Cut to the heading alone, then `body_rows` empty, numbered rows below it.
+  // `count` empty rows from `first` on; the rows from there move down.
+  void InsertRows(int first, int count);
+  void RemoveRows(int first, int count);
+  // Row FixedRows() + i takes the body row that stood i-th in `order`
+  // (order[i] counts from the first row below the heading); `order` is a
+  // permutation of the body rows.
+  void Reorder(std::span<const int> order);
+  // Cut to the heading alone, then `body_rows` empty rows below it. A grid
+  // that is already so is left alone and reports nothing.
   void EmptyTo(int body_rows);
-  // Takes over a whole table laid out as this grid's cells are (row-major,
-  // this grid's number of columns, the heading rows first); the heading rows
-  // keep the grid's own texts. A million rows change hands without a copy.
-  void TakeCells(std::vector<std::string>&& cells);
+  // Takes over a whole table laid out as this grid's cells are (this grid's
+  // number of columns, the heading rows first); the heading rows keep the
+  // grid's own texts. A million rows change hands in one step.
+  void TakeTable(CellTexts&& table);
+  // The texts as they stand now, unchanged by later edits of the grid. A
+  // numbered first column holds no texts there.
+  std::shared_ptr<const CellTexts> Texts() const { return texts_; }
 
   CellPosition Current() const override { return current_; }
   CellPosition SelectionEnd() const override { return selection_end_; }
@@ -47,15 +75,22 @@ class TextGrid : public GridSource {
   void SetSelectionEnd(CellPosition cell);
 
  private:
-  std::size_t Index(int row, int column) const;
+  void CheckCell(int row, int column) const;
+  bool IsRowNumber(int row, int column) const;
+  // The texts to change, no longer shared with any copy.
+  CellTexts& OwnTexts();
+  void KeepCurrentInside();
 
-  int rows_;
-  int columns_;
   int fixed_rows_;
   int fixed_columns_;
-  std::vector<std::string> cells_;  // row-major
+  RowNumbers numbers_;
+  std::shared_ptr<CellTexts> texts_;
   CellPosition current_;
   CellPosition selection_end_;
+  ChangeListener* listener_ = &NoChangeListener();
 };
+
+// The text of a row number, "1", "2", …, valid as long as the program runs.
+std::string_view RowNumberText(int number);
 
 }  // namespace quenzo::toolkit

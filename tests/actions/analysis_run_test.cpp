@@ -52,7 +52,7 @@ class AnalysisRunTest : public ::testing::Test {
     return texts;
   }
 
-  std::string Mark(int row) const { return session_.weight_grid.Cell(row, model::kWeightMarkColumn); }
+  std::string Mark(int row) const { return session_.weight_grid.CellText(row, model::kWeightMarkColumn); }
 
   model::Session session_;
   PlotWatchingDesktop desktop_{session_};

@@ -21,7 +21,7 @@ using model::TextKey;
 std::vector<std::vector<std::string>> GridRows(const toolkit::TextGrid& grid) {
   std::vector<std::vector<std::string>> rows;
   for (int row = 1; row < grid.Rows(); ++row) {
-    rows.push_back({grid.Cell(row, 0), grid.Cell(row, 1), grid.Cell(row, 2)});
+    rows.push_back({grid.CellText(row, 0), grid.CellText(row, 1), grid.CellText(row, 2)});
   }
   return rows;
 }
@@ -35,7 +35,6 @@ class CheckDataButtons : public ::testing::Test {
     // What an earlier check left in the grid.
     toolkit::TextGrid& grid = session_.check_grid;
     grid.SetRows(8);
-    grid.NumberRows();
     for (int row = 1; row < 8; ++row) grid.SetCell(row, 2, "old");
   }
 

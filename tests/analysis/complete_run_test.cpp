@@ -49,7 +49,7 @@ class CompleteRunTest : public ::testing::Test {
   std::vector<std::string> Marks() const {
     std::vector<std::string> marks;
     for (int row = 1; row < session_.weight_grid.Rows(); ++row) {
-      marks.push_back(session_.weight_grid.Cell(row, model::kWeightMarkColumn));
+      marks.push_back(session_.weight_grid.CellText(row, model::kWeightMarkColumn));
     }
     return marks;
   }

@@ -18,7 +18,7 @@ using testing::TableOf;
 
 std::vector<std::string> Marks(const toolkit::TextGrid& grid) {
   std::vector<std::string> marks;
-  for (int row = 1; row < grid.Rows(); ++row) marks.push_back(grid.Cell(row, kWeightMarkColumn));
+  for (int row = 1; row < grid.Rows(); ++row) marks.push_back(grid.CellText(row, kWeightMarkColumn));
   return marks;
 }
 

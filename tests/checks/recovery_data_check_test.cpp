@@ -23,8 +23,8 @@ class RecoveryDataCheck : public ::testing::Test {
     return CheckRecoveryData(session_.record, Table(), desktop_);
   }
   model::RecoveryTable& Table() { return session_.analysis.recovery; }
-  const std::string& Time(int row) const { return session_.record.TimeText(row); }
-  const std::string& Level(int row) const { return session_.record.LevelText(row); }
+  std::string_view Time(int row) const { return session_.record.TimeText(row); }
+  std::string_view Level(int row) const { return session_.record.LevelText(row); }
 
   toolkit::HeadlessDesktop desktop_;
   model::Session session_;

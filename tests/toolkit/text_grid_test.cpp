@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "toolkit/headless_desktop.h"
 #include "toolkit/recording_canvas.h"
 
@@ -9,10 +13,20 @@ namespace quenzo::toolkit {
 namespace {
 
 TextGrid Numbered(int body_rows) {
-  TextGrid grid(1, 3, 1, 1);
+  TextGrid grid(1, 3, 1, 1, RowNumbers::kFirstColumn);
   grid.EmptyTo(body_rows);
   for (int row = 1; row <= body_rows; ++row) grid.SetCell(row, 1, "t" + std::to_string(row));
   return grid;
+}
+
+// The grid as the rows of its texts below the heading, number column first.
+std::vector<std::vector<std::string>> Body(const TextGrid& grid) {
+  std::vector<std::vector<std::string>> rows;
+  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+    std::vector<std::string>& cells = rows.emplace_back();
+    for (int column = 0; column < grid.Columns(); ++column) cells.push_back(grid.CellText(row, column));
+  }
+  return rows;
 }
 
 TEST(TextGridTest, ChangingTheRowCountKeepsTheRemainingTexts) {
@@ -29,17 +43,18 @@ TEST(TextGridTest, ChangingTheRowCountKeepsTheRemainingTexts) {
 TEST(TextGridTest, InsertAndRemoveMoveTheRowsAndRenumbering) {
   TextGrid grid = Numbered(3);
   grid.SetCell(0, 1, "Time");
-  grid.InsertRow(2);
+  grid.InsertRows(2, 1);
   EXPECT_EQ(grid.Rows(), 5);
   EXPECT_EQ(grid.Cell(2, 1), "");
   EXPECT_EQ(grid.Cell(3, 1), "t2");
-  grid.NumberRows();
   EXPECT_EQ(grid.Cell(4, 0), "4");
   EXPECT_EQ(grid.Cell(0, 1), "Time");
-  grid.RemoveRow(1);
+  grid.RemoveRows(1, 1);
   EXPECT_EQ(grid.Cell(1, 1), "");
   EXPECT_EQ(grid.Cell(3, 1), "t3");
-  EXPECT_THROW(grid.RemoveRow(0), std::out_of_range);
+  EXPECT_THROW(grid.RemoveRows(0, 1), std::out_of_range);
+  EXPECT_THROW(grid.RemoveRows(2, 3), std::out_of_range);
+  EXPECT_EQ(grid.Rows(), 4) << "a refused removal removes nothing";
 }
 
 TEST(TextGridTest, EmptyToKeepsTheHeadingAndEmptiesTheBody) {
@@ -52,17 +67,21 @@ TEST(TextGridTest, EmptyToKeepsTheHeadingAndEmptiesTheBody) {
   EXPECT_EQ(grid.Cell(2, 0), "2");
 }
 
-TEST(TextGridTest, TakeCellsKeepsTheHeadingAndTakesTheRows) {
+TEST(TextGridTest, TakeTableKeepsTheHeadingAndTakesTheRows) {
   TextGrid grid = Numbered(5);
   grid.SetCell(0, 1, "Time");
   grid.SetCurrent({5, 1});
-  grid.TakeCells({"ignored", "", "", "1", "a", "b", "2", "c", "d"});
+  CellTexts table(3);
+  table.AppendRow();
+  table.Set(table.AppendRow(), 1, "a");
+  const int last = table.AppendRow();
+  table.Set(last, 2, "d");
+  grid.TakeTable(std::move(table));
   EXPECT_EQ(grid.Rows(), 3);
-  EXPECT_EQ(grid.Cell(0, 0), "");
   EXPECT_EQ(grid.Cell(0, 1), "Time");
-  EXPECT_EQ(grid.Cell(2, 2), "d");
+  EXPECT_EQ(Body(grid), (std::vector<std::vector<std::string>>{{"1", "a", ""}, {"2", "", "d"}}));
   EXPECT_EQ(grid.Current().row, 2);
-  EXPECT_THROW(grid.TakeCells({"", "", "", "1"}), std::invalid_argument);
+  EXPECT_THROW(grid.TakeTable(CellTexts(2, 4)), std::invalid_argument);
   EXPECT_EQ(grid.Cell(2, 2), "d") << "a table of another layout changes nothing";
 }
 
@@ -74,6 +93,146 @@ TEST(TextGridTest, CurrentCellFollowsTheRowCount) {
   EXPECT_EQ(grid.Current(), (CellPosition{4, 2}));
   EXPECT_EQ(grid.SelectionEnd(), (CellPosition{4, 2}));
 }
+
+TEST(TextGridTest, RowNumbersAreNotTexts) {
+  TextGrid grid = Numbered(3);
+  EXPECT_THROW(grid.SetCell(2, 0, "x"), std::invalid_argument);
+  EXPECT_EQ(grid.Cell(2, 0), "2");
+  EXPECT_EQ(RowNumberText(1234567), "1234567");
+  TextGrid plain(3, 2, 1, 1);
+  plain.SetCell(2, 0, "x");
+  EXPECT_EQ(plain.Cell(2, 0), "x") << "only a numbered grid numbers its first column";
+}
+
+TEST(TextGridTest, ReorderMovesWholeRows) {
+  TextGrid grid = Numbered(3);
+  grid.SetCell(3, 2, "c");
+  grid.Reorder(std::vector<int>{2, 0, 1});
+  EXPECT_EQ(Body(grid), (std::vector<std::vector<std::string>>{
+                            {"1", "t3", "c"}, {"2", "t1", ""}, {"3", "t2", ""}}));
+  EXPECT_THROW(grid.Reorder(std::vector<int>{0, 0, 1}), std::invalid_argument);
+  EXPECT_THROW(grid.Reorder(std::vector<int>{0, 1}), std::invalid_argument);
+  EXPECT_EQ(grid.Cell(1, 1), "t3") << "a refused order moves nothing";
+}
+
+TEST(TextGridTest, SetCellsMayTakeTheGridsOwnTexts) {
+  TextGrid grid = Numbered(2);
+  grid.SetCell(1, 2, "a much longer text than the others");
+  // Swapping through views of the grid itself: storing the first text must
+  // not spoil the second.
+  const std::string_view swapped[] = {grid.Cell(1, 2), grid.Cell(1, 1)};
+  grid.SetCells({1, 1, 1, 2}, swapped);
+  EXPECT_EQ(grid.Cell(1, 1), "a much longer text than the others");
+  EXPECT_EQ(grid.Cell(1, 2), "t1");
+  const std::string_view too_few[] = {"x"};
+  EXPECT_THROW(grid.SetCells({1, 1, 2, 1}, too_few), std::invalid_argument);
+}
+
+// Many edits of every length against plain strings: texts that move to the
+// end of the buffer and the packing of the left-over text keep every cell.
+TEST(TextGridTest, ManyEditsKeepEveryText) {
+  constexpr int kRows = 300;
+  TextGrid grid(kRows + 1, 3, 1, 1, RowNumbers::kFirstColumn);
+  std::vector<std::string> expected(kRows * 2);
+  unsigned state = 12345;
+  for (int edit = 0; edit < 20000; ++edit) {
+    state = state * 1103515245u + 12345u;
+    const int row = 1 + static_cast<int>((state >> 8) % kRows);
+    const int column = 1 + static_cast<int>((state >> 4) % 2);
+    const std::string text(static_cast<std::size_t>((state >> 16) % 40), static_cast<char>('a' + edit % 26));
+    grid.SetCell(row, column, text);
+    expected[static_cast<std::size_t>((row - 1) * 2 + column - 1)] = text;
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= 2; ++column) {
+      ASSERT_EQ(grid.Cell(row, column), expected[static_cast<std::size_t>((row - 1) * 2 + column - 1)])
+          << "row " << row << ", column " << column;
+    }
+  }
+}
+
+TEST(TextGridTest, TakenTextsAndCopiesKeepTheirTextsWhileTheGridChanges) {
+  TextGrid grid = Numbered(3);
+  const std::shared_ptr<const CellTexts> before = grid.Texts();
+  const TextGrid copy = grid;
+  grid.SetCell(2, 1, "changed");
+  grid.RemoveRows(1, 1);
+  EXPECT_EQ(before->Cell(2, 1), "t2");
+  EXPECT_EQ(before->Rows(), 4);
+  EXPECT_EQ(copy.Cell(2, 1), "t2");
+  EXPECT_EQ(grid.Cell(1, 1), "changed");
+}
+
+// What a listener sees when it hears of a change: the grid as it stands
+// after the change, whatever the operation.
+class GridWatcher : public ChangeListener {
+ public:
+  void GridReset(const GridSource& grid) override { Heard(grid, "reset"); }
+  void RowsInserted(const GridSource& grid, int first, int count) override {
+    Heard(grid, "inserted " + std::to_string(first) + " " + std::to_string(count));
+  }
+  void RowsRemoved(const GridSource& grid, int first, int count) override {
+    Heard(grid, "removed " + std::to_string(first) + " " + std::to_string(count));
+  }
+  void CellsChanged(const GridSource& grid, CellBlock block) override {
+    Heard(grid, "cells " + std::to_string(block.first_row) + "-" + std::to_string(block.last_row));
+  }
+  void SelectionChanged(const GridSource& grid) override { Heard(grid, "selection"); }
+
+  std::vector<std::string> events;
+
+ private:
+  void Heard(const GridSource& grid, std::string event) {
+    events.push_back(event + " [" + std::to_string(grid.Rows()) + " rows, " + grid.CellText(1, 1) + "]");
+  }
+};
+
+struct GridOperation {
+  const char* name;
+  void (*apply)(TextGrid&);
+  std::vector<std::string> events;
+};
+
+class GridEventsTest : public ::testing::TestWithParam<GridOperation> {};
+
+TEST_P(GridEventsTest, EachOperationIsOneEventAfterTheChange) {
+  TextGrid grid = Numbered(4);
+  GridWatcher watcher;
+  grid.SetListener(watcher);
+  GetParam().apply(grid);
+  EXPECT_EQ(watcher.events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, GridEventsTest,
+    ::testing::Values(
+        GridOperation{"SetCell", [](TextGrid& g) { g.SetCell(1, 1, "x"); }, {"cells 1-1 [5 rows, x]"}},
+        GridOperation{"SetCells",
+                      [](TextGrid& g) {
+                        const std::string_view texts[] = {"a", "b", "c", "d"};
+                        g.SetCells({1, 1, 2, 2}, texts);
+                      },
+                      {"cells 1-2 [5 rows, a]"}},
+        GridOperation{"InsertRows", [](TextGrid& g) { g.InsertRows(1, 1000); },
+                      {"inserted 1 1000 [1005 rows, ]"}},
+        GridOperation{"RemoveRows", [](TextGrid& g) { g.RemoveRows(1, 3); },
+                      {"removed 1 3 [2 rows, t4]"}},
+        GridOperation{"GrowingSetRows", [](TextGrid& g) { g.SetRows(7); }, {"inserted 5 2 [7 rows, t1]"}},
+        GridOperation{"ShrinkingSetRows", [](TextGrid& g) { g.SetRows(2); },
+                      {"removed 2 3 [2 rows, t1]"}},
+        GridOperation{"Reorder", [](TextGrid& g) { g.Reorder(std::vector<int>{3, 2, 1, 0}); },
+                      {"cells 1-4 [5 rows, t4]"}},
+        GridOperation{"EmptyTo", [](TextGrid& g) { g.EmptyTo(50); }, {"reset [51 rows, ]"}},
+        GridOperation{"EmptyToTwice",
+                      [](TextGrid& g) {
+                        g.EmptyTo(2);
+                        g.EmptyTo(2);
+                      },
+                      {"reset [3 rows, ]"}},
+        GridOperation{"TakeTable", [](TextGrid& g) { g.TakeTable(CellTexts(3, 9)); }, {"reset [9 rows, ]"}},
+        GridOperation{"SetCurrent", [](TextGrid& g) { g.SetCurrent({2, 1}); }, {"selection [5 rows, t1]"}},
+        GridOperation{"Refused", [](TextGrid& g) { EXPECT_ANY_THROW(g.RemoveRows(3, 9)); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeadlessDesktopTest, AnswersFromTheScriptAndRecordsEveryBox) {
   HeadlessDesktop desktop;

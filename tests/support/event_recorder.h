@@ -44,11 +44,12 @@ class EventRecorder : public toolkit::ChangeListener {
     }
     return events;
   }
-  // The events of one grid that a view must follow: no selection moves.
+  // The changes of one grid's rows below the heading: no selection moves
+  // and no heading relabelled.
   std::vector<std::string> ChangesOf(const toolkit::GridSource& grid) const {
     std::vector<std::string> events;
     for (std::string& event : Of(grid)) {
-      if (event != "selection") events.push_back(std::move(event));
+      if (event != "selection" && !event.starts_with("cells 0,")) events.push_back(std::move(event));
     }
     return events;
   }

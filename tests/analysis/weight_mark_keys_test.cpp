@@ -27,7 +27,7 @@ struct MarkGrid {
 
   std::vector<std::string> Marks() const {
     std::vector<std::string> marks;
-    for (int row = 1; row < grid_.Rows(); ++row) marks.push_back(grid_.Cell(row, kWeightMarkColumn));
+    for (int row = 1; row < grid_.Rows(); ++row) marks.push_back(grid_.CellText(row, kWeightMarkColumn));
     return marks;
   }
 

@@ -103,8 +103,7 @@ TEST_F(GridViewTest, FixedColumnsNeverTakeTheCurrentCell) {
 }
 
 TEST_F(GridViewTest, KeepsScrollPositionAndSelectionAcrossAReset) {
-  toolkit::TextGrid grid(1001, 3, 1, 1);
-  grid.NumberRows();
+  toolkit::TextGrid grid(1001, 3, 1, 1, toolkit::RowNumbers::kFirstColumn);
   model::Session session;  // the binding needs one; the grid here is our own
   SessionBinding binding(session);
   GridModel model(grid);

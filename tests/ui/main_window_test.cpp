@@ -166,7 +166,7 @@ TEST_F(MainFormTest, TypingIInTheMarkColumnMarksTheSelectedPointIgnore) {
   QTest::mouseClick(marks.viewport(), Qt::LeftButton, {}, marks.visualRect(second_mark).center());
   QTest::keyClick(&marks, Qt::Key_I);
   EXPECT_EQ(marks.model()->data(second_mark).toString().toStdString(), "Ignore");
-  EXPECT_EQ(session_.weight_grid.Cell(2, model::kWeightMarkColumn), "Ignore");
+  EXPECT_EQ(session_.weight_grid.CellText(2, model::kWeightMarkColumn), "Ignore");
 }
 
 TEST_F(MainFormTest, NewAnsweredNoChangesNothingAndYesResets) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -105,18 +106,34 @@ TEST_F(SessionEventsTest, AChoiceReportsItsFieldAndWhatItRelabels) {
                                                             toolkit::ShownText::kComputedK}));
 }
 
+// A desktop that runs a look at the session whenever it shows a box.
+class WatchingDesktop : public toolkit::HeadlessDesktop {
+ public:
+  std::function<void()> on_box;
+
+ protected:
+  toolkit::Answer ShowMessageBox(std::string_view text, toolkit::Buttons buttons,
+                                 std::string_view title) override {
+    if (on_box) on_box();
+    return HeadlessDesktop::ShowMessageBox(text, buttons, title);
+  }
+};
+
 // A box shown halfway through a file sees the grid the last event told of:
 // the reset's empty grid, never a half-filled one.
 TEST_F(SessionEventsTest, ABoxShownWhileAFileIsReadSeesNoHalfFilledGrid) {
   Open(ProjectFile(3));
   events_ = {};
+  WatchingDesktop desktop;
   std::vector<std::string> seen;
-  desktop_.OnMessage([&](const toolkit::ShownMessage&) {
+  desktop.on_box = [&] {
     seen = events_.ChangesOf(session_.record.readings);
     seen.push_back(std::to_string(session_.record.ReadingRows()) + " rows, row 1 '" +
                    std::string(session_.record.TimeText(1)) + "'");
-  });
-  Open(ProjectFile(100, true));
+  };
+  files::FieldReader reader(ProjectFile(100, true));
+  reader.ReadLine();
+  files::ReadProjectFile(session_, desktop, "project.qz2", reader);
   EXPECT_EQ(seen, (std::vector<std::string>{"reset", "50 rows, row 1 ''"}));
   EXPECT_EQ(events_.ChangesOf(session_.record.readings), (std::vector<std::string>{"reset", "reset"}));
   EXPECT_EQ(session_.record.ReadingRows(), 125);

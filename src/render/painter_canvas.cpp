@@ -41,8 +41,18 @@ void PainterCanvas::UsePen(toolkit::Colour colour) {
   pen_colour_ = colour;
 }
 
-void PainterCanvas::UsePenForOtherThanCircles(toolkit::Colour colour) {
-  drawn_circles_.Forget();
+PainterCanvas::~PainterCanvas() { DrawWaitingCircles(); }
+
+void PainterCanvas::DrawWaitingCircles() {
+  if (waiting_circles_.Empty()) return;
+  waiting_circles_.Flush([&](const PendingCircles::Circle& circle) {
+    UsePen(circle.colour);
+    painter_.drawEllipse(QPointF(circle.x, circle.y), circle.radius, circle.radius);
+  });
+}
+
+void PainterCanvas::UsePenAfterCircles(toolkit::Colour colour) {
+  DrawWaitingCircles();
   UsePen(colour);
 }
 
@@ -58,7 +68,7 @@ QPointF PainterCanvas::Snapped(double x, double y) const {
 }
 
 void PainterCanvas::Clear() {
-  drawn_circles_.Forget();
+  waiting_circles_.Drop();
   painter_.fillRect(QRectF(0, 0, ToDevice(width_twips_), ToDevice(height_twips_)), Qt::white);
 }
 
@@ -67,24 +77,22 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2) {
 }
 
 void PainterCanvas::Line(double x1, double y1, double x2, double y2, toolkit::Colour colour) {
-  UsePenForOtherThanCircles(colour);
+  UsePenAfterCircles(colour);
   painter_.drawLine(Snapped(x1, y1), Snapped(x2, y2));
 }
 
 void PainterCanvas::Circle(double centre_x, double centre_y, double radius,
                            toolkit::Colour colour) {
-  const QPointF centre(ToDevice(centre_x), ToDevice(centre_y));
-  const double device_radius = ToDevice(radius);
-  if (!drawn_circles_.FirstAt(centre.x() * pixel_ratio_, centre.y() * pixel_ratio_,
-                              device_radius * pixel_ratio_, colour)) {
-    return;
+  const PendingCircles::Circle circle{.x = ToDevice(centre_x), .y = ToDevice(centre_y),
+                                      .radius = ToDevice(radius), .colour = colour};
+  if (!waiting_circles_.Empty() && waiting_circles_.Radius() != circle.radius) {
+    DrawWaitingCircles();
   }
-  UsePen(colour);
-  painter_.drawEllipse(centre, device_radius, device_radius);
+  waiting_circles_.Add(circle, circle.x * pixel_ratio_, circle.y * pixel_ratio_);
 }
 
 void PainterCanvas::Rectangle(double x1, double y1, double x2, double y2) {
-  UsePenForOtherThanCircles(toolkit::kBlack);
+  UsePenAfterCircles(toolkit::kBlack);
   painter_.drawRect(QRectF(Snapped(x1, y1), Snapped(x2, y2)).normalized());
 }
 
@@ -97,7 +105,7 @@ double PainterCanvas::TextHeight(std::string_view) const {
 }
 
 void PainterCanvas::Text(double left, double top, std::string_view text) {
-  UsePenForOtherThanCircles(toolkit::kBlack);
+  UsePenAfterCircles(toolkit::kBlack);
   const double ascent = QFontMetricsF(font_, painter_.device()).ascent();
   painter_.drawText(QPointF(ToDevice(left), ToDevice(top) + ascent), FromUtf8(text));
 }

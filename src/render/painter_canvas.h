@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "render/drawn_circles.h"
+#include "render/pending_circles.h"
 #include "toolkit/canvas.h"
 
 namespace quenzo::render {
@@ -17,13 +17,18 @@ namespace quenzo::render {
 // is given, on a white background. On a device with several pixels per unit
 // (a HiDPI screen) the ends of lines and rectangles lie on the device's
 // pixels, so that straight lines stay sharp instead of smeared over two
-// half-lit rows. A circle that would only repeat one already drawn in the
-// same device pixel and colour is left out, and the pen is set only when its
-// colour changes, so a plot of a million points costs what its picture does.
+// half-lit rows. Circles wait until something else is drawn (or the canvas
+// ends) and then at most one per device pixel and colour is drawn, the last
+// one; the pen is set only when its colour changes. A plot of a million
+// points so costs what its picture does, and looks the same.
 class PainterCanvas : public toolkit::Canvas {
  public:
   // The painter must stay active on its device while the canvas is used.
   PainterCanvas(QPainter& painter, double width_twips, double height_twips, double dots_per_inch);
+  // Draws the circles still waiting.
+  ~PainterCanvas() override;
+  PainterCanvas(const PainterCanvas&) = delete;
+  PainterCanvas& operator=(const PainterCanvas&) = delete;
 
   double ToDevice(double twips) const { return twips * dots_per_inch_ / 1440.0; }
   double ToTwips(double device) const { return device * 1440.0 / dots_per_inch_; }
@@ -42,8 +47,10 @@ class PainterCanvas : public toolkit::Canvas {
 
  private:
   void UsePen(toolkit::Colour colour);
-  // Every drawing but a circle: the circles drawn so far may be covered.
-  void UsePenForOtherThanCircles(toolkit::Colour colour);
+  // Every drawing but a circle may cover the circles before it: they are
+  // drawn first.
+  void UsePenAfterCircles(toolkit::Colour colour);
+  void DrawWaitingCircles();
   // A position in twips, in the painter's units, on the device's pixel grid.
   QPointF Snapped(double x, double y) const;
 
@@ -55,7 +62,7 @@ class PainterCanvas : public toolkit::Canvas {
   int line_pixels_;     // width of a line in device pixels
   QFont font_;
   std::optional<toolkit::Colour> pen_colour_;
-  DrawnCircles drawn_circles_;
+  PendingCircles waiting_circles_;
 };
 
 }  // namespace quenzo::render

@@ -85,60 +85,44 @@ void RedCircle(toolkit::Canvas& canvas, double offset = 0) {
   canvas.Circle(1500 + offset, 1500 + offset, 50, toolkit::kRed);
 }
 
-TEST(PainterCanvasTest, ACircleRepeatedInTheSamePixelAndColourIsDrawnOnce) {
+void BlueCircle(toolkit::Canvas& canvas) { canvas.Circle(1500, 1500, 50, toolkit::kBlue); }
+
+TEST(PainterCanvasTest, OfTheCirclesInOnePixelAndColourTheLastIsDrawnOnce) {
   // Drawn again, an antialiased ring darkens its edge pixels: a repeat that
   // reached the device would show.
-  const QImage once = Drawn([](toolkit::Canvas& c) { RedCircle(c); });
-  EXPECT_NE(once, Drawn([](toolkit::Canvas& c) {
-              RedCircle(c);
-              RedCircle(c, 15);
-            })) << "the next pixel is another circle";
-
+  using Draw = std::function<void(toolkit::Canvas&)>;
   struct Case {
     const char* name;
-    std::function<void(toolkit::Canvas&)> draw;
-    bool looks_like_once;
+    Draw draw;
+    Draw looks_like;  // nothing: unlike the red circle drawn once
   };
   const Case cases[] = {
       {"repeated within the pixel",
        [](toolkit::Canvas& c) {
-         for (double offset = 0; offset < 15; offset += 0.5) RedCircle(c, offset);
+         for (double offset = 0; offset <= 14; offset += 0.5) RedCircle(c, offset);
        },
-       true},
-      {"blue in between",
-       [](toolkit::Canvas& c) {
-         RedCircle(c);
-         c.Circle(1500, 1500, 50, toolkit::kBlue);
-         RedCircle(c);
-       },
-       false},
+       [](toolkit::Canvas& c) { RedCircle(c, 14); }},
+      {"in the next pixel", [](toolkit::Canvas& c) { RedCircle(c); RedCircle(c, 15); }, nullptr},
+      // The last red lies on top of the blue, as when every circle is drawn.
+      {"red, blue and red again",
+       [](toolkit::Canvas& c) { RedCircle(c); BlueCircle(c); RedCircle(c); },
+       [](toolkit::Canvas& c) { BlueCircle(c); RedCircle(c); }},
+      {"red and blue", [](toolkit::Canvas& c) { RedCircle(c); BlueCircle(c); }, nullptr},
       {"another radius",
-       [](toolkit::Canvas& c) {
-         RedCircle(c);
-         c.Circle(1500, 1500, 60, toolkit::kRed);
-       },
-       false},
-      // A line far from the circle may still lie under a later one: the
-      // repeat after it is drawn.
+       [](toolkit::Canvas& c) { RedCircle(c); c.Circle(1500, 1500, 60, toolkit::kRed); }, nullptr},
+      // A line far from the circle may still lie over an earlier one and
+      // under a later one: both are drawn.
       {"a line in between",
-       [](toolkit::Canvas& c) {
-         RedCircle(c);
-         c.Line(100, 100, 200, 100);
-         RedCircle(c);
-       },
-       false},
-      {"cleared in between",
-       [](toolkit::Canvas& c) {
-         RedCircle(c);
-         c.Clear();
-         RedCircle(c);
-       },
-       true},
+       [](toolkit::Canvas& c) { RedCircle(c); c.Line(100, 100, 200, 100); RedCircle(c); },
+       nullptr},
+      {"cleared in between", [](toolkit::Canvas& c) { RedCircle(c); c.Clear(); RedCircle(c); },
+       [](toolkit::Canvas& c) { RedCircle(c); }},
   };
+  const QImage once = Drawn([](toolkit::Canvas& c) { RedCircle(c); });
   for (const Case& c : cases) {
     const QImage image = Drawn(c.draw);
-    if (c.looks_like_once) {
-      EXPECT_EQ(image, once) << c.name;
+    if (c.looks_like) {
+      EXPECT_EQ(image, Drawn(c.looks_like)) << c.name;
     } else {
       EXPECT_NE(image, once) << c.name;
     }
@@ -149,8 +133,9 @@ TEST(PainterCanvasTest, ACircleRepeatedInTheSamePixelAndColourIsDrawnOnce) {
     RedCircle(c);
     RedCircle(c, 7.5);
   };
-  EXPECT_EQ(Drawn(twice_half_a_pixel_apart), once);
-  EXPECT_NE(Drawn(twice_half_a_pixel_apart, 2), Drawn([](toolkit::Canvas& c) { RedCircle(c); }, 2));
+  EXPECT_EQ(Drawn(twice_half_a_pixel_apart), Drawn([](toolkit::Canvas& c) { RedCircle(c, 7.5); }));
+  EXPECT_NE(Drawn(twice_half_a_pixel_apart, 2),
+            Drawn([](toolkit::Canvas& c) { RedCircle(c, 7.5); }, 2));
 }
 
 TEST(PainterCanvasTest, EachDrawingHasItsOwnColourAcrossPenChanges) {

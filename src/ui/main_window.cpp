@@ -176,6 +176,8 @@ void MainForm::ShowSecondaryWindow(QWidget& window) {
 
 void MainForm::Start() {
   context_.Run([this] { model::ResetProject(session_, desktop_); });
+  // What the reset left untouched is shown once from the session too.
+  binding_.ShowAll();
   StartUp();
 }
 

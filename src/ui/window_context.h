@@ -21,7 +21,7 @@ class WindowContext {
 
   // Runs the handler of one user event. A run-time fault that escapes it is
   // the common fault message (which restores the normal cursor), and the
-  // window goes on; then the views show what the handler changed.
+  // window goes on; the views have heard of every change from the session.
   void Run(const std::function<void()>& handler) const;
 
  private:

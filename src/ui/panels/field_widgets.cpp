@@ -52,7 +52,7 @@ QLineEdit* MakeTextField(const WindowContext& context, model::TextKey key, QWidg
   edit->setObjectName(FromUtf8(model::KeyName(key)));
   model::Session& session = context.Session();
   QObject::connect(edit, &QLineEdit::textEdited, edit, [&session, key](const QString& text) {
-    session.record.Text(key) = text.toStdString();
+    session.record.SetText(key, text.toStdString());
   });
   context.Binding().WatchField(model::KeyName(key), [edit, &session, key] {
     const QString text = FromUtf8(session.record.Text(key));

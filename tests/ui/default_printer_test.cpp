@@ -1,0 +1,105 @@
+#include "ui/qt_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "actions/click_compute_k.h"
+#include "actions/print_save_results.h"
+#include "actions/print_the_plot.h"
+#include "actions/select_tab.h"
+#include "model/session.h"
+#include "support/complete_run.h"
+#include "toolkit/headless_desktop.h"
+#include "ui/widget_application.h"
+
+namespace quenzo::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return output;
+  std::array<char, 4096> buffer;
+  while (const std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) {
+    output.append(buffer.data(), read);
+  }
+  pclose(pipe);
+  return output;
+}
+
+std::set<fs::path> PdfsIn(const fs::path& folder) {
+  std::set<fs::path> pdfs;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".pdf") pdfs.insert(entry.path());
+  }
+  return pdfs;
+}
+
+// The PDF the queue writes for the next job, once it is complete.
+fs::path NextPdf(const fs::path& folder, const std::set<fs::path>& before) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const fs::path& pdf : PdfsIn(folder)) {
+      if (before.count(pdf) == 0 &&
+          CommandOutput("pdfinfo '" + pdf.string() + "'").find("Pages:") != std::string::npos) {
+        return pdf;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return {};
+}
+
+int PageCount(const fs::path& pdf) {
+  const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// The test command sets up a PDF print queue as the default printer and
+// names the folder its PDFs land in; without one there is nothing to print
+// on, and the test says so. The queue turns the job into PostScript and
+// back, which leaves its text in glyph-only fonts that no tool reads back
+// as letters, so here the pages are counted; their lines are read back from
+// the PDF export, which is the same drawing on a PDF device.
+TEST(DefaultPrinterTest, TheCompleteRunsReportAndPlotComeOutOfTheDefaultPrinter) {
+  const char* output = std::getenv("QUENZO_PRINT_QUEUE_OUTPUT");
+  if (output == nullptr || *output == '\0') {
+    GTEST_SKIP() << "no print queue set up: scripts/dev test makes one with cups when it runs "
+                    "as root or with sudo";
+  }
+  WidgetApplication();
+  model::Session session;
+  toolkit::HeadlessDesktop desktop;
+  testing::FillCompleteRun(session, desktop);
+  actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
+  actions::ClickComputeK(session, desktop);
+  QtPrinter printer;
+  desktop.SetPrinter(&printer);
+
+  std::set<fs::path> before = PdfsIn(output);
+  EXPECT_EQ(actions::ClickPrtResults({}, session, desktop), actions::ActionResult{});
+  const fs::path report = NextPdf(output, before);
+  ASSERT_FALSE(report.empty()) << "the queue wrote no PDF of the report";
+  EXPECT_EQ(PageCount(report), 2);
+
+  before = PdfsIn(output);
+  EXPECT_EQ(actions::ClickPrtPlot(session, desktop), actions::ActionResult{});
+  const fs::path plot = NextPdf(output, before);
+  ASSERT_FALSE(plot.empty()) << "the queue wrote no PDF of the plot";
+  EXPECT_EQ(PageCount(plot), 1);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+}  // namespace
+}  // namespace quenzo::ui

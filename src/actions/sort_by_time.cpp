@@ -6,7 +6,6 @@
 #include "actions/sort_index.h"
 #include "actions/trapped.h"
 #include "checks/recovery_data_check.h"
-#include "toolkit/cell_texts.h"
 
 namespace quenzo::actions {
 namespace {
@@ -28,27 +27,33 @@ ActionResult Sort(model::Session& session, toolkit::Desktop& desktop) {
   }
   const std::vector<model::RecoveryPoint>& points = table.points;
   if (points.empty()) return {};
-
   std::vector<double> times(points.size());
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    times[i] = points[i].time;
-    characters += points[i].time_text.size() + points[i].reading_text.size();
-  }
+  for (std::size_t i = 0; i < points.size(); ++i) times[i] = points[i].time;
   const std::vector<int> order = SortIndex(times);
 
+  // The check has left every row trimmed and kept exactly the rows with a
+  // text: those rows, in sorted order, go first and the empty rows after
+  // them; the grid then ends 25 rows after the readings. The texts stay
+  // where they are; only the rows' places move.
   toolkit::TextGrid& grid = session.record.readings;
-  const int readings = static_cast<int>(points.size());
-  const int body_rows = std::max(readings + kRowsAfterReadings, model::kReadingRowsAfterReset);
-  toolkit::CellTexts sorted(grid.Columns(), body_rows + grid.FixedRows());
-  sorted.Reserve(static_cast<std::size_t>(sorted.Rows()), characters);
-  for (int i = 0; i < readings; ++i) {
-    const model::RecoveryPoint& point = points[static_cast<std::size_t>(order[i])];
+  const int body = grid.Rows() - grid.FixedRows();
+  std::vector<int> reading_rows;
+  reading_rows.reserve(points.size());
+  std::vector<int> empty_rows;
+  for (int i = 0; i < body; ++i) {
     const int row = grid.FixedRows() + i;
-    sorted.Set(row, model::kReadingTimeColumn, point.time_text);
-    sorted.Set(row, model::kReadingLevelColumn, point.reading_text);
+    const bool has_text = !grid.Cell(row, model::kReadingTimeColumn).empty() ||
+                          !grid.Cell(row, model::kReadingLevelColumn).empty();
+    (has_text ? reading_rows : empty_rows).push_back(i);
   }
-  grid.TakeTable(std::move(sorted));
+  std::vector<int> permutation;
+  permutation.reserve(static_cast<std::size_t>(body));
+  for (int position : order) permutation.push_back(reading_rows[static_cast<std::size_t>(position)]);
+  permutation.insert(permutation.end(), empty_rows.begin(), empty_rows.end());
+  grid.Reorder(permutation);
+  const int readings = static_cast<int>(points.size());
+  grid.SetRows(grid.FixedRows() +
+               std::max(readings + kRowsAfterReadings, model::kReadingRowsAfterReset));
   grid.SetCurrent({1, 1});
   return {};
 }

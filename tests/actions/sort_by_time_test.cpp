@@ -56,9 +56,9 @@ TEST_F(SortByTime, EqualTimesKeepTheirOrderAndGapsCloseUp) {
   EXPECT_EQ(Row(4), "4  ");
   EXPECT_EQ(grid().Rows(), 51);
   EXPECT_EQ(grid().Current(), (toolkit::CellPosition{1, 1}));
-  // The check writes the trimmed texts back; the sorted grid is one change.
+  // The check writes the trimmed texts back; the sorted rows are one change.
   EXPECT_EQ(events_.ChangesOf(grid()),
-            (std::vector<std::string>{"cells 3,1 3,1", "cells 3,2 3,2", "reset"}));
+            (std::vector<std::string>{"cells 3,1 3,1", "cells 3,2 3,2", "cells 1,0 50,2"}));
 }
 
 TEST_F(SortByTime, SixtyReadingsGetTwentyFiveEmptyRowsAfterThem) {
@@ -70,6 +70,7 @@ TEST_F(SortByTime, SixtyReadingsGetTwentyFiveEmptyRowsAfterThem) {
   EXPECT_EQ(Row(1), "1 1 5");
   EXPECT_EQ(Row(60), "60 60 5");
   EXPECT_EQ(Row(85), "85  ");
+  EXPECT_EQ(events_.ChangesOf(grid()), (std::vector<std::string>{"cells 1,0 60,2", "inserted 61 25"}));
 }
 
 TEST_F(SortByTime, CancelOrAFaultyReadingLeavesTheOrder) {

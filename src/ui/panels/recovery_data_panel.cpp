@@ -6,13 +6,20 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <tuple>
+
 #include "actions/check_data_buttons.h"
+#include "actions/grid_clipboard.h"
+#include "actions/grid_rows.h"
+#include "actions/sort_by_time.h"
 #include "model/grid_headings.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
@@ -138,18 +145,6 @@ RecoveryDataPanel::RecoveryDataPanel(const WindowContext& context, QWidget* pare
   buttons_box->setObjectName(QStringLiteral("SSPanel10"));
   buttons_box->setFrameShape(QFrame::StyledPanel);
   auto* buttons = new QVBoxLayout(buttons_box);
-  // Editing the readings comes with its own change; until then the buttons
-  // are shown and not yet available.
-  for (const auto& [caption, name] :
-       {std::pair{"Copy (Ctrl-C)", "CmdRecDataCopy"}, std::pair{"Paste (Ctrl-V)", "CmdRecDatPaste"},
-        std::pair{"Cut (Ctrl-X)", "CmdRecDatCut"}, std::pair{"Insert Rows", "CmdInsertRows"},
-        std::pair{"Delete Rows", "CmdRecDatDeleteRows"}, std::pair{"Sort", "CmdSortByTime"}}) {
-    auto* button = new QPushButton(QString::fromUtf8(caption));
-    button->setObjectName(QString::fromUtf8(name));
-    button->setEnabled(false);
-    buttons->addWidget(button);
-  }
-  buttons->addStretch();
   work->addWidget(buttons_box);
 
   model::Session& session = context.Session();
@@ -163,11 +158,30 @@ RecoveryDataPanel::RecoveryDataPanel(const WindowContext& context, QWidget* pare
   auto* readings_model = new GridModel(session.record.readings, this);
   readings_ = new GridView(*readings_model, kGridColumnWidths);
   readings_->setObjectName(QStringLiteral("RecDatGrid"));
-  FollowSelection(*readings_, session.record.readings);
+  readings_->OnSelectionMoved([this](toolkit::CellPosition current, toolkit::CellPosition end) {
+    toolkit::TextGrid& grid = context_.Session().record.readings;
+    if (current != grid.Current()) edit_buffer_.clear();
+    grid.SetCurrent(current);
+    grid.SetSelectionEnd(end);
+  });
+  readings_->OnKeyPress([this](QKeyEvent& event) { return ReadingsKey(event); });
+  readings_->installEventFilter(this);
   context.Binding().WatchGrid(*readings_);
   readings_column->addWidget(readings_, 1);
   work->addLayout(readings_column);
-  MakeInsertRowsBox(readings_)->move(8, 8);
+  insert_rows_ = MakeInsertRowsBox(readings_);
+  insert_rows_->move(8, 8);
+  insert_count_ = insert_rows_->findChild<QLineEdit*>(QStringLiteral("RecDatInsertRowsText"));
+  insert_place_ = new QButtonGroup(insert_rows_);
+  insert_place_->addButton(insert_rows_->findChild<QRadioButton*>(QStringLiteral("InsertRowsOpt0")),
+                           static_cast<int>(actions::InsertPlace::kBeforeCurrentRow));
+  insert_place_->addButton(insert_rows_->findChild<QRadioButton*>(QStringLiteral("InsertRowsOpt1")),
+                           static_cast<int>(actions::InsertPlace::kAfterCurrentRow));
+  connect(insert_rows_->findChild<QPushButton*>(QStringLiteral("CmdInsertRowsOK")),
+          &QPushButton::clicked, this, [this] { InsertRowsOk(); });
+  connect(insert_rows_->findChild<QPushButton*>(QStringLiteral("CmdInsertRowsCancel")),
+          &QPushButton::clicked, insert_rows_, &QWidget::hide);
+  MakeEditingButtons(*buttons);
 
   auto* check_column = new QVBoxLayout;
   auto* check_frame = new QFrame;
@@ -190,6 +204,102 @@ RecoveryDataPanel::RecoveryDataPanel(const WindowContext& context, QWidget* pare
   work->addLayout(check_column);
   work->addStretch();
   column->addLayout(work, 1);
+}
+
+void RecoveryDataPanel::MakeEditingButtons(QLayout& buttons) {
+  toolkit::TextGrid& grid = context_.Session().record.readings;
+  toolkit::Desktop& desktop = context_.Desktop();
+  const std::initializer_list<std::tuple<const char*, const char*, std::function<void()>>> list = {
+      {"Copy (Ctrl-C)", "CmdRecDataCopy", [&grid, &desktop] { actions::CopySelection(grid, desktop); }},
+      {"Paste (Ctrl-V)", "CmdRecDatPaste", [&grid, &desktop] { actions::PasteIntoGrid(grid, desktop); }},
+      {"Cut (Ctrl-X)", "CmdRecDatCut", [&grid, &desktop] { actions::CutSelection(grid, desktop); }},
+      {"Insert Rows", "CmdInsertRows", [this] { ShowInsertRows(); }},
+      {"Delete Rows", "CmdRecDatDeleteRows", [&grid, &desktop] { actions::DeleteRows(grid, desktop); }},
+      {"Sort", "CmdSortByTime",
+       [this] { actions::ClickSortByTime(context_.Session(), context_.Desktop()); }},
+  };
+  for (const auto& [caption, name, action] : list) {
+    auto* button = new QPushButton(QString::fromUtf8(caption));
+    button->setObjectName(QString::fromUtf8(name));
+    connect(button, &QPushButton::clicked, this, [this, action] { RunOnReadings(action); });
+    buttons.addWidget(button);
+  }
+  if (auto* column = qobject_cast<QBoxLayout*>(&buttons)) column->addStretch();
+}
+
+void RecoveryDataPanel::RunOnReadings(const std::function<void()>& action) {
+  const toolkit::TextGrid& grid = context_.Session().record.readings;
+  const toolkit::CellPosition before = grid.Current();
+  context_.Run(action);
+  if (grid.Current() != before) edit_buffer_.clear();
+}
+
+// Ctrl with C, V or X alone works the clipboard, Delete cuts; every other
+// key that types a character, and Backspace, Escape, Tab and Enter, goes to
+// the cell as its character code.
+bool RecoveryDataPanel::ReadingsKey(const QKeyEvent& event) {
+  toolkit::TextGrid& grid = context_.Session().record.readings;
+  toolkit::Desktop& desktop = context_.Desktop();
+  if (event.key() == Qt::Key_Delete) {
+    edit_buffer_.clear();
+    RunOnReadings([&] { actions::CutSelection(grid, desktop); });
+    return true;
+  }
+  if (event.modifiers() == Qt::ControlModifier) {
+    switch (event.key()) {
+      case Qt::Key_C: RunOnReadings([&] { actions::CopySelection(grid, desktop); }); return true;
+      case Qt::Key_V: RunOnReadings([&] { actions::PasteIntoGrid(grid, desktop); }); return true;
+      case Qt::Key_X: RunOnReadings([&] { actions::CutSelection(grid, desktop); }); return true;
+      default: break;
+    }
+  }
+  std::string character;
+  switch (event.key()) {
+    case Qt::Key_Tab: character = "\t"; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: character = "\r"; break;
+    case Qt::Key_Backspace: character = "\b"; break;
+    case Qt::Key_Escape: character = "\x1b"; break;
+    default: character = event.text().toStdString();
+  }
+  // Arrows, Page keys and the like type nothing: the view moves with them.
+  if (character.empty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return false;
+  }
+  RunOnReadings([&] { actions::KeyPressInGrid(grid, edit_buffer_, character); });
+  return true;
+}
+
+bool RecoveryDataPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == readings_) {
+    if (event->type() == QEvent::FocusIn) edit_buffer_.clear();
+    // Tab stays in the grid: it moves the current cell, not the focus.
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+        return ReadingsKey(*key);
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void RecoveryDataPanel::ShowInsertRows() {
+  insert_count_->clear();
+  insert_place_->button(static_cast<int>(actions::InsertPlace::kBeforeCurrentRow))->setChecked(true);
+  insert_rows_->show();
+  insert_rows_->raise();
+  insert_count_->setFocus();
+}
+
+void RecoveryDataPanel::InsertRowsOk() {
+  RunOnReadings([this] {
+    const actions::ActionResult result = actions::InsertRowsOk(
+        context_.Session().record.readings, context_.Desktop(),
+        insert_count_->text().toStdString(),
+        static_cast<actions::InsertPlace>(insert_place_->checkedId()));
+    if (result.ending == actions::Ending::kCompleted) insert_rows_->hide();
+  });
 }
 
 void RecoveryDataPanel::ShowPreSlugCaption() {

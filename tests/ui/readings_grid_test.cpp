@@ -1,0 +1,142 @@
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/session.h"
+#include "toolkit/headless_desktop.h"
+#include "ui/grid_model.h"
+#include "ui/grid_view.h"
+#include "ui/main_window.h"
+#include "ui/panels/recovery_data_panel.h"
+#include "widget_application.h"
+
+namespace quenzo::ui {
+namespace {
+
+using model::Panel;
+using toolkit::CellPosition;
+
+// The readings grid of the window, typed into as a user would.
+class ReadingsGridTest : public ::testing::Test {
+ protected:
+  ReadingsGridTest() {
+    form_.Start();
+    QTabBar& tabs = form_.TabStrip();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {},
+                      tabs.tabRect(static_cast<int>(Panel::kRecoveryData)).center());
+    view().setFocus();
+  }
+
+  GridView& view() const { return form_.RecoveryData().ReadingsGrid(); }
+  toolkit::TextGrid& grid() { return session_.record.readings; }
+  void ClickCell(int row, int column) {
+    const QModelIndex index = view().model()->index(row - 1, column);
+    view().scrollTo(index);
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, view().visualRect(index).center());
+    ASSERT_EQ(grid().Current(), (CellPosition{row, column}));
+  }
+  void Click(const char* name) {
+    auto* button = form_.findChild<QPushButton*>(QString::fromUtf8(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+  }
+  std::string Cell(int row, int column) { return std::string(grid().Cell(row, column)); }
+
+  QApplication& application_ = WidgetApplication();
+  model::Session session_;
+  toolkit::HeadlessDesktop desktop_;
+  MainForm form_{session_, desktop_};
+};
+
+TEST_F(ReadingsGridTest, TypingGoesIntoTheCellWithNoEditBox) {
+  grid().SetCell(2, 1, "12.5");
+  ClickCell(2, 1);
+  QTest::keyClicks(&view(), "30");
+  EXPECT_EQ(Cell(2, 1), "30");
+  QTest::keyClick(&view(), Qt::Key_Backspace);
+  EXPECT_EQ(Cell(2, 1), "3");
+  QTest::keyClick(&view(), Qt::Key_Escape);
+  EXPECT_EQ(Cell(2, 1), "3");
+  EXPECT_EQ(view().model()->data(view().model()->index(1, 1)).toString().toStdString(), "3");
+  ClickCell(2, 2);  // a new cell: the first key replaces its text
+  grid().SetCell(2, 2, "old");
+  QTest::keyClicks(&view(), "7");
+  EXPECT_EQ(Cell(2, 2), "7");
+}
+
+TEST_F(ReadingsGridTest, TabAndEnterMoveOnThroughTheLastRowAndTabKeepsTheFocus) {
+  const int last = grid().Rows() - 1;
+  ClickCell(last, 1);
+  QTest::keyClicks(&view(), "9");
+  QTest::keyClick(&view(), Qt::Key_Tab);
+  EXPECT_EQ(grid().Current(), (CellPosition{last, 2}));
+  QTest::keyClicks(&view(), "8");
+  QTest::keyClick(&view(), Qt::Key_Return);
+  EXPECT_EQ(grid().Rows(), last + 2);
+  EXPECT_EQ(grid().Current(), (CellPosition{last + 1, 1}));
+  EXPECT_EQ(Cell(last, 1), "9");
+  EXPECT_EQ(Cell(last, 2), "8");
+  EXPECT_EQ(grid().CellText(last + 1, 0), std::to_string(last + 1));
+  EXPECT_EQ(view().model()->rowCount(), last + 1);
+  // The new row is in view.
+  const QRect shown = view().visualRect(view().model()->index(last, 1));
+  EXPECT_TRUE(view().viewport()->rect().contains(shown)) << "row " << last + 1;
+  if (view().hasFocus()) {
+    QTest::keyClick(&view(), Qt::Key_Tab);
+    EXPECT_TRUE(view().hasFocus());
+  }
+}
+
+TEST_F(ReadingsGridTest, ClipboardKeysAndButtonsWorkTheReadings) {
+  desktop_.SetClipboardText("0.5\t7.92\r\n1\t7.6\r\n");
+  ClickCell(3, 1);
+  QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Cell(3, 1), "0.5");
+  EXPECT_EQ(Cell(4, 2), "7.6");
+  grid().SetSelectionEnd({4, 2});
+  view().ShowGridSelection();
+  QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(desktop_.ClipboardText(), "0.5\t7.92\r1\t7.6\r");
+  QTest::keyClick(&view(), Qt::Key_Delete);  // cuts
+  EXPECT_EQ(Cell(3, 1), "");
+  EXPECT_EQ(Cell(4, 2), "");
+  Click("CmdRecDatPaste");
+  EXPECT_EQ(Cell(4, 2), "7.6");
+
+  ClickCell(4, 1);
+  Click("CmdInsertRows");
+  auto* box = form_.findChild<QGroupBox*>(QStringLiteral("InsertRowsPanel"));
+  auto* count = form_.findChild<QLineEdit*>(QStringLiteral("RecDatInsertRowsText"));
+  ASSERT_TRUE(box && count);
+  EXPECT_TRUE(box->isVisible());
+  count->setText(QStringLiteral("x"));
+  Click("CmdInsertRowsOK");
+  EXPECT_TRUE(box->isVisible()) << "a count that is no number keeps the box open";
+  count->setText(QStringLiteral("2"));
+  Click("CmdInsertRowsOK");
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(Cell(6, 2), "7.6");
+  EXPECT_EQ(grid().Current(), (CellPosition{4, 1}));
+
+  ClickCell(6, 1);
+  desktop_.ScriptAnswer(toolkit::Answer::kYes);
+  Click("CmdRecDatDeleteRows");
+  EXPECT_EQ(Cell(6, 2), "");
+}
+
+TEST_F(ReadingsGridTest, TheCheckGridTakesNoTyping) {
+  GridView& check = form_.RecoveryData().CheckGrid();
+  session_.check_grid.SetCell(1, 1, "5");
+  session_.check_grid.SetCurrent({1, 1});
+  check.ShowGridSelection();
+  QTest::keyClicks(&check, "9");
+  EXPECT_EQ(session_.check_grid.CellText(1, 1), "5");
+}
+
+}  // namespace
+}  // namespace quenzo::ui

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "actions/click_compute_k.h"
+#include "actions/grid_clipboard.h"
 #include "actions/menu_commands.h"
 #include "actions/print_save_results.h"
 #include "actions/select_tab.h"
@@ -82,6 +83,29 @@ std::string ExampleResultsFile(const fs::path& path) {
   return Bytes(path);
 }
 
+// The X clipboard, as another program (a spreadsheet) gives and takes it.
+void PutOnXClipboard(const std::string& text) {
+  QProcess xclip;
+  // xclip leaves a child behind to hand the text over, until another
+  // program takes the clipboard.
+  xclip.setStandardOutputFile(QProcess::nullDevice());
+  xclip.setStandardErrorFile(QProcess::nullDevice());
+  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                        QStringLiteral("-i")});
+  ASSERT_TRUE(xclip.waitForStarted()) << "needs xclip (scripts/dev installs it)";
+  xclip.write(text.data(), static_cast<qint64>(text.size()));
+  xclip.closeWriteChannel();
+  ASSERT_TRUE(xclip.waitForFinished());
+}
+
+std::string XClipboard() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                        QStringLiteral("-o")});
+  if (!xclip.waitForFinished()) return "xclip did not answer";
+  return xclip.readAllStandardOutput().toStdString();
+}
+
 struct Entry {
   const char* field;  // the text box, named by its record key
   const char* text;
@@ -137,6 +161,13 @@ class Program {
   }
 
   void Click(const QString& name) { ClickAt(Centre(QStringLiteral("rect ") + name)); }
+  // A cell of a grid by the view's row and column.
+  void ClickCell(const QString& view, int row, int column) {
+    ClickAt(Centre(QStringLiteral("cell %1 %2 %3").arg(view).arg(row).arg(column)));
+  }
+  std::string CellText(const QString& view, int row, int column) {
+    return Ask(QStringLiteral("celltext %1 %2 %3").arg(view).arg(row).arg(column));
+  }
   void ClickTab(int index) { ClickAt(Centre(QStringLiteral("tab TabStrip2 %1").arg(index))); }
   // Clicks into a text box and types, as a user replacing its text would.
   void Enter(const QString& name, const QString& text) {
@@ -158,7 +189,8 @@ class Program {
     }
     Type(run);
   }
-  void Keys(const QString& keys) { Xdo({QStringLiteral("key"), keys}); }
+  // One key or several, separated by blanks ("shift+Down Tab").
+  void Keys(const QString& keys) { Xdo(QStringList{QStringLiteral("key")} + keys.split(u' ')); }
 
   // Saves a screenshot of the window, which must show every control whole
   // and none on another.
@@ -298,6 +330,49 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
   EXPECT_TRUE(WaitFor([&] { return program.Ask("modal") == "Confirm Exit"; }));
   program.Keys("Return");
   EXPECT_TRUE(program.EndedCleanly());
+}
+
+TEST_F(EndToEndTest, ASpreadsheetPastedThroughTheXClipboardCopiesBackInTheProgramsForm) {
+  const std::string sheet = "0.5\t12.5\r\n1\t11\r\n2\t10.4\r\n";
+  // What the program puts on the clipboard for those three readings.
+  toolkit::HeadlessDesktop desktop;
+  model::Session expected;
+  desktop.SetClipboardText(sheet);
+  expected.record.readings.SetCurrent({1, 1});
+  actions::PasteIntoGrid(expected.record.readings, desktop);
+  expected.record.readings.SetSelectionEnd({3, 2});
+  actions::CopySelection(expected.record.readings, desktop);
+  ASSERT_EQ(desktop.ClipboardText(), "0.5\t12.5\r1\t11\r2\t10.4\r");
+
+  const fs::path project = folder_ / "new.qz2";
+  model::Session start;
+  model::ResetProject(start, desktop);
+  files::SaveProjectFile(start, desktop, project.string());
+  Program program(folder_, project);
+  ASSERT_TRUE(program.Connected()) << "the program did not start with its probe";
+  ASSERT_TRUE(WaitFor([&] { return program.Ask("visible MainForm") == "1"; }));
+  program.ClickTab(3);
+
+  PutOnXClipboard(sheet);
+  program.ClickCell(QStringLiteral("RecDatGrid"), 0, 1);
+  program.Keys("ctrl+v");
+  EXPECT_TRUE(WaitFor([&] { return program.CellText(QStringLiteral("RecDatGrid"), 2, 2) == "10.4"; }))
+      << program.CellText(QStringLiteral("RecDatGrid"), 2, 2);
+  // The pasted block is selected from the keyboard and copied back out.
+  program.Keys("shift+Down shift+Down shift+Right");
+  program.Keys("ctrl+c");
+  EXPECT_TRUE(WaitFor([&] { return XClipboard() == desktop.ClipboardText(); })) << XClipboard();
+
+  // Enter in the last row appends a row; typing, Tab and Enter go on from there.
+  program.ClickCell(QStringLiteral("RecDatGrid"), 49, 2);
+  program.Keys("Return");
+  program.Keys("7 Tab 8 Return");
+  EXPECT_TRUE(WaitFor([&] { return program.CellText(QStringLiteral("RecDatGrid"), 51, 0) == "52"; }));
+  EXPECT_EQ(program.CellText(QStringLiteral("RecDatGrid"), 50, 0), "51");
+  EXPECT_EQ(program.CellText(QStringLiteral("RecDatGrid"), 50, 1), "7");
+  EXPECT_EQ(program.CellText(QStringLiteral("RecDatGrid"), 50, 2), "8");
+  EXPECT_EQ(program.CellText(QStringLiteral("RecDatGrid"), 0, 1), "0.5") << "the paste stays";
+  program.Shot("MainForm", "panel_4_recovery_data_edited.png");
 }
 
 }  // namespace

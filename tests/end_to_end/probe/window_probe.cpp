@@ -157,6 +157,17 @@ QByteArray WindowProbe::Answer(const QByteArray& request) const {
     const QRect tab = tabs->tabRect(words.value(2).toInt());
     return RectText(*tabs, QRect(tabs->mapToGlobal(tab.topLeft()), tab.size()));
   }
+  // "cell VIEW ROW COLUMN": where a cell of a grid lies, by the model's row
+  // and column, scrolled into view first; "celltext" what it shows.
+  if (verb == "cell" || verb == "celltext") {
+    auto* view = qobject_cast<QAbstractItemView*>(widget);
+    if (view == nullptr) return "none";
+    const QModelIndex index = view->model()->index(words.value(2).toInt(), words.value(3).toInt());
+    if (verb == "celltext") return index.data().toString().toUtf8();
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    return RectText(*view, QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size()));
+  }
   if (verb == "faults") return LayoutFaults(*widget);
   if (verb == "text") return ShownText(*widget).replace(u'\n', QLatin1String("\\n")).toUtf8();
   if (verb == "shot") {

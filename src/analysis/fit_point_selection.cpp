@@ -1,5 +1,8 @@
 #include "analysis/fit_point_selection.h"
 
+#include <string_view>
+#include <vector>
+
 #include "analysis/fit_mark.h"
 #include "model/project_record.h"
 #include "model/session.h"
@@ -9,10 +12,25 @@ namespace quenzo::analysis {
 model::Outcome SelectFitPoints(model::RecoveryTable& table, toolkit::TextGrid& grid,
                                std::vector<std::string>& ignore_list) {
   ignore_list.clear();
+  // A point with Y <= 0 is marked Ignore, all such marks in one block so that
+  // a view hears of them once.
+  const int points = static_cast<int>(table.points.size());
+  std::vector<std::string_view> marks;
+  marks.reserve(table.points.size());
+  bool marks_changed = false;
+  for (int row = 1; row <= points; ++row) {
+    const bool forced = table.points[static_cast<std::size_t>(row - 1)].y_cm <= 0;
+    const std::string_view mark = grid.Cell(row, model::kWeightMarkColumn);
+    marks_changed = marks_changed || (forced && mark != kIgnoreMark);
+    marks.push_back(forced ? kIgnoreMark : mark);
+  }
+  if (marks_changed) {
+    grid.SetCells({1, model::kWeightMarkColumn, points, model::kWeightMarkColumn}, marks);
+  }
+
   int used = 0;
   int row = 1;
   for (model::RecoveryPoint& point : table.points) {
-    if (point.y_cm <= 0) grid.SetCell(row, model::kWeightMarkColumn, std::string(kIgnoreMark));
     const std::string_view mark = grid.Cell(row, model::kWeightMarkColumn);
     point.weight = 0;
     if (point.y_cm > 0 && IsUseMark(mark)) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "analysis/fit_mark.h"
 #include "model/plain_text.h"
@@ -22,10 +23,18 @@ struct KeyHash {
 
 void ApplyIgnoreList(const model::RecoveryTable& table, const std::vector<std::string>& ignore_list,
                      toolkit::TextGrid& grid) {
-  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-    grid.SetCell(row, model::kWeightMarkColumn, std::string(kUseMark));
+  // Every mark of the grid is set in one block, so a view hears of them once.
+  const int first_row = grid.FixedRows();
+  std::vector<std::string_view> marks(static_cast<std::size_t>(grid.Rows() - first_row), kUseMark);
+  const auto set_marks = [&] {
+    if (marks.empty()) return;
+    grid.SetCells({first_row, model::kWeightMarkColumn, grid.Rows() - 1, model::kWeightMarkColumn},
+                  marks);
+  };
+  if (ignore_list.empty()) {
+    set_marks();
+    return;
   }
-  if (ignore_list.empty()) return;
 
   // Each key marks the first point that has it, so one pass over the points
   // in order finds every key's point: a key is crossed off when it is met.
@@ -42,10 +51,11 @@ void ApplyIgnoreList(const model::RecoveryTable& table, const std::vector<std::s
     const auto found = key_found.find(std::string_view(point_key));
     if (found != key_found.end() && !found->second) {
       found->second = true;
-      grid.SetCell(row, model::kWeightMarkColumn, std::string(kIgnoreMark));
+      marks.at(static_cast<std::size_t>(row - first_row)) = kIgnoreMark;
     }
     ++row;
   }
+  set_marks();
 }
 
 }  // namespace quenzo::analysis

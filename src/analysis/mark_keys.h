@@ -18,8 +18,13 @@ enum class MarkKey {
 std::optional<MarkKey> MarkKeyFor(int key_code);
 
 // Acts only when the current cell and the selection corner both lie in the
-// mark column, on the rows from the smaller to the larger of their rows.
-// Recomputes nothing: the marks count at the next Compute K/Plot.
-void HandleMarkKey(toolkit::TextGrid& grid, MarkKey key);
+// mark column, on the rows from the smaller to the larger of their rows, as
+// one change of the grid. Recomputes nothing: the marks count at the next
+// Compute K/Plot. False when it did not act.
+bool HandleMarkKey(toolkit::TextGrid& grid, MarkKey key);
+
+// A key typed into RecDatWeightGrid: HandleMarkKey for Space, U or I (either
+// case); true when the key was one of the three and acted.
+bool PressMarkKey(toolkit::TextGrid& weight_grid, char key);
 
 }  // namespace quenzo::analysis

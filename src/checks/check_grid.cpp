@@ -1,6 +1,8 @@
 #include "checks/check_grid.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace quenzo::checks {
 namespace {
@@ -13,11 +15,15 @@ constexpr int kYColumn = 2;
 void ShowChangeInHead(const model::RecoveryTable& table, toolkit::TextGrid& check_grid) {
   const int points = static_cast<int>(table.points.size());
   check_grid.SetRows(std::max(points + 1, 2));
-  for (int i = 0; i < points; ++i) {
-    const model::RecoveryPoint& point = table.points[static_cast<std::size_t>(i)];
-    check_grid.SetCell(i + 1, kTimeColumn, point.time_text);
-    check_grid.SetCell(i + 1, kYColumn, point.y_text);
+  if (points == 0) return;
+  // One block for all the points, so a view hears of them once.
+  std::vector<std::string_view> texts;
+  texts.reserve(2 * table.points.size());
+  for (const model::RecoveryPoint& point : table.points) {
+    texts.push_back(point.time_text);
+    texts.push_back(point.y_text);
   }
+  check_grid.SetCells({1, kTimeColumn, points, kYColumn}, texts);
 }
 
 void ClearCheckGrid(toolkit::TextGrid& check_grid) { check_grid.EmptyTo(1); }

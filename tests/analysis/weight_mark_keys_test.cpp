@@ -1,4 +1,4 @@
-#include "analysis/weight_mark_keys.h"
+#include "analysis/mark_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "actions/click_compute_k.h"
-#include "analysis/weight_mark_keys.h"
+#include "analysis/mark_keys.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
 #include "ui/panels/field_widgets.h"

@@ -74,7 +74,7 @@ TEST_F(PrintPlotPageTest, ThePlotFillsSixInchesAboveTheBottomMarginWithItsAxisTi
   EXPECT_TRUE(desktop_.Messages().empty());
   EXPECT_EQ(OfKind(Kind::kFont).front().font, (toolkit::Font{.name = "Arial", .size = 9}));
   // The first time grid line runs from the top to 75 below the bottom.
-  const DrawCommand& first = OfKind(Kind::kLine).front();
+  const DrawCommand first = OfKind(Kind::kLine).front();
   EXPECT_EQ(first.x1, 2160);
   EXPECT_EQ(first.y1, kTop);
   EXPECT_EQ(first.y2, kBottom + 75);

@@ -221,7 +221,7 @@ void RecoveryDataPanel::MakeEditingButtons(QLayout& buttons) {
   for (const auto& [caption, name, action] : list) {
     auto* button = new QPushButton(QString::fromUtf8(caption));
     button->setObjectName(QString::fromUtf8(name));
-    connect(button, &QPushButton::clicked, this, [this, action] { RunOnReadings(action); });
+    connect(button, &QPushButton::clicked, this, [this, action = action] { RunOnReadings(action); });
     buttons.addWidget(button);
   }
   if (auto* column = qobject_cast<QBoxLayout*>(&buttons)) column->addStretch();

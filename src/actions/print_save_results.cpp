@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "actions/print_job.h"
 #include "model/common_fault.h"
-#include "model/fault.h"
 #include "model/plain_text.h"
 #include "output/print_results_report.h"
 #include "output/results_file.h"
@@ -15,14 +15,9 @@ namespace {
 
 ActionResult PrintReport(const model::Session& session, toolkit::Desktop& desktop,
                          toolkit::Printer* printer) {
-  desktop.SetWaitCursor(true);
-  const model::Outcome printed =
-      printer != nullptr
-          ? output::PrintResultsReport(session, *printer, desktop)
-          : model::ReportFault(desktop, model::Fault(model::FaultCode::kPrinterError));
-  desktop.SetWaitCursor(false);
-  return {printed.flag == model::kError ? Ending::kStopped : Ending::kCompleted, printed.flag,
-          printed.message};
+  return PrintOn(desktop, printer, [&](toolkit::Printer& on) {
+    return output::PrintResultsReport(session, on, desktop);
+  });
 }
 
 }  // namespace

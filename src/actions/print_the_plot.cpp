@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "actions/print_job.h"
 #include "actions/print_save_results.h"
-#include "model/common_fault.h"
-#include "model/fault.h"
 #include "model/plain_text.h"
 #include "output/print_plot_page.h"
 
@@ -14,14 +13,8 @@ namespace {
 
 ActionResult PrintPage(const model::Session& session, toolkit::Desktop& desktop,
                        toolkit::Printer* printer) {
-  desktop.SetWaitCursor(true);
-  const model::Outcome printed =
-      printer != nullptr
-          ? output::PrintPlotPage(session, *printer, desktop)
-          : model::ReportFault(desktop, model::Fault(model::FaultCode::kPrinterError));
-  desktop.SetWaitCursor(false);
-  if (printed.flag == model::kFine) return {};
-  return {Ending::kStopped, printed.flag, printed.message};
+  return PrintOn(desktop, printer,
+                 [&](toolkit::Printer& on) { return output::PrintPlotPage(session, on, desktop); });
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "actions/print_job.h"
+
+#include "model/common_fault.h"
+#include "model/fault.h"
+
+namespace quenzo::actions {
+
+ActionResult PrintOn(toolkit::Desktop& desktop, toolkit::Printer* printer,
+                     const std::function<model::Outcome(toolkit::Printer&)>& print) {
+  desktop.SetWaitCursor(true);
+  const model::Outcome printed =
+      printer != nullptr
+          ? print(*printer)
+          : model::ReportFault(desktop, model::Fault(model::FaultCode::kPrinterError));
+  desktop.SetWaitCursor(false);
+  return {printed.flag == model::kError ? Ending::kStopped : Ending::kCompleted, printed.flag,
+          printed.message};
+}
+
+}  // namespace quenzo::actions

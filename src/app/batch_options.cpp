@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "model/numeric_text.h"
 #include "model/plain_text.h"
 #include "model/units.h"
 
@@ -28,6 +29,17 @@ std::optional<int> PositiveCount(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<analysis::HeadBand> ParseHeadBand(std::string_view text) {
+  // The dash between the two is the first one after the first character, so
+  // that neither bound may be negative yet an exponent's sign still reads.
+  const std::string_view::size_type dash = text.find('-', 1);
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::optional<double> low = model::ParseNumber(text.substr(0, dash));
+  const std::optional<double> high = model::ParseNumber(text.substr(dash + 1));
+  if (!low || !high || !(*low >= 0) || !(*low <= *high)) return std::nullopt;
+  return analysis::HeadBand{.low = *low, .high = *high};
+}
 
 std::optional<KUnits> ParseKUnits(std::string_view text) {
   const std::string_view::size_type slash = text.find('/');
@@ -64,6 +76,18 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       if (value) return UsageError(name + " takes no value");
       return {.action = ParsedArguments::Action::kHelp};
     }
+    if (name == "--band") {
+      if (options.band) return UsageError("--band given twice");
+      // The band is optional: a next argument is taken only when it is one.
+      if (!value && i + 1 < arguments.size() && ParseHeadBand(arguments[i + 1])) {
+        value = arguments[++i];
+      }
+      options.band = value ? ParseHeadBand(*value) : analysis::HeadBand{};
+      if (!options.band) {
+        return UsageError("--band " + *value + ": not LOW-HIGH with 0 <= LOW <= HIGH");
+      }
+      continue;
+    }
     if (name == "--json" || name == "--stats") {
       if (value) return UsageError(name + " takes no value");
       (name == "--json" ? options.json : options.stats) = true;
@@ -73,7 +97,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--results") path = &options.results_path;
     if (name == "--plot") path = &options.plot_path;
     if (name == "--save") path = &options.save_path;
-    if (path == nullptr && name != "--k-units" && name != "--jobs" && name != "--coefficients") {
+    if (path == nullptr && name != "--k-units" && name != "--jobs" && name != "--coefficients" &&
+        name != "--h0") {
       return UsageError("unknown option " + name);
     }
     if (!value) {
@@ -98,6 +123,14 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       options.jobs = *jobs;
       continue;
     }
+    if (name == "--h0") {
+      if (options.h0) return UsageError("--h0 given twice");
+      options.h0 = model::ParseNumber(*value);
+      if (!options.h0 || !(*options.h0 > 0)) {
+        return UsageError("--h0 " + *value + ": not a number above 0");
+      }
+      continue;
+    }
     if (name == "--coefficients") {
       if (options.coefficients) return UsageError("--coefficients given twice");
       if (*value == "tables") {
@@ -115,6 +148,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (!path->empty()) return UsageError(name + " given twice");
     *path = *value;
   }
+  if (options.h0 && !options.band) return UsageError("--h0 needs --band");
   if (options.files.empty()) return UsageError("no FILE given");
   // Open takes a name without its surrounding blanks, and none as cancelled.
   for (const std::string& file : options.files) {
@@ -126,7 +160,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
 std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
          "                    [--save PATH] [--jobs N] [--stats] [--coefficients SOURCE]\n"
-         "                    FILE...\n"
+         "                    [--band [LOW-HIGH]] [--h0 VALUE] FILE...\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
          "with the file's saved Use/Ignore marks and prints one line per file:\n"
          "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
@@ -145,6 +179,11 @@ std::string BatchUsage() {
          "                      used, after the K line (and in the JSON)\n"
          "  --coefficients SOURCE  take A, B and C from the six-point tables (tables, the\n"
          "                      default) or from Van Rooy's fitted curves (fitted)\n"
+         "  --band [LOW-HIGH]   before Compute K/Plot, mark Use the readings whose Y/H0\n"
+         "                      lies from LOW to HIGH (default 0.20-0.30) and Ignore the\n"
+         "                      others; fewer than two in the band keep the saved marks\n"
+         "  --h0 VALUE          H0 in the readings' level unit (default: the Y of the\n"
+         "                      earliest reading with Y > 0)\n"
          "  --help              show this text\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/head_band.h"
 #include "model/coefficient_source.h"
 
 namespace quenzo::app {
@@ -29,6 +30,9 @@ struct BatchOptions {
   // Where A, B and C come from; none given is the tables, and the report
   // names the source only when it was given.
   std::optional<model::CoefficientSource> coefficients;
+  // Suggest the marks from the normalized-head band before Compute K/Plot.
+  std::optional<analysis::HeadBand> band;
+  std::optional<double> h0;  // in the readings' level unit; needs --band
   std::vector<std::string> files;
 };
 
@@ -43,6 +47,9 @@ struct ParsedArguments {
 // "--", as "--name VALUE" or "--name=VALUE". Without plot output in the build,
 // --plot is a usage error.
 ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments, bool plot_available);
+
+// "0.20-0.30": LOW-HIGH with 0 <= LOW <= HIGH.
+std::optional<analysis::HeadBand> ParseHeadBand(std::string_view text);
 
 // "ft/day" and the like, with the names of the unit lists.
 std::optional<KUnits> ParseKUnits(std::string_view text);

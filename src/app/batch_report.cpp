@@ -145,6 +145,17 @@ std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
       .AddNumberOrNull("y_axis_max", If(prepared, recovery.plot_ranges.y_axis_max))
       .AddTexts("marks", marks)
       .AddTexts("warnings", warnings);
+  if (run.band) {
+    const std::optional<analysis::BandSuggestion>& suggestion = run.band_suggestion;
+    JsonObject band;
+    band.AddNumber("low", run.band->low)
+        .AddNumber("high", run.band->high)
+        .AddNumberOrNull("h0", suggestion ? suggestion->h0 : std::nullopt)
+        .AddIntegerOrNull("in_band", suggestion ? std::optional<long long>(suggestion->in_band)
+                                                : std::nullopt)
+        .AddBool("applied", suggestion && suggestion->applied);
+    json.AddObject("band", band);
+  }
   if (options.coefficients) {
     json.AddText("coefficients",
                  *options.coefficients == model::CoefficientSource::kFitted ? "fitted" : "tables");

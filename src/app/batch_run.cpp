@@ -74,6 +74,10 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
   run.prepared = run.preparation.ending == actions::Ending::kCompleted;
   // Entering the panel shows no warning: only a stop counts.
   if (!run.prepared) run.Ended(run.preparation);
+  if (run.prepared && choices.band) {
+    run.band_suggestion = analysis::SuggestBandMarks(session.analysis.recovery, *choices.band,
+                                                     choices.h0, session.weight_grid);
+  }
   if (run.prepared) run.Ended(actions::ClickComputeK(session, desktop));
 
   if (run.ComputedK()) {
@@ -128,12 +132,15 @@ std::vector<std::string> BatchRun::Warnings() const {
   if (preparation.flag == model::kWarning) warnings.push_back(preparation.message);
   const model::BouwerRiceFactors& factors = session->analysis.factors;
   if (factors.range_flag == model::kWarning) warnings.push_back(factors.range_message);
+  if (band_suggestion && !band_suggestion->warning.empty()) {
+    warnings.push_back(band_suggestion->warning);
+  }
   return warnings;
 }
 
 BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
-  BatchRun run{.file = file};
+  BatchRun run{.file = file, .band = choices.band};
   toolkit::HeadlessDesktop desktop;
   try {
     RunSteps(run, desktop, choices, outputs, plot_writer);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/action_result.h"
+#include "analysis/head_band.h"
 #include "app/batch_options.h"
 #include "model/outcome.h"
 #include "model/session.h"
@@ -34,6 +35,8 @@ struct BatchRunOutputs {
 struct BatchRunChoices {
   std::optional<KUnits> k_units;  // replace the file's before Compute K/Plot
   model::CoefficientSource coefficients = model::CoefficientSource::kTables;
+  std::optional<analysis::HeadBand> band;  // suggest the marks before Compute K/Plot
+  std::optional<double> h0;
 };
 
 // One file taken through the program as the user would: Open, the Compute
@@ -47,6 +50,8 @@ struct BatchRun {
   // The first action of the run that stopped or met a message on the way.
   std::optional<actions::ActionResult> first_problem;
   std::vector<toolkit::ShownMessage> messages;  // every box, in order, for the report
+  std::optional<analysis::HeadBand> band;           // as asked for
+  std::optional<analysis::BandSuggestion> band_suggestion;  // once the panel was prepared
 
   // Notes how one action of the run ended and passes it on.
   const actions::ActionResult& Ended(const actions::ActionResult& ending);
@@ -63,7 +68,8 @@ struct BatchRun {
   // The message of the first problem, or else the tool's message; empty
   // when neither.
   std::string FirstMessage() const;
-  // The warnings no box showed: some Y <= 0, Le/rw outside the tables.
+  // The warnings no box showed: some Y <= 0, Le/rw outside the tables,
+  // too few readings in the band.
   std::vector<std::string> Warnings() const;
 };
 

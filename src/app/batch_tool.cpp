@@ -35,7 +35,9 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
                    const PlotFileWriter& plot_writer, const std::string& file) {
   const BatchRunChoices choices{
       .k_units = options.k_units,
-      .coefficients = options.coefficients.value_or(model::CoefficientSource::kTables)};
+      .coefficients = options.coefficients.value_or(model::CoefficientSource::kTables),
+      .band = options.band,
+      .h0 = options.h0};
   const BatchRun run = RunBatchFile(file, choices, outputs, plot_writer);
   FileReport report{.clean = run.Clean()};
   for (const toolkit::ShownMessage& message : run.messages) {

@@ -133,6 +133,10 @@ JsonObject& JsonObject::AddTexts(std::string_view key, std::span<const std::stri
 
 JsonObject& JsonObject::AddNull(std::string_view key) { return Member(key, "null"); }
 
+JsonObject& JsonObject::AddObject(std::string_view key, const JsonObject& object) {
+  return Member(key, object.Text());
+}
+
 JsonObject& JsonObject::AddNumberOrNull(std::string_view key, std::optional<double> value) {
   return value ? AddNumber(key, *value) : AddNull(key);
 }

@@ -24,6 +24,7 @@ class JsonObject {
   JsonObject& AddInteger(std::string_view key, long long value);
   JsonObject& AddTexts(std::string_view key, std::span<const std::string> texts);
   JsonObject& AddNull(std::string_view key);
+  JsonObject& AddObject(std::string_view key, const JsonObject& object);
   // Null when absent.
   JsonObject& AddNumberOrNull(std::string_view key, std::optional<double> value);
   JsonObject& AddIntegerOrNull(std::string_view key, std::optional<long long> value);

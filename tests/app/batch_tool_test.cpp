@@ -567,3 +567,47 @@ TEST_F(BatchToolTest, FittedCoefficientsGiveThePublishedK) {
 
 }  // namespace
 }  // namespace quenzo::app
+
+namespace quenzo::app {
+namespace {
+
+TEST_F(BatchToolTest, TheBandSuggestsTheMarksBeforeComputeK) {
+  // Y 2, 1 and 0.5 ft with H0 the first, 2: Y/H0 1, 0.5 and 0.25.
+  ToolRun run = Run({"--band", "--json", kCompleteRun});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string few =
+      "Fewer than two readings lie in the normalized-head band 0.20 to 0.30; the saved marks were "
+      "kept.";
+  EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Use\",\"Use\",\"Use\"],\"warnings\":[\"" + few +
+                                 "\"],\"band\":{\"low\":0.2,\"high\":0.3,\"h0\":2,\"in_band\":1,"
+                                 "\"applied\":false}"));
+  run = Run({"--band", kCompleteRun});
+  EXPECT_EQ(run.out, kCompleteRun + ": " + kCompleteK + "\n");
+  EXPECT_EQ(run.err, kCompleteRun + ": " + few + "\n");
+
+  const std::string saved = In("banded.qz2");
+  run = Run({"--band", "0.2-0.5", "--json", "--save", saved, kCompleteRun});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("\"points_used\":2,"));
+  EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Ignore\",\"Use\",\"Use\"],\"warnings\":[],"
+                                 "\"band\":{\"low\":0.2,\"high\":0.5,\"h0\":2,\"in_band\":2,"
+                                 "\"applied\":true}"));
+  // The saved project keeps the suggested marks.
+  EXPECT_THAT(Contents(saved), HasSubstr("\"LSWEIGHT\",\"0.512\""));
+
+  // A given H0 of 8 ft leaves one reading, 2 ft, in the band.
+  run = Run({"--band=0.2-0.3", "--h0", "8", "--json", kCompleteRun});
+  EXPECT_THAT(run.out, HasSubstr("\"h0\":8,\"in_band\":1,\"applied\":false}"));
+
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--h0", "2", kCompleteRun},
+        std::vector<std::string>{"--band=0.3-0.2", kCompleteRun},
+        std::vector<std::string>{"--band", "--h0", "-1", kCompleteRun}}) {
+    run = Run(arguments);
+    EXPECT_EQ(run.status, 2) << arguments[0];
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace quenzo::app

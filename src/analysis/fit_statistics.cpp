@@ -12,8 +12,7 @@ bool Used(const model::RecoveryPoint& point) { return point.weight == 1 && point
 
 }  // namespace
 
-std::optional<FitStatistics> ComputeFitStatistics(const model::RecoveryTable& table,
-                                                  double slope) {
+std::optional<FitStatistics> ComputeFitStatistics(const model::RecoveryTable& table, double slope) {
   int n = 0;
   double sum_x = 0;
   double sum_y = 0;

@@ -33,8 +33,8 @@ TEST(FitStatisticsTest, ThreePointsCheckedByHand) {
   ASSERT_TRUE(statistics.has_value());
   EXPECT_EQ(statistics->n_used, 3);
   const double residual_squares = 6.0 / 900;
-  const double syy = std::pow(2 - 31.0 / 30, 2) + std::pow(1.1 - 31.0 / 30, 2) +
-                     std::pow(31.0 / 30, 2);
+  const double syy =
+      std::pow(2 - 31.0 / 30, 2) + std::pow(1.1 - 31.0 / 30, 2) + std::pow(31.0 / 30, 2);
   ASSERT_TRUE(statistics->r_squared.has_value());
   EXPECT_NEAR(*statistics->r_squared, 1 - residual_squares / syy, 1e-13);
   EXPECT_NEAR(*statistics->r_squared, 0.996678, 1e-6);
@@ -50,7 +50,8 @@ TEST(FitStatisticsTest, NoneWithTwoUsedPointsOrOneTime) {
   table.points[4].weight = 0;
   EXPECT_FALSE(ComputeFitStatistics(table, -0.1).has_value());
 
-  model::RecoveryTable one_time = TableOf({{"1", "a", 60, 3}, {"1", "b", 60, 2}, {"1", "c", 60, 1}});
+  model::RecoveryTable one_time =
+      TableOf({{"1", "a", 60, 3}, {"1", "b", 60, 2}, {"1", "c", 60, 1}});
   for (model::RecoveryPoint& point : one_time.points) point.weight = 1;
   EXPECT_FALSE(ComputeFitStatistics(one_time, 0).has_value());
 }

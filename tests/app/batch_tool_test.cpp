@@ -545,8 +545,8 @@ namespace quenzo::app {
 namespace {
 
 TEST_F(BatchToolTest, FittedCoefficientsGiveThePublishedK) {
-  const std::string published =
-      fs::path(kExamples).parent_path().string() + "/tests/fixtures/files/published_falling_head.qz2";
+  const std::string published = fs::path(kExamples).parent_path().string() +
+                                "/tests/fixtures/files/published_falling_head.qz2";
   ToolRun run = Run({"--coefficients", "fitted", published});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, published + ": Hydraulic Conductivity: 4.46 ft/day\n");

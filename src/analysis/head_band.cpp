@@ -1,6 +1,7 @@
 #include "analysis/head_band.h"
 
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "analysis/fit_mark.h"
@@ -20,10 +21,12 @@ std::optional<double> EarliestPositiveY(const model::RecoveryTable& table) {
   return earliest->y;
 }
 
+// Written with '.' whatever the C library's locale, as every number text is.
 std::string TwoDecimals(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+  return std::string(text, written.ptr);
 }
 
 }  // namespace
@@ -45,10 +48,12 @@ BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const HeadBan
                          "; the saved marks were kept.";
     return suggestion;
   }
-  for (std::size_t i = 0; i < inside.size(); ++i) {
-    weight_grid.SetCell(static_cast<int>(i) + 1, model::kWeightMarkColumn,
-                        std::string(inside[i] ? kUseMark : kIgnoreMark));
-  }
+  // All the marks in one block, so a view hears of them once.
+  std::vector<std::string_view> marks;
+  marks.reserve(inside.size());
+  for (const bool in_band : inside) marks.push_back(in_band ? kUseMark : kIgnoreMark);
+  const int last_row = static_cast<int>(marks.size());
+  weight_grid.SetCells({1, model::kWeightMarkColumn, last_row, model::kWeightMarkColumn}, marks);
   suggestion.applied = true;
   return suggestion;
 }

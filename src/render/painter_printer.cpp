@@ -14,7 +14,7 @@ PainterPrinter::~PainterPrinter() {
   if (painter_.isActive()) painter_.end();
 }
 
-PainterCanvas& PainterPrinter::Page() const {
+PainterCanvas& PainterPrinter::StartedPage() const {
   if (!canvas_) {
     auto& self = const_cast<PainterPrinter&>(*this);
     QPagedPaintDevice& device = self.StartJob();
@@ -34,23 +34,7 @@ void PainterPrinter::StartPage() {
   const double dots_per_inch = device.logicalDpiY();
   canvas_.emplace(painter_, device.width() * 1440.0 / device.logicalDpiX(),
                   device.height() * 1440.0 / dots_per_inch, dots_per_inch);
-  canvas_->SetFont(font_);
-}
-
-void PainterPrinter::SetFont(const toolkit::Font& font) {
-  font_ = font;
-  Page().SetFont(font);
-}
-
-void PainterPrinter::Print(std::string_view text, bool end_line) {
-  PainterCanvas& page = Page();
-  page.Text(x_, y_, text);
-  if (end_line) {
-    x_ = 0;
-    y_ += page.TextHeight(text);
-  } else {
-    x_ += page.TextWidth(text);
-  }
+  canvas_->SetFont(FontInUse());
 }
 
 void PainterPrinter::NewPage() {
@@ -58,16 +42,14 @@ void PainterPrinter::NewPage() {
   auto* device = static_cast<QPagedPaintDevice*>(painter_.device());
   if (!device->newPage()) PrinterFault();
   StartPage();
-  x_ = 0;
-  y_ = 0;
+  ReturnToTopLeft();
 }
 
 void PainterPrinter::EndJob(bool sent) {
   canvas_.reset();
   if (!sent) AbortJob();
   const bool ended = painter_.end();
-  x_ = 0;
-  y_ = 0;
+  ReturnToTopLeft();
   FinishJob(sent && ended);
   if (sent && !ended) PrinterFault();
 }

@@ -7,6 +7,7 @@
 
 #include "render/painter_canvas.h"
 #include "toolkit/canvas.h"
+#include "toolkit/page_printer.h"
 
 namespace quenzo::render {
 
@@ -15,43 +16,20 @@ namespace quenzo::render {
 // job begins with the first thing drawn or measured, so that a printer
 // missing or refusing the job is reported by the first step of a print.
 // What the device is, and where its pages go, is for the subclass.
-class PainterPrinter : public toolkit::Printer {
+class PainterPrinter : public toolkit::PagePrinter {
  public:
   PainterPrinter() = default;
   ~PainterPrinter() override;
   PainterPrinter(const PainterPrinter&) = delete;
   PainterPrinter& operator=(const PainterPrinter&) = delete;
 
-  void Clear() override { Page().Clear(); }
-  double InnerWidth() const override { return Page().InnerWidth(); }
-  double InnerHeight() const override { return Page().InnerHeight(); }
-  void Line(double x1, double y1, double x2, double y2) override { Page().Line(x1, y1, x2, y2); }
-  void Line(double x1, double y1, double x2, double y2, toolkit::Colour colour) override {
-    Page().Line(x1, y1, x2, y2, colour);
-  }
-  void Circle(double centre_x, double centre_y, double radius, toolkit::Colour colour) override {
-    Page().Circle(centre_x, centre_y, radius, colour);
-  }
-  void Rectangle(double x1, double y1, double x2, double y2) override {
-    Page().Rectangle(x1, y1, x2, y2);
-  }
-  double TextWidth(std::string_view text) const override { return Page().TextWidth(text); }
-  double TextHeight(std::string_view text) const override { return Page().TextHeight(text); }
-  void Text(double left, double top, std::string_view text) override {
-    Page().Text(left, top, text);
-  }
-  void SetFont(const toolkit::Font& font) override;
-
-  double CurrentX() const override { return x_; }
-  double CurrentY() const override { return y_; }
-  void SetCurrentX(double x) override { x_ = x; }
-  void SetCurrentY(double y) override { y_ = y; }
-  void Print(std::string_view text, bool end_line) override;
   void NewPage() override;
   void EndDocument() override;
   void AbandonDocument() override;
 
  protected:
+  PainterCanvas& Page() override { return StartedPage(); }
+  const PainterCanvas& Page() const override { return StartedPage(); }
   // The device of a new job. Raises the printer fault when there is none.
   virtual QPagedPaintDevice& StartJob() = 0;
   // Called while the job's painter is still active, when the job is dropped.
@@ -62,15 +40,13 @@ class PainterPrinter : public toolkit::Printer {
   virtual void FinishJob(bool sent) = 0;
 
  private:
-  PainterCanvas& Page() const;
+  // The page in hand; the first call of a job starts it.
+  PainterCanvas& StartedPage() const;
   void StartPage();
   void EndJob(bool sent);
 
   mutable QPainter painter_;
   mutable std::optional<PainterCanvas> canvas_;
-  toolkit::Font font_;
-  double x_ = 0;
-  double y_ = 0;
 };
 
 }  // namespace quenzo::render

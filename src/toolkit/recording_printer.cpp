@@ -8,26 +8,10 @@ RecordingPrinter::RecordingPrinter(double printable_width, double printable_heig
   pages_.emplace_back(width_, height_, metrics_);
 }
 
-void RecordingPrinter::SetFont(const Font& font) {
-  font_ = font;
-  Page().SetFont(font);
-}
-
-void RecordingPrinter::Print(std::string_view text, bool end_line) {
-  Page().Text(x_, y_, text);
-  if (end_line) {
-    x_ = 0;
-    y_ += Page().TextHeight(text);
-  } else {
-    x_ += Page().TextWidth(text);
-  }
-}
-
 void RecordingPrinter::NewPage() {
   pages_.emplace_back(width_, height_, metrics_);
-  Page().SetFont(font_);
-  x_ = 0;
-  y_ = 0;
+  Page().SetFont(FontInUse());
+  ReturnToTopLeft();
 }
 
 }  // namespace quenzo::toolkit

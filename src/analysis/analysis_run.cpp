@@ -12,8 +12,8 @@ namespace quenzo::analysis {
 
 void ClearAnalysis(model::AnalysisResult& analysis) {
   model::GeometryValues& geometry = analysis.geometry;
-  const int vertical_unit = geometry.vertical_unit;
-  const int radial_unit = geometry.radial_unit;
+  const std::optional<model::LengthUnit> vertical_unit = geometry.vertical_unit;
+  const std::optional<model::LengthUnit> radial_unit = geometry.radial_unit;
   geometry = model::GeometryValues{};
   geometry.vertical_unit = vertical_unit;
   geometry.radial_unit = radial_unit;

@@ -1,5 +1,6 @@
 #include "app/batch_options.h"
 
+#include <array>
 #include <charconv>
 
 #include "model/numeric_text.h"
@@ -9,10 +10,11 @@
 namespace quenzo::app {
 namespace {
 
-template <typename NameOf>
-std::optional<int> FindUnit(std::string_view name, int count, NameOf name_of) {
-  for (int index = 0; index < count; ++index) {
-    if (name_of(index) == name) return index;
+template <typename Unit, std::size_t N, typename NameOf>
+std::optional<Unit> FindUnit(std::string_view name, const std::array<Unit, N>& units,
+                             NameOf name_of) {
+  for (const Unit unit : units) {
+    if (name_of(unit) == name) return unit;
   }
   return std::nullopt;
 }
@@ -44,9 +46,8 @@ std::optional<analysis::HeadBand> ParseHeadBand(std::string_view text) {
 std::optional<KUnits> ParseKUnits(std::string_view text) {
   const std::string_view::size_type slash = text.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
-  const auto length =
-      FindUnit(text.substr(0, slash), model::kLengthUnitCount, model::LengthUnitName);
-  const auto time = FindUnit(text.substr(slash + 1), model::kTimeUnitCount, model::TimeUnitName);
+  const auto length = FindUnit(text.substr(0, slash), model::kLengthUnits, model::LengthUnitName);
+  const auto time = FindUnit(text.substr(slash + 1), model::kTimeUnits, model::TimeUnitName);
   if (!length || !time) return std::nullopt;
   return KUnits{*length, *time};
 }

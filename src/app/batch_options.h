@@ -7,13 +7,14 @@
 
 #include "analysis/head_band.h"
 #include "model/coefficient_source.h"
+#include "model/units.h"
 
 namespace quenzo::app {
 
-// The units K is shown in: indices of the length-unit and time-unit lists.
+// The units K is shown in.
 struct KUnits {
-  int length_unit = 0;
-  int time_unit = 0;
+  model::LengthUnit length_unit = model::LengthUnit::kInches;
+  model::TimeUnit time_unit = model::TimeUnit::kSeconds;
   friend bool operator==(const KUnits&, const KUnits&) = default;
 };
 

@@ -19,11 +19,11 @@ namespace {
 
 actions::ActionResult SelectKUnits(model::Session& session, toolkit::Desktop& desktop,
                                    const KUnits& units) {
-  actions::ActionResult length =
-      actions::SelectChoice(session, desktop, model::ChoiceKey::KLENGTHUNITS, units.length_unit);
+  actions::ActionResult length = actions::SelectChoice(
+      session, desktop, model::ChoiceKey::KLENGTHUNITS, model::ListIndex(units.length_unit));
   if (length.ending != actions::Ending::kCompleted) return length;
-  actions::ActionResult time =
-      actions::SelectChoice(session, desktop, model::ChoiceKey::KTIMEUNITS, units.time_unit);
+  actions::ActionResult time = actions::SelectChoice(session, desktop, model::ChoiceKey::KTIMEUNITS,
+                                                     model::ListIndex(units.time_unit));
   return length.flag == model::kFine ? time : length;
 }
 

@@ -91,8 +91,8 @@ model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& 
   }
 
   table.test_type = record.Choice(ChoiceKey::SLUGTESTTYPE);
-  table.time_unit = record.Choice(ChoiceKey::TIMEUNITS);
-  table.level_unit = record.Choice(ChoiceKey::WATERUNITS);
+  table.time_unit = model::TimeUnitAt(record.Choice(ChoiceKey::TIMEUNITS));
+  table.level_unit = model::LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS));
 
   table.points.clear();
   const int rows = record.ReadingRows();

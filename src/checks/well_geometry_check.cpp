@@ -86,8 +86,8 @@ model::Outcome CheckInOrder(const model::ProjectRecord& record, GeometryValues& 
   if (AboveInSinglePrecision(values.le, values.lw)) outcome = Failure(kLeAboveLw);
   if (AboveInSinglePrecision(values.dc, values.dw)) outcome = Failure(kDcAboveDw);
 
-  values.vertical_unit = record.Choice(model::ChoiceKey::VERMEASUNITS);
-  values.radial_unit = record.Choice(model::ChoiceKey::RADMEASUNITS);
+  values.vertical_unit = model::LengthUnitAt(record.Choice(model::ChoiceKey::VERMEASUNITS));
+  values.radial_unit = model::LengthUnitAt(record.Choice(model::ChoiceKey::RADMEASUNITS));
   values.h_cm = model::ToCentimetres(values.h, values.vertical_unit);
   values.lw_cm = model::ToCentimetres(values.lw, values.vertical_unit);
   values.le_cm = model::ToCentimetres(values.le, values.vertical_unit);

@@ -28,8 +28,9 @@ struct LegacyReading {
 std::string NumberText(double value) { return model::Trimmed(model::DoubleGeneralText(value)); }
 
 // The first mark of the list that the heading holds, in any case.
-int UnitFromMarks(std::string_view heading,
-                  std::initializer_list<std::pair<std::string_view, int>> marks, int otherwise) {
+template <typename Unit>
+Unit UnitFromMarks(std::string_view heading,
+                   std::initializer_list<std::pair<std::string_view, Unit>> marks, Unit otherwise) {
   for (const auto& [mark, unit] : marks) {
     if (model::ContainsIgnoringCase(heading, mark)) return unit;
   }
@@ -53,25 +54,27 @@ void ReadGeometry(model::Session& session, FieldReader& reader) {
 }
 
 void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string_view heading) {
-  const int time_unit = UnitFromMarks(heading,
-                                      {{"(sec)", model::kSeconds},
-                                       {"(min)", model::kMinutes},
-                                       {"(hr)", model::kHours},
-                                       {"(day)", model::kDays}},
-                                      model::kSeconds);
-  const int length_unit = UnitFromMarks(heading,
-                                        {{"(ft)", model::kFeet},
-                                         {"(in)", model::kInches},
-                                         {"(m)", model::kMetres},
-                                         {"(cm)", model::kCentimetres}},
-                                        model::kFeet);
+  using model::LengthUnit;
+  using model::TimeUnit;
+  const int time_unit = model::ListIndex(UnitFromMarks(heading,
+                                                       {{"(sec)", TimeUnit::kSeconds},
+                                                        {"(min)", TimeUnit::kMinutes},
+                                                        {"(hr)", TimeUnit::kHours},
+                                                        {"(day)", TimeUnit::kDays}},
+                                                       TimeUnit::kSeconds));
+  const int length_unit = model::ListIndex(UnitFromMarks(heading,
+                                                         {{"(ft)", LengthUnit::kFeet},
+                                                          {"(in)", LengthUnit::kInches},
+                                                          {"(m)", LengthUnit::kMetres},
+                                                          {"(cm)", LengthUnit::kCentimetres}},
+                                                         LengthUnit::kFeet));
   auto select = [&](ChoiceKey key, int index) { model::SelectChoice(session, desktop, key, index); };
   select(ChoiceKey::TIMEUNITS, time_unit);
-  select(ChoiceKey::KTIMEUNITS, model::kDays);
+  select(ChoiceKey::KTIMEUNITS, model::ListIndex(TimeUnit::kDays));
   select(ChoiceKey::VERMEASUNITS, length_unit);
   select(ChoiceKey::RADMEASUNITS, length_unit);
   select(ChoiceKey::WATERUNITS, length_unit);
-  select(ChoiceKey::KLENGTHUNITS, model::kMetres);
+  select(ChoiceKey::KLENGTHUNITS, model::ListIndex(LengthUnit::kMetres));
   select(ChoiceKey::HEADMEASMETHOD, model::kChangeInHead);
   select(ChoiceKey::SLUGTESTTYPE, model::kRisingHead);
   session.record.SetText(TextKey::PRESLUG, {});

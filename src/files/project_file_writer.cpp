@@ -88,6 +88,12 @@ void WriteKeyedTexts(RecordWriter& out, std::string_view section, std::span<cons
   }
 }
 
+// The name a unit list shows at an index.
+std::string_view LengthUnitEntry(int index) {
+  return model::LengthUnitName(model::LengthUnitAt(index));
+}
+std::string_view TimeUnitEntry(int index) { return model::TimeUnitName(model::TimeUnitAt(index)); }
+
 // Name and index of a list's entry. A list with no selection is an empty
 // name and its index, which reads back as no selection. The name is looked
 // up before the record starts, so an index outside the list leaves no
@@ -109,15 +115,15 @@ void WriteWellId(RecordWriter& out, const ProjectRecord& record) {
 
 void WriteWellGeo(RecordWriter& out, const ProjectRecord& record) {
   WriteKeyedTexts(out, kWellGeoSection, model::WellGeoValueKeys(), record);
-  WriteListRecord(out, kWellGeoSection, ChoiceKey::VERMEASUNITS, model::LengthUnitName, record);
-  WriteListRecord(out, kWellGeoSection, ChoiceKey::RADMEASUNITS, model::LengthUnitName, record);
+  WriteListRecord(out, kWellGeoSection, ChoiceKey::VERMEASUNITS, LengthUnitEntry, record);
+  WriteListRecord(out, kWellGeoSection, ChoiceKey::RADMEASUNITS, LengthUnitEntry, record);
   const int picture = record.Choice(ChoiceKey::PICSELECT) == 1 ? 1 : 2;
   out.Text(kWellGeoSection).Text(model::KeyName(ChoiceKey::PICSELECT)).Number(picture).End();
 }
 
 void WriteRecData(RecordWriter& out, const ProjectRecord& record) {
-  WriteListRecord(out, kRecDataSection, ChoiceKey::TIMEUNITS, model::TimeUnitName, record);
-  WriteListRecord(out, kRecDataSection, ChoiceKey::WATERUNITS, model::LengthUnitName, record);
+  WriteListRecord(out, kRecDataSection, ChoiceKey::TIMEUNITS, TimeUnitEntry, record);
+  WriteListRecord(out, kRecDataSection, ChoiceKey::WATERUNITS, LengthUnitEntry, record);
   WriteListRecord(out, kRecDataSection, ChoiceKey::HEADMEASMETHOD, model::MeasurementMethodName,
                   record);
   WriteListRecord(out, kRecDataSection, ChoiceKey::SLUGTESTTYPE, model::SlugTestTypeName, record);

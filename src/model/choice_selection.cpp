@@ -21,10 +21,10 @@ IndexRange RangeOf(ChoiceKey key) {
     case ChoiceKey::RADMEASUNITS:
     case ChoiceKey::WATERUNITS:
     case ChoiceKey::KLENGTHUNITS:
-      return {0, kLengthUnitCount - 1};
+      return {0, static_cast<int>(kLengthUnits.size()) - 1};
     case ChoiceKey::TIMEUNITS:
     case ChoiceKey::KTIMEUNITS:
-      return {0, kTimeUnitCount - 1};
+      return {0, static_cast<int>(kTimeUnits.size()) - 1};
     case ChoiceKey::HEADMEASMETHOD:
       return {0, kMeasurementMethodCount - 1};
     case ChoiceKey::SLUGTESTTYPE:

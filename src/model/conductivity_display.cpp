@@ -7,8 +7,9 @@
 namespace quenzo::model {
 
 double ConductivityInDisplayUnits(const ProjectRecord& record, double k_cm_per_s) {
-  const double length_factor = FromCentimetres(1.0, record.Choice(ChoiceKey::KLENGTHUNITS));
-  const double time_factor = SecondsPerUnit(record.Choice(ChoiceKey::KTIMEUNITS));
+  const double length_factor =
+      FromCentimetres(1.0, LengthUnitAt(record.Choice(ChoiceKey::KLENGTHUNITS)));
+  const double time_factor = SecondsPerUnit(TimeUnitAt(record.Choice(ChoiceKey::KTIMEUNITS)));
   return time_factor * length_factor * k_cm_per_s;
 }
 
@@ -31,9 +32,9 @@ std::string ConductivityText(const ProjectRecord& record, double k_cm_per_s) {
 }
 
 std::string KUnitsText(const ProjectRecord& record) {
-  std::string text(LengthUnitName(record.Choice(ChoiceKey::KLENGTHUNITS)));
+  std::string text(LengthUnitName(LengthUnitAt(record.Choice(ChoiceKey::KLENGTHUNITS))));
   text += "/";
-  text += TimeUnitName(record.Choice(ChoiceKey::KTIMEUNITS));
+  text += TimeUnitName(TimeUnitAt(record.Choice(ChoiceKey::KTIMEUNITS)));
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/units.h"
@@ -9,8 +10,9 @@ namespace quenzo::model {
 // The well geometry as the check read it: texts as entered (trimmed),
 // numbers in the chosen units, and the lengths in centimetres.
 struct GeometryValues {
-  int vertical_unit = kFeet;
-  int radial_unit = kInches;
+  // The units of the two lists, none where a list has no selection.
+  std::optional<LengthUnit> vertical_unit = LengthUnit::kFeet;
+  std::optional<LengthUnit> radial_unit = LengthUnit::kInches;
   std::string h_text, lw_text, le_text;
   double h = 0, lw = 0, le = 0;
   double h_cm = 0, lw_cm = 0, le_cm = 0;

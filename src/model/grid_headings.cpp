@@ -46,7 +46,7 @@ void SetUpGridHeadings(Session& session) {
 void RelabelLevelHeadings(Session& session) {
   const ProjectRecord& record = session.record;
   if (!HasLevelSelection(record)) return;
-  const std::string_view unit = LengthUnitName(record.Choice(ChoiceKey::WATERUNITS));
+  const std::string_view unit = LengthUnitName(LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS)));
   const std::string_view letter = MeasurementMethodLetter(record.Choice(ChoiceKey::HEADMEASMETHOD));
   session.record.readings.SetCell(0, kReadingLevelColumn,
                                   Joined({"Recovery", kLineBreak, letter, "   (", unit, ")"}));
@@ -58,8 +58,8 @@ void RelabelLevelHeadings(Session& session) {
 }
 
 void RelabelTimeHeadings(Session& session) {
-  const int time_unit = session.record.Choice(ChoiceKey::TIMEUNITS);
-  if (time_unit == kNoSelection) return;
+  const std::optional<TimeUnit> time_unit = TimeUnitAt(session.record.Choice(ChoiceKey::TIMEUNITS));
+  if (!time_unit) return;
   const std::string_view unit = TimeUnitName(time_unit);
   const std::string heading = Joined({"Time", kLineBreak, "(", unit, ")"});
   session.record.readings.SetCell(0, kReadingTimeColumn, heading);
@@ -73,7 +73,7 @@ std::string PreSlugCaption(const ProjectRecord& record) {
   const int method = record.Choice(ChoiceKey::HEADMEASMETHOD);
   if (method == kChangeInHead) return std::string(kNotApplicable);
   return Joined({MeasurementMethodName(method), "(",
-                 LengthUnitName(record.Choice(ChoiceKey::WATERUNITS)), ")"});
+                 LengthUnitName(LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS))), ")"});
 }
 
 bool PreSlugFieldShown(const ProjectRecord& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ struct PlotRanges {
 struct RecoveryTable {
   int method = kDepth;
   int test_type = kRisingHead;
-  int time_unit = kSeconds;
-  int level_unit = kFeet;
+  // The units of the two lists, none where a list has no selection.
+  std::optional<TimeUnit> time_unit = TimeUnit::kSeconds;
+  std::optional<LengthUnit> level_unit = LengthUnit::kFeet;
   std::string preslug_text;
   double preslug_value = 0;
   std::vector<RecoveryPoint> points;

@@ -40,16 +40,16 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
     record.SetText(key, {});
   }
   record.SetText(TextKey::DP, "0");
-  SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, kFeet);
-  SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, kInches);
+  SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, ListIndex(LengthUnit::kFeet));
+  SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, ListIndex(LengthUnit::kInches));
   SelectChoice(session, desktop, ChoiceKey::PICSELECT, 1);
 
   record.readings.EmptyTo(kReadingRowsAfterReset);
   record.readings.SetCurrent({1, 1});
   session.check_grid.EmptyTo(1);
 
-  SelectChoice(session, desktop, ChoiceKey::WATERUNITS, kFeet);
-  SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, kSeconds);
+  SelectChoice(session, desktop, ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kFeet));
+  SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kSeconds));
   SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, kDepth);
   SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, kRisingHead);
   record.SetText(TextKey::PRESLUG, {});
@@ -58,8 +58,8 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   session.weight_grid.EmptyTo(1);
   record.ignore_list.clear();
 
-  SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, kMetres);
-  SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, kDays);
+  SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kMetres));
+  SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kDays));
 
   session.plot_shown = false;
   events.PlotChanged();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/units.h"
 
 namespace quenzo::model {
 
@@ -25,7 +28,9 @@ struct ResultsSummary {
   double x_max = 0, y_axis_min = 0, y_axis_max = 0;
   double slope = 0, intercept = 0;
   double k_value = 0;
-  int time_unit_index = 0, level_unit_index = 0;
+  // The readings' units of the run, none where a list had no selection.
+  std::optional<TimeUnit> time_unit = TimeUnit::kSeconds;
+  std::optional<LengthUnit> level_unit = LengthUnit::kInches;
   std::string slope_line, intercept_line;
   std::string time_header, y_header, fit_y_header, recovery_header, fit_criteria_header;
   std::string k_line;

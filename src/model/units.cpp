@@ -1,7 +1,5 @@
 #include "model/units.h"
 
-#include <array>
-
 #include "model/fault.h"
 
 namespace quenzo::model {
@@ -12,47 +10,43 @@ struct UnitEntry {
   double factor;
 };
 
-constexpr std::array<UnitEntry, kLengthUnitCount> kLengthUnits{{
-    {"in", 2.54}, {"ft", 30.48}, {"cm", 1}, {"m", 100}}};
-constexpr std::array<UnitEntry, kTimeUnitCount> kTimeUnits{{
-    {"sec", 1}, {"min", 60}, {"hr", 3600}, {"day", 86400}}};
+// Indexed by the units' list indices.
+constexpr std::array<UnitEntry, kLengthUnits.size()> kLengthEntries{
+    {{"in", 2.54}, {"ft", 30.48}, {"cm", 1}, {"m", 100}}};
+constexpr std::array<UnitEntry, kTimeUnits.size()> kTimeEntries{
+    {{"sec", 1}, {"min", 60}, {"hr", 3600}, {"day", 86400}}};
 
-template <std::size_t N>
-const UnitEntry* Find(const std::array<UnitEntry, N>& table, int index) {
-  if (index < 0 || index >= static_cast<int>(N)) return nullptr;
-  return &table[static_cast<std::size_t>(index)];
+template <typename Unit, std::size_t N>
+std::string_view NameOf(const std::array<UnitEntry, N>& entries, std::optional<Unit> unit) {
+  if (!unit) throw Fault(FaultCode::kSubscriptOutOfRange);
+  return entries[static_cast<std::size_t>(ListIndex(*unit))].name;
 }
 
-template <std::size_t N>
-std::string_view NameOf(const std::array<UnitEntry, N>& table, int index) {
-  const UnitEntry* entry = Find(table, index);
-  if (entry == nullptr) throw Fault(FaultCode::kSubscriptOutOfRange);
-  return entry->name;
+template <typename Unit, std::size_t N>
+double FactorOf(const std::array<UnitEntry, N>& entries, std::optional<Unit> unit) {
+  return unit ? entries[static_cast<std::size_t>(ListIndex(*unit))].factor : 0.0;
 }
 
 }  // namespace
 
-std::string_view LengthUnitName(int index) { return NameOf(kLengthUnits, index); }
-std::string_view TimeUnitName(int index) { return NameOf(kTimeUnits, index); }
+std::string_view LengthUnitName(std::optional<LengthUnit> unit) {
+  return NameOf(kLengthEntries, unit);
+}
+std::string_view TimeUnitName(std::optional<TimeUnit> unit) { return NameOf(kTimeEntries, unit); }
 
-double CentimetresPerUnit(int length_unit) {
-  const UnitEntry* entry = Find(kLengthUnits, length_unit);
-  return entry == nullptr ? 0.0 : entry->factor;
+double CentimetresPerUnit(std::optional<LengthUnit> unit) { return FactorOf(kLengthEntries, unit); }
+double SecondsPerUnit(std::optional<TimeUnit> unit) { return FactorOf(kTimeEntries, unit); }
+
+double ToCentimetres(double value, std::optional<LengthUnit> unit) {
+  return value * CentimetresPerUnit(unit);
 }
 
-double SecondsPerUnit(int time_unit) {
-  const UnitEntry* entry = Find(kTimeUnits, time_unit);
-  return entry == nullptr ? 0.0 : entry->factor;
+double ToSeconds(double value, std::optional<TimeUnit> unit) {
+  return value * SecondsPerUnit(unit);
 }
 
-double ToCentimetres(double value, int length_unit) {
-  return value * CentimetresPerUnit(length_unit);
-}
-
-double ToSeconds(double value, int time_unit) { return value * SecondsPerUnit(time_unit); }
-
-double FromCentimetres(double centimetres, int length_unit) {
-  const double factor = CentimetresPerUnit(length_unit);
+double FromCentimetres(double centimetres, std::optional<LengthUnit> unit) {
+  const double factor = CentimetresPerUnit(unit);
   const double reciprocal = factor == 0.0 ? 0.0 : 1.0 / factor;
   return centimetres * reciprocal;
 }

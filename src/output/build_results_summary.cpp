@@ -45,9 +45,10 @@ void CopyPoints(const model::RecoveryTable& recovery, model::ResultsSummary& sum
 }
 
 std::string RecoveryHeader(const model::ProjectRecord& record) {
-  const int level_unit = record.Choice(ChoiceKey::WATERUNITS);
+  const std::optional<model::LengthUnit> level_unit =
+      model::LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS));
   const int method = record.Choice(ChoiceKey::HEADMEASMETHOD);
-  if (level_unit == model::kNoSelection || method == model::kNoSelection) return {};
+  if (!level_unit || method == model::kNoSelection) return {};
   std::string header = "Recovery:";
   header += model::MeasurementMethodLetter(method);
   header += "(";
@@ -88,7 +89,7 @@ void FillTestLines(const model::ProjectRecord& record, model::ResultsSummary& su
       method == model::kChangeInHead
           ? std::string("Static Water Level: Not Applicable")
           : Joined("Static Water Level: ", model::Trimmed(record.Text(TextKey::PRESLUG)),
-                   model::LengthUnitName(summary.level_unit_index));
+                   model::LengthUnitName(summary.level_unit));
 }
 
 void BuildInOrder(model::Session& session) {
@@ -108,12 +109,12 @@ void BuildInOrder(model::Session& session) {
   summary.slope_line = "Slope: " + model::ResultText(summary.slope);
   summary.intercept_line = "Intercept: " + model::ResultText(summary.intercept);
 
-  summary.time_unit_index = recovery.time_unit;
-  summary.level_unit_index = recovery.level_unit;
+  summary.time_unit = recovery.time_unit;
+  summary.level_unit = recovery.level_unit;
 
-  summary.time_header = TimeHeading(summary.time_unit_index);
-  summary.y_header = LevelHeading("Y", summary.level_unit_index);
-  summary.fit_y_header = LevelHeading("Fit Y", summary.level_unit_index);
+  summary.time_header = TimeHeading(summary.time_unit);
+  summary.y_header = LevelHeading("Y", summary.level_unit);
+  summary.fit_y_header = LevelHeading("Fit Y", summary.level_unit);
   summary.recovery_header = RecoveryHeader(session.record);
 
   for (model::ResultsTableRow& row : summary.results_table) {
@@ -121,7 +122,7 @@ void BuildInOrder(model::Session& session) {
     row.fit_y_cm = fitted_ln > kLowestFittedLn ? model::Exp(fitted_ln) : 0.0;
   }
   for (model::ResultsTableRow& row : summary.results_table) {
-    row.fit_y_text = model::ResultText(model::FromCentimetres(row.fit_y_cm, summary.level_unit_index));
+    row.fit_y_text = model::ResultText(model::FromCentimetres(row.fit_y_cm, summary.level_unit));
   }
 
   summary.fit_criteria_header = "Fit Criteria";

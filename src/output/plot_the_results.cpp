@@ -25,12 +25,12 @@ PlotFrame ScreenFrame(const toolkit::Canvas& canvas) {
 
 void DrawAxisTitles(toolkit::Canvas& canvas, const PlotFrame& frame,
                     const model::ResultsSummary& summary) {
-  const std::string time_title = TimeHeading(summary.time_unit_index);
+  const std::string time_title = TimeHeading(summary.time_unit);
   const double time_height = canvas.TextHeight(time_title);
   canvas.Text(frame.left + (frame.right - frame.left) / 2 - canvas.TextWidth(time_title) / 2,
               frame.bottom + kLabelGap + 1.25 * time_height, time_title);
 
-  const std::string level_title = LevelHeading("Y", summary.level_unit_index);
+  const std::string level_title = LevelHeading("Y", summary.level_unit);
   const double level_height = canvas.TextHeight(level_title);
   canvas.Text(kLevelTitleLeft,
               (frame.top + frame.bottom) / 2 - level_height / 2 - 1.1 * level_height,

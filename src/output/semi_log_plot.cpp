@@ -122,8 +122,8 @@ bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame,
   const double y0 = Exp(b);
   const double y10 = 0.1 * y0;
   const double t10 = Divide(Ln(y10) - b, m);
-  const double time_factor = Divide(1.0, model::SecondsPerUnit(summary.time_unit_index));
-  const double length_factor = model::FromCentimetres(1.0, summary.level_unit_index);
+  const double time_factor = Divide(1.0, model::SecondsPerUnit(summary.time_unit));
+  const double length_factor = model::FromCentimetres(1.0, summary.level_unit);
   const double y0_display = y0 * length_factor;
   const double y10_display = y10 * length_factor;
   const double t0_display = 0;

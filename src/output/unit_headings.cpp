@@ -1,10 +1,8 @@
 #include "output/unit_headings.h"
 
-#include "model/units.h"
-
 namespace quenzo::output {
 
-std::string TimeHeading(int time_unit) {
+std::string TimeHeading(std::optional<model::TimeUnit> time_unit) {
   std::string heading = "Time ";
   heading += "(";
   heading += model::TimeUnitName(time_unit);
@@ -12,7 +10,7 @@ std::string TimeHeading(int time_unit) {
   return heading;
 }
 
-std::string LevelHeading(std::string_view label, int level_unit) {
+std::string LevelHeading(std::string_view label, std::optional<model::LengthUnit> level_unit) {
   std::string heading(label);
   heading += "(";
   heading += model::LengthUnitName(level_unit);

@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                           s.record.readings.SetCell(1, model::kReadingLevelColumn, "x");
                         },
                         Panel::kWellGeometry, "Well Geometry: Le must have a value."},
-        PreparationCase{"NoReadings",
-                        [](model::Session& s) { testing::SetReadings(s, {}); },
+        PreparationCase{"NoReadings", [](model::Session& s) { testing::SetReadings(s, {}); },
                         Panel::kRecoveryData, "No recovery data has been entered."},
         PreparationCase{"NoPreSlug",
                         [](model::Session& s) { s.record.Text(TextKey::PRESLUG) = " "; },
@@ -118,13 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                           s.record.Text(TextKey::H) = "4";
                           s.record.Text(TextKey::LW) = "4";
                           s.record.Text(TextKey::LE) = "4";
-                          s.record.Choice(model::ChoiceKey::VERMEASUNITS) = model::kInches;
+                          s.record.Choice(model::ChoiceKey::VERMEASUNITS) =
+                              model::ListIndex(model::LengthUnit::kInches);
                         },
                         Panel::kWellGeometry, "11 Division by zero"},
         // Lw below rw gives a negative ln(Re/rw): its message, one box.
         PreparationCase{"VerticalLengthsInCentimetres",
                         [](model::Session& s) {
-                          s.record.Choice(model::ChoiceKey::VERMEASUNITS) = model::kCentimetres;
+                          s.record.Choice(model::ChoiceKey::VERMEASUNITS) =
+                              model::ListIndex(model::LengthUnit::kCentimetres);
                         },
                         Panel::kWellGeometry,
                         "The well geometry gives ln(Re/rw) <= 0, so K cannot be computed. Check "
@@ -222,9 +223,9 @@ TEST_F(AnalysisRunTest, ComputeWorksOnWhatEnteringThePanelPrepared) {
 TEST_F(AnalysisRunTest, ClearAnalysisKeepsOnlyTheUnitIndices) {
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
   model::AnalysisResult& analysis = session_.analysis;
-  analysis.geometry.vertical_unit = model::kMetres;
+  analysis.geometry.vertical_unit = model::LengthUnit::kMetres;
   analysis::ClearAnalysis(analysis);
-  EXPECT_EQ(analysis.geometry.vertical_unit, model::kMetres);
+  EXPECT_EQ(analysis.geometry.vertical_unit, model::LengthUnit::kMetres);
   EXPECT_EQ(analysis.geometry.h_text, "");
   EXPECT_EQ(analysis.geometry.rc_effective_cm, 0);
   EXPECT_EQ(analysis.factors.ln_re_rw, 0);

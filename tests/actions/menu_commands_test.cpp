@@ -165,12 +165,14 @@ TEST_F(MenuCommandsTest, AboutNamesTheProgramAndItsVersion) {
 
 TEST_F(MenuCommandsTest, AListSelectionTheListDoesNotHaveStopsAndChangesNothing) {
   session_.analysis.k_cm_per_s = 1e-3;
-  EXPECT_EQ(SelectChoice(session_, desktop_, model::ChoiceKey::KLENGTHUNITS, model::kFeet),
+  EXPECT_EQ(SelectChoice(session_, desktop_, model::ChoiceKey::KLENGTHUNITS,
+                         model::ListIndex(model::LengthUnit::kFeet)),
             ActionResult{});
   EXPECT_EQ(session_.computed_k_label, "2.83");
   EXPECT_EQ(SelectChoice(session_, desktop_, model::ChoiceKey::KLENGTHUNITS, 4),
             (ActionResult{Ending::kStopped, 1, "5 Invalid procedure call or argument"}));
-  EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS), model::kFeet);
+  EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS),
+            model::ListIndex(model::LengthUnit::kFeet));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"5 Invalid procedure call or argument"});
 }
 

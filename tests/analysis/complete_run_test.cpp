@@ -111,8 +111,8 @@ TEST_F(CompleteRunTest, IgnoredPointSurvivesLeavingAndEnteringThePanel) {
 }
 
 struct KTextCase {
-  int length_unit;
-  int time_unit;
+  model::LengthUnit length_unit;
+  model::TimeUnit time_unit;
   const char* label;
   const char* text;
 };
@@ -123,26 +123,29 @@ TEST_P(KDisplayTest, OneThousandthCmPerSecondInTheChosenUnits) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
   session.analysis.k_cm_per_s = 1e-3;
-  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, GetParam().length_unit);
-  model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, GetParam().time_unit);
+  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(GetParam().length_unit));
+  model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS,
+                      model::ListIndex(GetParam().time_unit));
   EXPECT_EQ(session.computed_k_label, GetParam().label);
   EXPECT_EQ(model::ConductivityText(session.record, 1e-3), GetParam().text);
   EXPECT_FALSE(desktop.Waiting());
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, KDisplayTest,
-                         ::testing::Values(KTextCase{model::kMetres, model::kDays, "0.864",
-                                                     "Hydraulic Conductivity: 0.864 m/day"},
-                                           KTextCase{model::kFeet, model::kMinutes, "0.00197",
-                                                     "Hydraulic Conductivity: 0.00197 ft/min"},
-                                           KTextCase{model::kCentimetres, model::kSeconds,
-                                                     "1.00e-3",
-                                                     "Hydraulic Conductivity: 1.00e-3 cm/sec"}));
+INSTANTIATE_TEST_SUITE_P(
+    Units, KDisplayTest,
+    ::testing::Values(KTextCase{model::LengthUnit::kMetres, model::TimeUnit::kDays, "0.864",
+                                "Hydraulic Conductivity: 0.864 m/day"},
+                      KTextCase{model::LengthUnit::kFeet, model::TimeUnit::kMinutes, "0.00197",
+                                "Hydraulic Conductivity: 0.00197 ft/min"},
+                      KTextCase{model::LengthUnit::kCentimetres, model::TimeUnit::kSeconds,
+                                "1.00e-3", "Hydraulic Conductivity: 1.00e-3 cm/sec"}));
 
 TEST(KDisplayBeforeAnyRunTest, ShowsZero) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
-  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, model::kFeet);
+  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet));
   EXPECT_EQ(session.computed_k_label, "0.00e+0");
 }
 

@@ -22,7 +22,7 @@ TEST(BatchOptionsTest, ReadsEveryOptionInEitherForm) {
   ASSERT_EQ(parsed.action, Action::kRun) << parsed.error;
   const BatchOptions& options = parsed.options;
   EXPECT_TRUE(options.json);
-  EXPECT_EQ(options.k_units, (KUnits{model::kFeet, model::kMinutes}));
+  EXPECT_EQ(options.k_units, (KUnits{model::LengthUnit::kFeet, model::TimeUnit::kMinutes}));
   EXPECT_EQ(options.results_path, "r.res");
   EXPECT_EQ(options.plot_path, "p.svg");
   EXPECT_EQ(options.save_path, "s.qz2");
@@ -77,9 +77,10 @@ TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
 }
 
 TEST(BatchOptionsTest, KUnitsUseTheNamesOfTheUnitLists) {
-  EXPECT_EQ(ParseKUnits("m/day"), (KUnits{model::kMetres, model::kDays}));
-  EXPECT_EQ(ParseKUnits("in/sec"), (KUnits{model::kInches, model::kSeconds}));
-  EXPECT_EQ(ParseKUnits("cm/hr"), (KUnits{model::kCentimetres, model::kHours}));
+  EXPECT_EQ(ParseKUnits("m/day"), (KUnits{model::LengthUnit::kMetres, model::TimeUnit::kDays}));
+  EXPECT_EQ(ParseKUnits("in/sec"), (KUnits{model::LengthUnit::kInches, model::TimeUnit::kSeconds}));
+  EXPECT_EQ(ParseKUnits("cm/hr"),
+            (KUnits{model::LengthUnit::kCentimetres, model::TimeUnit::kHours}));
   for (const char* bad : {"", "m", "m/", "/day", "m/d", "M/day", "m/day/", "ft /day", "m\\day"}) {
     EXPECT_FALSE(ParseKUnits(bad)) << bad;
   }

@@ -18,8 +18,8 @@ model::RecoveryTable TableOf(int method, int test_type, double preslug,
   model::RecoveryTable table;
   table.method = method;
   table.test_type = test_type;
-  table.time_unit = model::kSeconds;
-  table.level_unit = model::kFeet;
+  table.time_unit = model::TimeUnit::kSeconds;
+  table.level_unit = model::LengthUnit::kFeet;
   table.preslug_value = preslug;
   double time = 0;
   for (double reading : readings) {
@@ -100,7 +100,7 @@ TEST(ComputeChangeInHead, TimesInSecondsAndYInCentimetres) {
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table =
       TableOf(model::kChangeInHead, model::kFallingHead, 0, {2.5, -1});
-  table.time_unit = model::kMinutes;
+  table.time_unit = model::TimeUnit::kMinutes;
   table.points[0].time = 1.5;
   table.points[1].time = 2;
   ASSERT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
@@ -128,14 +128,14 @@ TEST(ComputeChangeInHead, OverflowIsAFaultWithFlag1) {
     const char* label;
     double preslug;
     std::vector<double> readings;
-    int time_unit;
+    model::TimeUnit time_unit;
     double last_time;
   };
   const std::vector<Case> cases{
-      {"Y beyond single", 0, {1e300}, model::kSeconds, 0},
-      {"Y beyond double", 1.7e308, {-1.7e308}, model::kSeconds, 0},
-      {"after a Y warning", 0, {0, 1e300}, model::kSeconds, 0},
-      {"time in seconds", 0, {1}, model::kDays, 1e305}};
+      {"Y beyond single", 0, {1e300}, model::TimeUnit::kSeconds, 0},
+      {"Y beyond double", 1.7e308, {-1.7e308}, model::TimeUnit::kSeconds, 0},
+      {"after a Y warning", 0, {0, 1e300}, model::TimeUnit::kSeconds, 0},
+      {"time in seconds", 0, {1}, model::TimeUnit::kDays, 1e305}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     toolkit::HeadlessDesktop desktop;

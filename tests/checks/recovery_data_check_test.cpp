@@ -32,13 +32,14 @@ class RecoveryDataCheck : public ::testing::Test {
 
 TEST_F(RecoveryDataCheck, KeepsSettingsAndReadings) {
   session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) = model::kFallingHead;
-  session_.record.Choice(model::ChoiceKey::WATERUNITS) = model::kMetres;
+  session_.record.Choice(model::ChoiceKey::WATERUNITS) =
+      model::ListIndex(model::LengthUnit::kMetres);
   ASSERT_EQ(Check(), model::Outcome{});
   const model::RecoveryTable& t = Table();
   EXPECT_EQ(t.method, model::kDepth);
   EXPECT_EQ(t.test_type, model::kFallingHead);
-  EXPECT_EQ(t.time_unit, model::kMinutes);
-  EXPECT_EQ(t.level_unit, model::kMetres);
+  EXPECT_EQ(t.time_unit, model::TimeUnit::kMinutes);
+  EXPECT_EQ(t.level_unit, model::LengthUnit::kMetres);
   EXPECT_EQ(t.preslug_text, "10");
   EXPECT_EQ(t.preslug_value, 10);
   ASSERT_EQ(t.points.size(), 3u);

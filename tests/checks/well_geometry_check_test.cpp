@@ -31,8 +31,8 @@ class WellGeometryCheck : public ::testing::Test {
 TEST_F(WellGeometryCheck, ConvertsTheWorkedExample) {
   ASSERT_EQ(Check(), model::Outcome{});
   const model::GeometryValues& v = Values();
-  EXPECT_EQ(v.vertical_unit, model::kFeet);
-  EXPECT_EQ(v.radial_unit, model::kInches);
+  EXPECT_EQ(v.vertical_unit, model::LengthUnit::kFeet);
+  EXPECT_EQ(v.radial_unit, model::LengthUnit::kInches);
   EXPECT_EQ(v.h_text, "20");
   EXPECT_EQ(v.h, 20);
   EXPECT_DOUBLE_EQ(v.h_cm, 609.6);
@@ -82,12 +82,14 @@ TEST_F(WellGeometryCheck, ConvertsEvenWhenARelationFails) {
   Field(TextKey::LW) = "12";
   Field(TextKey::DC) = "10";
   Field(TextKey::DP) = "50";
-  session_.record.Choice(model::ChoiceKey::VERMEASUNITS) = model::kMetres;
-  session_.record.Choice(model::ChoiceKey::RADMEASUNITS) = model::kCentimetres;
+  session_.record.Choice(model::ChoiceKey::VERMEASUNITS) =
+      model::ListIndex(model::LengthUnit::kMetres);
+  session_.record.Choice(model::ChoiceKey::RADMEASUNITS) =
+      model::ListIndex(model::LengthUnit::kCentimetres);
   EXPECT_EQ(Check().message,
             "Well Geometry: dc must be <= dw, well casing diameter must be <= well borehole "
             "diameter.");
-  EXPECT_EQ(Values().vertical_unit, model::kMetres);
+  EXPECT_EQ(Values().vertical_unit, model::LengthUnit::kMetres);
   EXPECT_EQ(Values().h_cm, 1000);
   EXPECT_EQ(Values().lw_cm, 1200);
   EXPECT_EQ(Values().rw_cm, 4);

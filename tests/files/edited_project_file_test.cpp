@@ -88,58 +88,70 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const model::Session& s) {
                          EXPECT_EQ(s.record.Text(TextKey::SITENAME), "Acme");
                          EXPECT_EQ(s.record.Text(TextKey::H), "12");
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS), model::kMinutes);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::KLENGTHUNITS), model::kInches);
+                         EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS),
+                                   model::ListIndex(model::TimeUnit::kMinutes));
+                         EXPECT_EQ(s.record.Choice(ChoiceKey::KLENGTHUNITS),
+                                   model::ListIndex(model::LengthUnit::kInches));
                          EXPECT_EQ(s.record.Text(TextKey::TITLE2), "t");
                        }},
-        EditedFileCase{"SiteIdAndWellIdKeysOnlyExactly",
-                       Lines({"\"SITEID\",\"sitename\",\"lower\"", "\"SITEID\",\" SITENAME\",\"blank\"",
-                              "\"WELLID\",\"WellLabel\",\"mixed\"", "\"SITEID\",\"WELLLABEL\",\"other\"",
-                              "\"WELLID\",\"TESTDATE\",\"01/02/2024\""}),
-                       {},
-                       [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Text(TextKey::SITENAME), "");
-                         EXPECT_EQ(s.record.Text(TextKey::WELLLABEL), "");
-                         EXPECT_EQ(s.record.Text(TextKey::TESTDATE), "01/02/2024");
-                       }},
-        EditedFileCase{"TrimmedAndUntrimmedValues",
-                       Lines({"\"SITEID\",\"SITENAME\",\"  Acme  \"", "\"WELLID\",\"TESTBY1\",\" x \"",
-                              "\"WELLGEO\",\"H\",\"  12 \"", "\"RECDATA\",\"PRESLUG\",\" 9 \"",
-                              "\"RECDATA\",\"DATAPOINT\",\" 1 \",\" 2 \"", "\"LSWEIGHT\",\" 12 \"",
-                              "\"PLOTINFO\",\"TITLE1\",\" t \""}),
-                       {},
-                       [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Text(TextKey::SITENAME), "  Acme  ");
-                         EXPECT_EQ(s.record.Text(TextKey::TESTBY1), " x ");
-                         EXPECT_EQ(s.record.Text(TextKey::H), "12");
-                         EXPECT_EQ(s.record.Text(TextKey::PRESLUG), "9");
-                         EXPECT_EQ(Readings(s), (Rows{{"1", "2"}}));
-                         EXPECT_EQ(s.record.ignore_list, std::vector<std::string>{" 12 "});
-                         EXPECT_EQ(s.record.Text(TextKey::TITLE1), " t ");
-                       }},
+        EditedFileCase{
+            "SiteIdAndWellIdKeysOnlyExactly",
+            Lines({"\"SITEID\",\"sitename\",\"lower\"", "\"SITEID\",\" SITENAME\",\"blank\"",
+                   "\"WELLID\",\"WellLabel\",\"mixed\"", "\"SITEID\",\"WELLLABEL\",\"other\"",
+                   "\"WELLID\",\"TESTDATE\",\"01/02/2024\""}),
+            {},
+            [](const model::Session& s) {
+              EXPECT_EQ(s.record.Text(TextKey::SITENAME), "");
+              EXPECT_EQ(s.record.Text(TextKey::WELLLABEL), "");
+              EXPECT_EQ(s.record.Text(TextKey::TESTDATE), "01/02/2024");
+            }},
+        EditedFileCase{
+            "TrimmedAndUntrimmedValues",
+            Lines({"\"SITEID\",\"SITENAME\",\"  Acme  \"", "\"WELLID\",\"TESTBY1\",\" x \"",
+                   "\"WELLGEO\",\"H\",\"  12 \"", "\"RECDATA\",\"PRESLUG\",\" 9 \"",
+                   "\"RECDATA\",\"DATAPOINT\",\" 1 \",\" 2 \"", "\"LSWEIGHT\",\" 12 \"",
+                   "\"PLOTINFO\",\"TITLE1\",\" t \""}),
+            {},
+            [](const model::Session& s) {
+              EXPECT_EQ(s.record.Text(TextKey::SITENAME), "  Acme  ");
+              EXPECT_EQ(s.record.Text(TextKey::TESTBY1), " x ");
+              EXPECT_EQ(s.record.Text(TextKey::H), "12");
+              EXPECT_EQ(s.record.Text(TextKey::PRESLUG), "9");
+              EXPECT_EQ(Readings(s), (Rows{{"1", "2"}}));
+              EXPECT_EQ(s.record.ignore_list, std::vector<std::string>{" 12 "});
+              EXPECT_EQ(s.record.Text(TextKey::TITLE1), " t ");
+            }},
         PictureCase("PictureZero", "0", 1), PictureCase("PictureOne", "1", 1),
         PictureCase("PictureSeven", "7", 1), PictureCase("PictureTwo", "2", 2),
-        EditedFileCase{"OnlyTheIndexOfAUnitRecordCounts",
-                       Lines({"\"WELLGEO\",\"VERMEASUNITS\",\"ft\",0", "\"RECDATA\",\"WATERUNITS\",\"\",2",
-                              "\"PLOTINFO\",\"KTIMEUNITS\",1", "\"PLOTINFO\",\"KLENGTHUNITS\",1"}),
-                       {},
-                       [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::VERMEASUNITS), model::kInches);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS), model::kCentimetres);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS), model::kMinutes);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::KLENGTHUNITS), model::kFeet);
-                       }},
+        EditedFileCase{
+            "OnlyTheIndexOfAUnitRecordCounts",
+            Lines({"\"WELLGEO\",\"VERMEASUNITS\",\"ft\",0", "\"RECDATA\",\"WATERUNITS\",\"\",2",
+                   "\"PLOTINFO\",\"KTIMEUNITS\",1", "\"PLOTINFO\",\"KLENGTHUNITS\",1"}),
+            {},
+            [](const model::Session& s) {
+              EXPECT_EQ(s.record.Choice(ChoiceKey::VERMEASUNITS),
+                        model::ListIndex(model::LengthUnit::kInches));
+              EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS),
+                        model::ListIndex(model::LengthUnit::kCentimetres));
+              EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS),
+                        model::ListIndex(model::TimeUnit::kMinutes));
+              EXPECT_EQ(s.record.Choice(ChoiceKey::KLENGTHUNITS),
+                        model::ListIndex(model::LengthUnit::kFeet));
+            }},
         // The index is taken for the name, the next record's first field for
         // the index: one fault, and the rest of that record is stray.
-        EditedFileCase{"UnitRecordWithOnlyAnIndex",
-                       Lines({"\"WELLGEO\",\"VERMEASUNITS\",2", "\"WELLGEO\",\"RADMEASUNITS\",\"cm\",2",
-                              "\"SITEID\",\"SITENAME\",\"after\""}),
-                       {kTypeMismatch},
-                       [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::VERMEASUNITS), model::kFeet);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::RADMEASUNITS), model::kInches);
-                         EXPECT_EQ(s.record.Text(TextKey::SITENAME), "after");
-                       }},
+        EditedFileCase{
+            "UnitRecordWithOnlyAnIndex",
+            Lines({"\"WELLGEO\",\"VERMEASUNITS\",2", "\"WELLGEO\",\"RADMEASUNITS\",\"cm\",2",
+                   "\"SITEID\",\"SITENAME\",\"after\""}),
+            {kTypeMismatch},
+            [](const model::Session& s) {
+              EXPECT_EQ(s.record.Choice(ChoiceKey::VERMEASUNITS),
+                        model::ListIndex(model::LengthUnit::kFeet));
+              EXPECT_EQ(s.record.Choice(ChoiceKey::RADMEASUNITS),
+                        model::ListIndex(model::LengthUnit::kInches));
+              EXPECT_EQ(s.record.Text(TextKey::SITENAME), "after");
+            }},
         EditedFileCase{"NoEndOfFileRecordAndNoLastLineEnd",
                        "\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"\r\n\"SITEID\",\"SITENAME\",\"Acme\"",
                        {},
@@ -147,25 +159,28 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(s.record.Text(TextKey::SITENAME), "Acme");
                          EXPECT_EQ(Readings(s), (Rows{{"1", "2"}}));
                        }},
-        EditedFileCase{"CutInsideARecord",
-                       "\"SITEID\",\"SITENAME\",\"Acme\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"\r\n"
-                       "\"WELLGEO\",\"H\",",
-                       {kPastEnd},
-                       [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Text(TextKey::SITENAME), "Acme");
-                         EXPECT_EQ(Readings(s), (Rows{{"1", "2"}}));
-                         EXPECT_EQ(s.record.Text(TextKey::H), "");
-                       }},
+        EditedFileCase{
+            "CutInsideARecord",
+            "\"SITEID\",\"SITENAME\",\"Acme\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"\r\n"
+            "\"WELLGEO\",\"H\",",
+            {kPastEnd},
+            [](const model::Session& s) {
+              EXPECT_EQ(s.record.Text(TextKey::SITENAME), "Acme");
+              EXPECT_EQ(Readings(s), (Rows{{"1", "2"}}));
+              EXPECT_EQ(s.record.Text(TextKey::H), "");
+            }},
         EditedFileCase{"CutInsideAReading",
                        "\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"\r\n\"RECDATA\",\"DATAPOINT\",\"3\",",
                        {kPastEnd},
                        [](const model::Session& s) {
                          EXPECT_EQ(Readings(s), (Rows{{"1", "2"}, {"3", ""}}));
                        }},
-        EditedFileCase{"CutBeforeANumber", "\"PLOTINFO\",\"KTIMEUNITS\",\r\n",
+        EditedFileCase{"CutBeforeANumber",
+                       "\"PLOTINFO\",\"KTIMEUNITS\",\r\n",
                        {kPastEnd},
                        [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS), model::kDays);
+                         EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS),
+                                   model::ListIndex(model::TimeUnit::kDays));
                        }},
         EditedFileCase{"StrayFieldsAndUnknownKeysPassSilently",
                        Lines({"\"SITEID\",\"BOGUS\",\"x\"", "\"NOTASECTION\",\"H\",\"5\"",
@@ -185,30 +200,35 @@ INSTANTIATE_TEST_SUITE_P(
                        {kTypeMismatch, kTypeMismatch},
                        [](const model::Session& s) {
                          EXPECT_EQ(s.record.Choice(ChoiceKey::PICSELECT), 1);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS), model::kDays);
+                         EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS),
+                                   model::ListIndex(model::TimeUnit::kDays));
                          EXPECT_EQ(s.record.Text(TextKey::SITENAME), "after");
                        }},
-        EditedFileCase{"ListIndexOutsideItsList",
-                       Lines({"\"RECDATA\",\"TIMEUNITS\",\"sec\",4", "\"RECDATA\",\"SLUGTESTTYPE\",\"x\",-2",
-                              "\"RECDATA\",\"WATERUNITS\",\"cm\",2"}),
-                       {kOutsideList, kOutsideList},
-                       [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS), model::kSeconds);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::SLUGTESTTYPE), model::kRisingHead);
-                         EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS), model::kCentimetres);
-                       }},
-        EditedFileCase{"LastValueWinsWhileReadingsAndIgnoredPointsAccumulate",
-                       Lines({"\"SITEID\",\"SITENAME\",\"first\"", "\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"",
-                              "\"LSWEIGHT\",\"12\"", "\"SITEID\",\"SITENAME\",\"second\"",
-                              "\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"", "\"LSWEIGHT\",\"12\"",
-                              "\"PLOTINFO\",\"TITLE0\",\"a\"", "\"PLOTINFO\",\"TITLE0\",\"b\""}),
-                       {},
-                       [](const model::Session& s) {
-                         EXPECT_EQ(s.record.Text(TextKey::SITENAME), "second");
-                         EXPECT_EQ(Readings(s), (Rows{{"1", "2"}, {"1", "2"}}));
-                         EXPECT_EQ(s.record.ignore_list, (std::vector<std::string>{"12", "12"}));
-                         EXPECT_EQ(s.record.Text(TextKey::TITLE0), "b");
-                       }},
+        EditedFileCase{
+            "ListIndexOutsideItsList",
+            Lines({"\"RECDATA\",\"TIMEUNITS\",\"sec\",4", "\"RECDATA\",\"SLUGTESTTYPE\",\"x\",-2",
+                   "\"RECDATA\",\"WATERUNITS\",\"cm\",2"}),
+            {kOutsideList, kOutsideList},
+            [](const model::Session& s) {
+              EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS),
+                        model::ListIndex(model::TimeUnit::kSeconds));
+              EXPECT_EQ(s.record.Choice(ChoiceKey::SLUGTESTTYPE), model::kRisingHead);
+              EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS),
+                        model::ListIndex(model::LengthUnit::kCentimetres));
+            }},
+        EditedFileCase{
+            "LastValueWinsWhileReadingsAndIgnoredPointsAccumulate",
+            Lines({"\"SITEID\",\"SITENAME\",\"first\"", "\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"",
+                   "\"LSWEIGHT\",\"12\"", "\"SITEID\",\"SITENAME\",\"second\"",
+                   "\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"", "\"LSWEIGHT\",\"12\"",
+                   "\"PLOTINFO\",\"TITLE0\",\"a\"", "\"PLOTINFO\",\"TITLE0\",\"b\""}),
+            {},
+            [](const model::Session& s) {
+              EXPECT_EQ(s.record.Text(TextKey::SITENAME), "second");
+              EXPECT_EQ(Readings(s), (Rows{{"1", "2"}, {"1", "2"}}));
+              EXPECT_EQ(s.record.ignore_list, (std::vector<std::string>{"12", "12"}));
+              EXPECT_EQ(s.record.Text(TextKey::TITLE0), "b");
+            }},
         EditedFileCase{"QuotesInsideValues",
                        Lines({"\"SITEID\",\"SITENAME\",\"say \"\"hi\"\"\"",
                               "\"SITEID\",\"RPNAME\",\"Acme\"Co,\"stray\""}),

@@ -65,23 +65,24 @@ void ExpectUntouched(const model::Session& s) {
 }
 
 void ExpectFixedSettings(const model::Session& s) {
-  EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS), model::kDays);
-  EXPECT_EQ(s.record.Choice(ChoiceKey::KLENGTHUNITS), model::kMetres);
+  EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS), model::ListIndex(model::TimeUnit::kDays));
+  EXPECT_EQ(s.record.Choice(ChoiceKey::KLENGTHUNITS), model::ListIndex(model::LengthUnit::kMetres));
   EXPECT_EQ(s.record.Choice(ChoiceKey::HEADMEASMETHOD), model::kChangeInHead);
   EXPECT_EQ(s.record.Choice(ChoiceKey::SLUGTESTTYPE), model::kRisingHead);
   EXPECT_EQ(s.record.Text(TextKey::PRESLUG), "");
   EXPECT_EQ(s.record.Text(TextKey::SITENAME), "");
 }
 
-OpenCase UnitCase(const char* name, const char* heading, int time_unit, int length_unit) {
+OpenCase UnitCase(const char* name, const char* heading, model::TimeUnit time_unit,
+                  model::LengthUnit length_unit) {
   return {name,
           InputFile(std::string("1 1 1 1 1 1\r\n\r\n0\r\n") + heading + "\r\n"),
           {},
           [=](const model::Session& s) {
-            EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS), time_unit);
-            EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS), length_unit);
-            EXPECT_EQ(s.record.Choice(ChoiceKey::VERMEASUNITS), length_unit);
-            EXPECT_EQ(s.record.Choice(ChoiceKey::RADMEASUNITS), length_unit);
+            EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS), model::ListIndex(time_unit));
+            EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS), model::ListIndex(length_unit));
+            EXPECT_EQ(s.record.Choice(ChoiceKey::VERMEASUNITS), model::ListIndex(length_unit));
+            EXPECT_EQ(s.record.Choice(ChoiceKey::RADMEASUNITS), model::ListIndex(length_unit));
             ExpectFixedSettings(s);
           }};
 }
@@ -116,7 +117,9 @@ TEST_P(InputFileOpeningTest, OpensAsTheLayoutSays) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputFileOpeningTest,
     ::testing::Values(
-        OpenCase{"EveryPartOfAnOlderInputFile", InputFile(kReadings), {},
+        OpenCase{"EveryPartOfAnOlderInputFile",
+                 InputFile(kReadings),
+                 {},
                  [](const model::Session& s) {
                    EXPECT_EQ(s.record.Text(TextKey::TITLE0), "Slug test title");
                    EXPECT_EQ(s.record.Text(TextKey::RPNAME), "Client Name");
@@ -128,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(s.record.Text(TextKey::DC), "0.166");
                    EXPECT_EQ(s.record.Text(TextKey::DW), "0.5");
                    EXPECT_EQ(s.record.Text(TextKey::DP), "30");
-                   EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS), model::kMinutes);
-                   EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS), model::kFeet);
+                   EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS),
+                             model::ListIndex(model::TimeUnit::kMinutes));
+                   EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS),
+                             model::ListIndex(model::LengthUnit::kFeet));
                    ExpectFixedSettings(s);
                    EXPECT_EQ(Readings(s),
                              (Rows{{"1E-05", "1.5"}, {"1", "1.2"}, {"2", "0.9"}, {"3", "0.5"}}));
@@ -147,31 +152,46 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(Readings(s), (Rows{{"1", "2"}, {"3", "4"}}));
                    EXPECT_TRUE(s.record.ignore_list.empty());
                  }},
-        OpenCase{"NoReadings", InputFile("1 2 3 4 5 0\r\n\r\n0\r\nTime Y W\r\n"), {},
+        OpenCase{"NoReadings",
+                 InputFile("1 2 3 4 5 0\r\n\r\n0\r\nTime Y W\r\n"),
+                 {},
                  [](const model::Session& s) {
                    EXPECT_EQ(s.record.ReadingRows(), 50);
                    EXPECT_TRUE(Readings(s).empty());
                    EXPECT_EQ(s.record.readings.Cell(50, 0), "50");
                    EXPECT_EQ(s.record.Text(TextKey::DP), "0");
                  }},
-        UnitCase("MarksInAnyCase", "t (Min) y (FT)", model::kMinutes, model::kFeet),
-        UnitCase("NoMarksGiveSecondsAndFeet", "time  level", model::kSeconds, model::kFeet),
-        UnitCase("HoursAndCentimetres", "(hr) (CM)", model::kHours, model::kCentimetres),
-        UnitCase("DaysAndMetres", "(day) (m)", model::kDays, model::kMetres),
-        UnitCase("FeetIsTestedBeforeInches", "(in) (ft) (day) (sec)", model::kSeconds, model::kFeet),
-        UnitCase("InchesBeforeMetres", "(m) (in)", model::kSeconds, model::kInches),
-        OpenCase{"LeInOtherCases", InputFile("1 1 1 1 1 1\r\n\r\n0\r\n\r\n", "H LE Lw"), {},
+        UnitCase("MarksInAnyCase", "t (Min) y (FT)", model::TimeUnit::kMinutes,
+                 model::LengthUnit::kFeet),
+        UnitCase("NoMarksGiveSecondsAndFeet", "time  level", model::TimeUnit::kSeconds,
+                 model::LengthUnit::kFeet),
+        UnitCase("HoursAndCentimetres", "(hr) (CM)", model::TimeUnit::kHours,
+                 model::LengthUnit::kCentimetres),
+        UnitCase("DaysAndMetres", "(day) (m)", model::TimeUnit::kDays, model::LengthUnit::kMetres),
+        UnitCase("FeetIsTestedBeforeInches", "(in) (ft) (day) (sec)", model::TimeUnit::kSeconds,
+                 model::LengthUnit::kFeet),
+        UnitCase("InchesBeforeMetres", "(m) (in)", model::TimeUnit::kSeconds,
+                 model::LengthUnit::kInches),
+        OpenCase{"LeInOtherCases",
+                 InputFile("1 1 1 1 1 1\r\n\r\n0\r\n\r\n", "H LE Lw"),
+                 {},
                  [](const model::Session& s) { EXPECT_EQ(s.record.Text(TextKey::H), "1"); }},
         OpenCase{"LineFiveStartingWithLeIsNotRecognised",
-                 InputFile("1 1 1 1 1 1\r\n\r\n0\r\n\r\n", "Le H Lw"), {kNotRecognised},
+                 InputFile("1 1 1 1 1 1\r\n\r\n0\r\n\r\n", "Le H Lw"),
+                 {kNotRecognised},
                  ExpectUntouched},
         OpenCase{"LineFiveWithoutLeIsNotRecognised",
-                 InputFile("1 1 1 1 1 1\r\n", "H Lw rc"), {kNotRecognised}, ExpectUntouched},
-        OpenCase{"FourLinesAreNotRecognised", "a\r\nb\r\nc\r\n Le \r\n", {kNotRecognised},
+                 InputFile("1 1 1 1 1 1\r\n", "H Lw rc"),
+                 {kNotRecognised},
+                 ExpectUntouched},
+        OpenCase{"FourLinesAreNotRecognised",
+                 "a\r\nb\r\nc\r\n Le \r\n",
+                 {kNotRecognised},
                  ExpectUntouched},
         OpenCase{"EmptyFileIsNotRecognised", "", {kNotRecognised}, ExpectUntouched},
         OpenCase{"MagicTextInLowerCaseAmidOtherText",
-                 "junk quenzo project file junk\r\n\"SITEID\",\"SITENAME\",\"project\"\r\n", {},
+                 "junk quenzo project file junk\r\n\"SITEID\",\"SITENAME\",\"project\"\r\n",
+                 {},
                  [](const model::Session& s) {
                    EXPECT_EQ(s.record.Text(TextKey::SITENAME), "project");
                  }},
@@ -180,12 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"62 Input past end of file"},
                  [](const model::Session& s) {
                    EXPECT_EQ(s.record.Text(TextKey::DW), "0.5");
-                   EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS), model::kMinutes);
+                   EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS),
+                             model::ListIndex(model::TimeUnit::kMinutes));
                    EXPECT_TRUE(Readings(s).empty());
                    EXPECT_EQ(s.record.ReadingRows(), 50);
                    EXPECT_TRUE(s.record.ignore_list.empty());
                  }},
-        OpenCase{"NonNumericGeometryValue", InputFile("10 5 eight 1 1 1\r\n"),
+        OpenCase{"NonNumericGeometryValue",
+                 InputFile("10 5 eight 1 1 1\r\n"),
                  {"13 Type mismatch"},
                  [](const model::Session& s) {
                    EXPECT_EQ(s.record.Text(TextKey::H), "");

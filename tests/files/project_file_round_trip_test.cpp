@@ -70,15 +70,21 @@ void FillEveryField(model::Session& session, toolkit::Desktop& desktop) {
       {TextKey::TITLE2, "Cost €5 — «draft»"},
   };
   for (const auto& [key, text] : texts) record.Text(key) = text;
-  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, model::kFeet);
-  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, model::kInches);
+  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet));
+  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kInches));
   model::SelectChoice(session, desktop, ChoiceKey::PICSELECT, 2);
-  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, model::kMinutes);
-  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS, model::kMetres);
+  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kMinutes));
+  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS,
+                      model::ListIndex(model::LengthUnit::kMetres));
   model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, model::kHead);
   model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, model::kFallingHead);
-  model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, model::kHours);
-  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, model::kCentimetres);
+  model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kHours));
+  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(model::LengthUnit::kCentimetres));
   const Rows rows{{"0.5", "12"}, {"", ""},       {" 1 ", "11.5"}, {"1.5", ""},
                   {"  ", " "},   {"", "10.75"}, {"2", "10.5"}};
   for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {

@@ -43,8 +43,8 @@ TEST_F(GridHeadingsTest, TheResetLabelsEveryGridWithTheDefaultUnits) {
 TEST_F(GridHeadingsTest, UnitAndMethodChoicesRelabelAndKeepTheReadings) {
   ResetProject(session_, desktop_);
   session_.record.readings.SetCell(1, kReadingTimeColumn, "0.5");
-  Select(ChoiceKey::TIMEUNITS, kMinutes);
-  Select(ChoiceKey::WATERUNITS, kMetres);
+  Select(ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kMinutes));
+  Select(ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kMetres));
   Select(ChoiceKey::HEADMEASMETHOD, kHead);
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingTimeColumn), "Time\r\n(min)");
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nH   (m)");

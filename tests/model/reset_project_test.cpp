@@ -50,15 +50,15 @@ TEST_F(ResetProjectTest, KeepsOnlyTheConsultantFieldsAndSetsTheDefaults) {
       EXPECT_EQ(record.Text(key), "") << KeyName(key);
     }
   }
-  EXPECT_EQ(record.Choice(ChoiceKey::VERMEASUNITS), kFeet);
-  EXPECT_EQ(record.Choice(ChoiceKey::RADMEASUNITS), kInches);
+  EXPECT_EQ(record.Choice(ChoiceKey::VERMEASUNITS), ListIndex(LengthUnit::kFeet));
+  EXPECT_EQ(record.Choice(ChoiceKey::RADMEASUNITS), ListIndex(LengthUnit::kInches));
   EXPECT_EQ(record.Choice(ChoiceKey::PICSELECT), 1);
-  EXPECT_EQ(record.Choice(ChoiceKey::WATERUNITS), kFeet);
-  EXPECT_EQ(record.Choice(ChoiceKey::TIMEUNITS), kSeconds);
+  EXPECT_EQ(record.Choice(ChoiceKey::WATERUNITS), ListIndex(LengthUnit::kFeet));
+  EXPECT_EQ(record.Choice(ChoiceKey::TIMEUNITS), ListIndex(TimeUnit::kSeconds));
   EXPECT_EQ(record.Choice(ChoiceKey::HEADMEASMETHOD), kDepth);
   EXPECT_EQ(record.Choice(ChoiceKey::SLUGTESTTYPE), kRisingHead);
-  EXPECT_EQ(record.Choice(ChoiceKey::KLENGTHUNITS), kMetres);
-  EXPECT_EQ(record.Choice(ChoiceKey::KTIMEUNITS), kDays);
+  EXPECT_EQ(record.Choice(ChoiceKey::KLENGTHUNITS), ListIndex(LengthUnit::kMetres));
+  EXPECT_EQ(record.Choice(ChoiceKey::KTIMEUNITS), ListIndex(TimeUnit::kDays));
   EXPECT_TRUE(record.ignore_list.empty());
   EXPECT_TRUE(desktop_.Messages().empty());
 }
@@ -114,8 +114,8 @@ TEST(SelectChoiceTest, AKUnitRedisplaysTheKOfTheLastRun) {
   toolkit::HeadlessDesktop desktop;
   ResetProject(session, desktop);
   session.analysis.k_cm_per_s = 1e-3;
-  SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, kFeet);
-  SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, kMinutes);
+  SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kFeet));
+  SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kMinutes));
   EXPECT_EQ(session.computed_k_label, "0.00197");
   EXPECT_FALSE(desktop.Waiting());
 }

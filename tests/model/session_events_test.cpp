@@ -98,8 +98,8 @@ TEST_F(SessionEventsTest, InsertingAThousandRowsIsOneEvent) {
 }
 
 TEST_F(SessionEventsTest, AChoiceReportsItsFieldAndWhatItRelabels) {
-  SelectChoice(session_, desktop_, ChoiceKey::WATERUNITS, kMetres);
-  SelectChoice(session_, desktop_, ChoiceKey::KTIMEUNITS, kSeconds);
+  SelectChoice(session_, desktop_, ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kMetres));
+  SelectChoice(session_, desktop_, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kSeconds));
   EXPECT_EQ(events_.fields, (std::vector<std::string>{"WATERUNITS", "KTIMEUNITS"}));
   EXPECT_EQ(events_.texts, (std::vector<toolkit::ShownText>{toolkit::ShownText::kReadingHeadings,
                                                             toolkit::ShownText::kPreSlugCaption,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/conductivity_display.h"
 #include "model/fault.h"
 #include "model/number_text.h"
@@ -19,18 +21,18 @@ TEST(UnitsTest, NamesAndFactorsOfEveryEntry) {
     double seconds;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {kInches, "in", 2.54, "sec", 1},
-           {kFeet, "ft", 30.48, "min", 60},
-           {kCentimetres, "cm", 1, "hr", 3600},
-           {kMetres, "m", 100, "day", 86400},
+           {ListIndex(LengthUnit::kInches), "in", 2.54, "sec", 1},
+           {ListIndex(LengthUnit::kFeet), "ft", 30.48, "min", 60},
+           {ListIndex(LengthUnit::kCentimetres), "cm", 1, "hr", 3600},
+           {ListIndex(LengthUnit::kMetres), "m", 100, "day", 86400},
        }) {
-    EXPECT_EQ(LengthUnitName(c.index), c.length_name);
-    EXPECT_EQ(CentimetresPerUnit(c.index), c.centimetres);
-    EXPECT_EQ(TimeUnitName(c.index), c.time_name);
-    EXPECT_EQ(SecondsPerUnit(c.index), c.seconds);
+    EXPECT_EQ(LengthUnitName(LengthUnitAt(c.index)), c.length_name);
+    EXPECT_EQ(CentimetresPerUnit(LengthUnitAt(c.index)), c.centimetres);
+    EXPECT_EQ(TimeUnitName(TimeUnitAt(c.index)), c.time_name);
+    EXPECT_EQ(SecondsPerUnit(TimeUnitAt(c.index)), c.seconds);
   }
-  EXPECT_EQ(ToCentimetres(2, kFeet), 60.96);
-  EXPECT_EQ(ToSeconds(1.5, kHours), 5400);
+  EXPECT_EQ(ToCentimetres(2, LengthUnit::kFeet), 60.96);
+  EXPECT_EQ(ToSeconds(1.5, TimeUnit::kHours), 5400);
 }
 
 // The reciprocal is formed first: for these values x / factor differs from
@@ -38,29 +40,34 @@ TEST(UnitsTest, NamesAndFactorsOfEveryEntry) {
 TEST(UnitsTest, FromCentimetresMultipliesByTheReciprocal) {
   struct Case {
     double centimetres;
-    int unit;
+    LengthUnit unit;
     double factor;
   };
-  for (const Case& c : std::initializer_list<Case>{
-           {351.375, kFeet, 30.48}, {7, kInches, 2.54}, {35, kMetres, 100}}) {
+  for (const Case& c : std::initializer_list<Case>{{351.375, LengthUnit::kFeet, 30.48},
+                                                   {7, LengthUnit::kInches, 2.54},
+                                                   {35, LengthUnit::kMetres, 100}}) {
     ASSERT_NE(c.centimetres / c.factor, c.centimetres * (1.0 / c.factor)) << c.centimetres;
     EXPECT_EQ(FromCentimetres(c.centimetres, c.unit), c.centimetres * (1.0 / c.factor))
         << c.centimetres;
   }
-  EXPECT_EQ(FromCentimetres(12.5, kCentimetres), 12.5);
+  EXPECT_EQ(FromCentimetres(12.5, LengthUnit::kCentimetres), 12.5);
 }
 
 // A list without a selection converts to 0; only naming its unit is a fault.
 TEST(UnitsTest, IndexOutsideTheListGivesFactorZeroAndNoName) {
-  for (const int index : {kNoSelection, kLengthUnitCount}) {
-    EXPECT_EQ(CentimetresPerUnit(index), 0.0);
-    EXPECT_EQ(SecondsPerUnit(index), 0.0);
-    EXPECT_EQ(ToCentimetres(5, index), 0.0);
-    EXPECT_EQ(ToSeconds(5, index), 0.0);
-    EXPECT_EQ(FromCentimetres(5, index), 0.0);
-    for (auto name_of : {LengthUnitName, TimeUnitName}) {
+  for (const int index : {kNoSelection, static_cast<int>(kLengthUnits.size())}) {
+    EXPECT_EQ(LengthUnitAt(index), std::nullopt);
+    EXPECT_EQ(TimeUnitAt(index), std::nullopt);
+    EXPECT_EQ(CentimetresPerUnit(LengthUnitAt(index)), 0.0);
+    EXPECT_EQ(SecondsPerUnit(TimeUnitAt(index)), 0.0);
+    EXPECT_EQ(ToCentimetres(5, LengthUnitAt(index)), 0.0);
+    EXPECT_EQ(ToSeconds(5, TimeUnitAt(index)), 0.0);
+    EXPECT_EQ(FromCentimetres(5, LengthUnitAt(index)), 0.0);
+    for (const auto& name_of : std::initializer_list<std::function<void()>>{
+             [index] { LengthUnitName(LengthUnitAt(index)); },
+             [index] { TimeUnitName(TimeUnitAt(index)); }}) {
       try {
-        name_of(index);
+        name_of();
         ADD_FAILURE() << "no fault for index " << index;
       } catch (const Fault& fault) {
         EXPECT_EQ(fault.code(), FaultCode::kSubscriptOutOfRange);
@@ -71,8 +78,8 @@ TEST(UnitsTest, IndexOutsideTheListGivesFactorZeroAndNoName) {
 
 TEST(UnitsTest, ConductivityInMetresPerDay) {
   ProjectRecord record;
-  record.Choice(ChoiceKey::KLENGTHUNITS) = kMetres;
-  record.Choice(ChoiceKey::KTIMEUNITS) = kDays;
+  record.Choice(ChoiceKey::KLENGTHUNITS) = ListIndex(LengthUnit::kMetres);
+  record.Choice(ChoiceKey::KTIMEUNITS) = ListIndex(TimeUnit::kDays);
   const double k = ConductivityInDisplayUnits(record, 1e-3);
   EXPECT_DOUBLE_EQ(k, 0.864);
   EXPECT_EQ(ResultText(k), "0.864");

@@ -13,23 +13,40 @@ void FillAnalysedRun(model::Session& session, toolkit::Desktop& desktop) {
   FillCompleteRun(session, desktop);
   model::AnalysisResult& analysis = session.analysis;
 
-  analysis.geometry = {.vertical_unit = model::kFeet, .radial_unit = model::kInches,
-                       .h_text = "20", .lw_text = "10", .le_text = "5",
-                       .h = 20, .lw = 10, .le = 5,
-                       .h_cm = 609.6, .lw_cm = 304.8, .le_cm = 152.4,
-                       .dw_text = "8", .dw = 8, .rw = 4, .rw_cm = 10.16,
-                       .dc_text = "2", .dc = 2, .rc = 1,
-                       .dpor_text = "0", .n = 0,
-                       .rc_effective = 1, .rc_effective_cm = 2.54};
+  analysis.geometry = {.vertical_unit = model::LengthUnit::kFeet,
+                       .radial_unit = model::LengthUnit::kInches,
+                       .h_text = "20",
+                       .lw_text = "10",
+                       .le_text = "5",
+                       .h = 20,
+                       .lw = 10,
+                       .le = 5,
+                       .h_cm = 609.6,
+                       .lw_cm = 304.8,
+                       .le_cm = 152.4,
+                       .dw_text = "8",
+                       .dw = 8,
+                       .rw = 4,
+                       .rw_cm = 10.16,
+                       .dc_text = "2",
+                       .dc = 2,
+                       .rc = 1,
+                       .dpor_text = "0",
+                       .n = 0,
+                       .rc_effective = 1,
+                       .rc_effective_cm = 2.54};
   analysis.factors = {.le_rw = 15, .le_rw_text = "15.0",
                       .a = 2, .b = 0.26914, .c = 1.25573,
                       .a_text = "2.0", .b_text = "0.269", .c_text = "1.26",
                       .ln_re_rw = 1.93134, .ln_re_rw_text = "1.93"};
 
   model::RecoveryTable& recovery = analysis.recovery;
-  recovery = {.method = model::kDepth, .test_type = model::kRisingHead,
-              .time_unit = model::kMinutes, .level_unit = model::kFeet,
-              .preslug_text = "10", .preslug_value = 10};
+  recovery = {.method = model::kDepth,
+              .test_type = model::kRisingHead,
+              .time_unit = model::TimeUnit::kMinutes,
+              .level_unit = model::LengthUnit::kFeet,
+              .preslug_text = "10",
+              .preslug_value = 10};
   struct Reading {
     const char* time_text;
     double time;

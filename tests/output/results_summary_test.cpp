@@ -73,8 +73,8 @@ TEST(ClearResultsSummaryTest, ClearedStateDiffersFromTheStartState) {
   summary.results_table.resize(3);
   summary.slope = -1;
   summary.k_value = 2;
-  summary.time_unit_index = 2;
-  summary.level_unit_index = 3;
+  summary.time_unit = model::TimeUnit::kHours;
+  summary.level_unit = model::LengthUnit::kMetres;
   summary.k_line = "Hydraulic Conductivity: 1.0 m/day";
   summary.recovery_header = "Recovery:D(ft)";
   summary.details_text = "old";
@@ -87,8 +87,8 @@ TEST(ClearResultsSummaryTest, ClearedStateDiffersFromTheStartState) {
   EXPECT_EQ(summary.x_max, 10);
   EXPECT_EQ(summary.slope, 0);
   EXPECT_EQ(summary.k_value, 0);
-  EXPECT_EQ(summary.time_unit_index, 0);
-  EXPECT_EQ(summary.level_unit_index, 0);
+  EXPECT_EQ(summary.time_unit, model::TimeUnit::kSeconds);
+  EXPECT_EQ(summary.level_unit, model::LengthUnit::kInches);
   EXPECT_EQ(summary.time_header, "Time ");
   EXPECT_EQ(summary.y_header, "Y");
   EXPECT_EQ(summary.fit_y_header, "Fit Y");
@@ -108,8 +108,8 @@ TEST_F(ResultsSummaryTest, WorkedExampleGivesEveryFieldAndLine) {
   EXPECT_DOUBLE_EQ(s.slope, std::log(0.5) / 30);
   EXPECT_DOUBLE_EQ(s.intercept, std::log(121.92));
   EXPECT_EQ(s.k_value, 9.4453e-4);
-  EXPECT_EQ(s.time_unit_index, model::kMinutes);
-  EXPECT_EQ(s.level_unit_index, model::kFeet);
+  EXPECT_EQ(s.time_unit, model::TimeUnit::kMinutes);
+  EXPECT_EQ(s.level_unit, model::LengthUnit::kFeet);
   EXPECT_EQ(s.slope_line, "Slope: -2.31e-2");
   EXPECT_EQ(s.intercept_line, "Intercept: 4.8");
   EXPECT_EQ(s.time_header, "Time (min)");
@@ -204,8 +204,10 @@ TEST_F(ResultsSummaryTest, RecoveryHeaderNeedsBothSelections) {
 
 TEST_F(ResultsSummaryTest, SnapshotIgnoresLaterChangesOfTheKUnits) {
   Build();
-  model::SelectChoice(session_, desktop_, ChoiceKey::KLENGTHUNITS, model::kCentimetres);
-  model::SelectChoice(session_, desktop_, ChoiceKey::KTIMEUNITS, model::kSeconds);
+  model::SelectChoice(session_, desktop_, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(model::LengthUnit::kCentimetres));
+  model::SelectChoice(session_, desktop_, ChoiceKey::KTIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kSeconds));
   EXPECT_EQ(session_.summary.k_line, "Hydraulic Conductivity: 0.816 m/day");
   EXPECT_EQ(session_.summary.details_text, kWorkedExampleDetails);
 }

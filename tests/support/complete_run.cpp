@@ -33,13 +33,17 @@ void FillCompleteRun(model::Session& session, toolkit::Desktop& desktop) {
   record.Text(TextKey::DW) = "8";
   record.Text(TextKey::DC) = "2";
   record.Text(TextKey::DP) = "0";
-  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, model::kFeet);
-  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, model::kInches);
+  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet));
+  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kInches));
   model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, model::kDepth);
   model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, model::kRisingHead);
   record.Text(TextKey::PRESLUG) = "10";
-  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS, model::kFeet);
-  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, model::kMinutes);
+  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet));
+  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kMinutes));
   SetReadings(session, {{"0.5", "12"}, {"1", "11"}, {"1.5", "10.5"}});
 }
 

@@ -154,7 +154,8 @@ TEST_F(MainFormTest, AKUnitChangeRedisplaysK) {
   QComboBox& length_units = Find<QComboBox>("CmboKLengthUnits");
   length_units.setFocus();
   QTest::keyClick(&length_units, Qt::Key_Up);
-  EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS), model::kCentimetres);
+  EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS),
+            model::ListIndex(model::LengthUnit::kCentimetres));
   EXPECT_EQ(k.text().toStdString(), "81.6");
 }
 

@@ -18,16 +18,19 @@ QStringList EntriesOf(model::ChoiceKey key) {
   const auto add = [&entries](int count, std::string_view (*name)(int)) {
     for (int index = 0; index < count; ++index) entries << FromUtf8(name(index));
   };
+  const auto add_units = [&entries](const auto& units, auto name) {
+    for (const auto unit : units) entries << FromUtf8(name(unit));
+  };
   switch (key) {
     case model::ChoiceKey::VERMEASUNITS:
     case model::ChoiceKey::RADMEASUNITS:
     case model::ChoiceKey::WATERUNITS:
     case model::ChoiceKey::KLENGTHUNITS:
-      add(model::kLengthUnitCount, model::LengthUnitName);
+      add_units(model::kLengthUnits, model::LengthUnitName);
       break;
     case model::ChoiceKey::TIMEUNITS:
     case model::ChoiceKey::KTIMEUNITS:
-      add(model::kTimeUnitCount, model::TimeUnitName);
+      add_units(model::kTimeUnits, model::TimeUnitName);
       break;
     case model::ChoiceKey::HEADMEASMETHOD:
       add(model::kMeasurementMethodCount, model::MeasurementMethodName);

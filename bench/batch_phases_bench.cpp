@@ -80,6 +80,8 @@ bool Failed(benchmark::State& state, const toolkit::HeadlessDesktop& desktop) {
 
 void BM_Open(benchmark::State& state) {
   toolkit::HeadlessDesktop desktop;
+  // The project is written before the clock starts.
+  if (Failed(state, desktop)) return;
   for (auto _ : state) {
     state.PauseTiming();
     auto session = std::make_unique<model::Session>();

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "model/fault.h"
@@ -229,6 +233,41 @@ TEST(GeneralTextTest, DoubleKeepsFifteenSignificantDigits) {
   }
   EXPECT_THROW(DoubleGeneralText(std::numeric_limits<double>::infinity()), Fault);
   EXPECT_THROW(SingleGeneralText(std::numeric_limits<float>::quiet_NaN()), Fault);
+}
+
+// Ten thousand values, mostly ones whose digits lie near a cut (decimal
+// texts of a few digits, halves of the last digit kept, sums of powers of
+// two) and some of every bit pattern, with the texts each format gave them
+// when they were recorded. A line is the format (A axis label, R result
+// value, S single general, D double general), the value's bits in hex and
+// its text.
+TEST(NumberFormatsTest, AgreeWithTheRecordedTextsOfManyValues) {
+  std::ifstream file(QUENZO_FIXTURE_DIR "/number_texts/formatted_values.txt");
+  ASSERT_TRUE(file) << "fixture missing";
+  int compared = 0;
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line);
+    char format = 0;
+    std::string bits_hex, expected;
+    fields >> format >> bits_hex >> expected;
+    const std::uint64_t bits = std::stoull(bits_hex, nullptr, 16);
+    float single = 0;
+    double value = 0;
+    const auto single_bits = static_cast<std::uint32_t>(bits);
+    std::memcpy(&single, &single_bits, sizeof single);
+    std::memcpy(&value, &bits, sizeof value);
+    std::string text;
+    switch (format) {
+      case 'A': text = Formatted(1, single); break;
+      case 'R': text = Formatted(2, single); break;
+      case 'S': text = SingleGeneralText(single); break;
+      case 'D': text = DoubleGeneralText(value); break;
+      default: FAIL() << "bad fixture line: " << line;
+    }
+    EXPECT_EQ(text, expected) << line;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
 }
 
 }  // namespace

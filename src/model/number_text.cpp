@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -41,13 +42,19 @@ int KeptDigits(Cut cut, int count, int exponent) {
   return cut == Cut::kSignificant ? count : exponent + 1 + count;
 }
 
-// The digits and exponent of a text in scientific form.
+// The digits and exponent of a text in scientific form: one digit, then
+// perhaps a point and more digits, then 'e' and the exponent.
 void ReadScientific(const char* p, const char* end, Decimal& decimal) {
-  decimal.size = 0;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') decimal.digits[decimal.size++] = *p;
+  const char* e = static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
+  decimal.digits[0] = *p;
+  std::size_t size = 1;
+  if (e - p > 1) {
+    const auto fraction = static_cast<std::size_t>(e - p - 2);
+    std::memcpy(decimal.digits.data() + 1, p + 2, fraction);
+    size += fraction;
   }
-  ++p;
+  decimal.size = size;
+  p = e + 1;
   if (*p == '+') ++p;
   std::from_chars(p, end, decimal.exponent);
 }
@@ -60,6 +67,19 @@ void Print(double magnitude, Decimal& decimal) {
                                   std::chars_format::scientific)
                         .ptr;
   ReadScientific(buffer.data(), end, decimal);
+}
+
+// Digits after the first that hold a double's whole decimal expansion. A
+// magnitude m·2^q (m < 2^53) with q < 0 is m·5^-q / 10^-q, whose digits are
+// those of m·5^-q: fewer than 16 + 0.7·(-q) + 2 of them. With q >= 0 it is a
+// whole number and its digits end before the point.
+int ExactPrecision(double magnitude, int decimal_exponent) {
+  int binary_exponent = 0;
+  std::frexp(magnitude, &binary_exponent);
+  const int q = std::max(binary_exponent, std::numeric_limits<double>::min_exponent) -
+                std::numeric_limits<double>::digits;
+  const int digits = q >= 0 ? decimal_exponent + 1 : 18 + (-q * 7 + 9) / 10;
+  return std::min(digits, kExactDigits);
 }
 
 // `precision` digits after the first, correctly rounded.
@@ -118,7 +138,8 @@ void Round(double magnitude, Cut cut, int count, Decimal& decimal) {
   const int kept = KeptDigits(cut, count, decimal.exponent);
   const bool subnormal = magnitude != 0.0 && magnitude < std::numeric_limits<double>::min();
   if (subnormal || kept > kShortestCutDigits || LooksLikeTie(decimal, kept)) {
-    PrintExactly(magnitude, std::max(kExactDigits, kept + 1), decimal);
+    PrintExactly(magnitude, std::max(ExactPrecision(magnitude, decimal.exponent), kept + 1),
+                 decimal);
   }
   RoundAt(decimal, cut, KeptDigits(cut, count, decimal.exponent));
 }
@@ -167,15 +188,22 @@ void AppendExponentText(std::string& text, int exponent, int minimum_digits) {
 }
 
 // "0.00e+#0"; zero of either sign is "0.00e+0".
-std::string ScientificText(double value) {
-  Decimal decimal;
-  Round(std::fabs(value), Cut::kSignificant, 3, decimal);
-  std::string text = value < 0.0 ? "-" : "";
+// "0.00e+#0" of the value's three significant digits.
+std::string ScientificText(bool negative, const Decimal& decimal) {
+  std::string text = negative ? "-" : "";
   AppendPointText(text, decimal.Digits(), 1, 2);
   text += 'e';
   AppendExponentText(text, decimal.exponent, 1);
   return text;
 }
+
+Decimal ThreeDigits(double value) {
+  Decimal decimal;
+  Round(std::fabs(value), Cut::kSignificant, 3, decimal);
+  return decimal;
+}
+
+std::string ScientificText(double value) { return ScientificText(value < 0.0, ThreeDigits(value)); }
 
 // "#####0.00" and "#####0.0####" of a non-negative value.
 std::string FixedText(double value, int fraction_digits, std::size_t minimum_fraction_digits) {
@@ -193,11 +221,22 @@ std::string AxisLabel(float x) {
 }
 
 std::string ResultValue(float x) {
-  const std::string scientific = ScientificText(x);
-  // The three-digit value, read back from the very text just written.
-  const float v = static_cast<float>(*ParseNumber(scientific));
+  const Decimal decimal = ThreeDigits(x);
+  const std::string scientific = ScientificText(x < 0.0f, decimal);
+  // The three-digit value, read back from the very text just written (a
+  // text of this form only, so from_chars reads it whole).
+  double three_digits = 0;
+  std::from_chars(scientific.data(), scientific.data() + scientific.size(), three_digits);
+  const auto v = static_cast<float>(three_digits);
   if (v > 100000.0f || v <= 0.001f) return scientific;
-  return FixedText(v, 5, 1);
+  // "#####0.0####" of v shows the three digits themselves: between 0.001 and
+  // 100000 they need at most five decimals, and v lies closer to them than
+  // the half of 0.00001 that would change the fifth (a whole number of three
+  // digits and zeros is held exactly; below 100 a single is off by less
+  // than 4e-6).
+  std::string text;
+  AppendPointText(text, decimal.Digits(), decimal.exponent + 1, 1);
+  return text;
 }
 
 std::string GeneralText(double value, int significant_digits) {

@@ -12,7 +12,7 @@
 #include "app/batch_output_paths.h"
 #include "app/batch_progress.h"
 #include "app/batch_report.h"
-#include "app/parallel_in_order.h"
+#include "toolkit/parallel_in_order.h"
 #include "toolkit/desktop.h"
 
 namespace quenzo::app {
@@ -109,13 +109,13 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   if (!plan.error.empty()) return UsageError(err, plan.error);
   if (!options.plot_path.empty() && environment.prepare_plots) environment.prepare_plots();
 
-  const ParallelLimits limits{.threads = JobsFor(options),
+  const toolkit::ParallelLimits limits{.threads = JobsFor(options),
                               .weights = FileSizes(options.files),
                               .budget = InputBytesAtOnce()};
   if (limits.threads > 1 && options.files.size() > 1) KeepFreedMemoryForReuse();
   BatchProgress progress(err, environment.err_is_terminal, limits.weights);
   int status = 0;
-  RunInParallelInOrder<FileReport>(
+  toolkit::RunInParallelInOrder<FileReport>(
       options.files.size(), limits,
       [&](std::size_t i) { return RunFile(options, plan.outputs[i], plot_writer, options.files[i]); },
       [&](std::size_t i, FileReport& report) {

@@ -72,43 +72,70 @@ FileSystem& RealFileSystem() {
   return file_system;
 }
 
+AtomicFile::AtomicFile(const std::string& path, FileSystem& file_system)
+    : path_(path), file_system_(file_system) {
+  if (path.empty() || path.back() == '/') {
+    throw model::Fault(model::FaultCode::kBadFileName, path);
+  }
+  target_ = SaveTarget(path);
+  int error = EEXIST;
+  static thread_local std::mt19937_64 generator{std::random_device{}()};
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    temporary_ =
+        FolderOf(target_) + ".quenzo-save-" + std::to_string(generator() % 1000000000000ULL);
+    error = file_system_.CreateExclusive(temporary_, handle_);
+  }
+  if (error) {
+    done_ = true;
+    throw model::Fault(FaultForError(error), path);
+  }
+  open_ = true;
+  if (int error = file_system_.KeepPermissions(handle_, target_)) Fail(error);
+}
+
+AtomicFile::~AtomicFile() {
+  if (done_) return;
+  if (open_) file_system_.Close(handle_);
+  file_system_.Remove(temporary_);
+}
+
+void AtomicFile::Fail(int error) {
+  if (open_) file_system_.Close(handle_);
+  open_ = false;
+  file_system_.Remove(temporary_);
+  done_ = true;
+  throw model::Fault(FaultForError(error), path_);
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    std::size_t written = 0;
+    if (int error = file_system_.Write(handle_, bytes.data() + done, bytes.size() - done, written)) {
+      Fail(error);
+    }
+    // A write that makes no progress would loop forever; the disk is full.
+    if (written == 0) Fail(ENOSPC);
+    done += written;
+  }
+}
+
+void AtomicFile::Commit() {
+  if (int error = file_system_.Flush(handle_)) Fail(error);
+  open_ = false;
+  if (int error = file_system_.Close(handle_)) Fail(error);
+  if (int error = file_system_.Rename(temporary_, target_)) Fail(error);
+  done_ = true;
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   WriteFileAtomically(path, bytes, RealFileSystem());
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSystem& file_system) {
-  if (path.empty() || path.back() == '/') {
-    throw model::Fault(model::FaultCode::kBadFileName, path);
-  }
-  const std::string target = SaveTarget(path);
-  std::string temporary;
-  int handle = -1;
-  int error = EEXIST;
-  static thread_local std::mt19937_64 generator{std::random_device{}()};
-  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    temporary = FolderOf(target) + ".quenzo-save-" + std::to_string(generator() % 1000000000000ULL);
-    error = file_system.CreateExclusive(temporary, handle);
-  }
-  if (error) throw model::Fault(FaultForError(error), path);
-  auto fail = [&](int cause, bool open) {
-    if (open) file_system.Close(handle);
-    file_system.Remove(temporary);
-    throw model::Fault(FaultForError(cause), path);
-  };
-  if (int error = file_system.KeepPermissions(handle, target)) fail(error, true);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    std::size_t written = 0;
-    if (int error = file_system.Write(handle, bytes.data() + done, bytes.size() - done, written)) {
-      fail(error, true);
-    }
-    // A write that makes no progress would loop forever; the disk is full.
-    if (written == 0) fail(ENOSPC, true);
-    done += written;
-  }
-  if (int error = file_system.Flush(handle)) fail(error, true);
-  if (int error = file_system.Close(handle)) fail(error, false);
-  if (int error = file_system.Rename(temporary, target)) fail(error, false);
+  AtomicFile file(path, file_system);
+  file.Write(bytes);
+  file.Commit();
 }
 
 }  // namespace quenzo::files

@@ -27,13 +27,40 @@ class FileSystem {
 // The operating system's file layer.
 FileSystem& RealFileSystem();
 
-// Writes the bytes to a temporary file beside the target, flushes it to the
-// disk and renames it over the target, so the previous file survives any
-// failure whole. A file that may not be written into is not replaced
-// either. A file replaced keeps its permissions, and a path that is a
-// symbolic link replaces the file the link points to, so the link stays. On
-// failure the temporary file is removed and a model::Fault is raised
-// (kDiskFull, kPermissionDenied, kPathFileAccess, kBadFileName, kDeviceIo).
+// A file replaced whole or not at all: the bytes written go to a temporary
+// file beside the target, which Commit() flushes to the disk and renames
+// over the target, so the previous file survives any failure whole. A file
+// that may not be written into is not replaced either. A file replaced keeps
+// its permissions, and a path that is a symbolic link replaces the file the
+// link points to, so the link stays. Each step that fails raises a
+// model::Fault (kDiskFull, kPermissionDenied, kPathFileAccess, kBadFileName,
+// kDeviceIo); the temporary file is removed then, and when the object goes
+// without a commit (a fault in making the bytes, say).
+class AtomicFile {
+ public:
+  explicit AtomicFile(const std::string& path, FileSystem& file_system = RealFileSystem());
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  // Removes the temporary file (closing it first when it is open) and
+  // raises the fault of the error number.
+  [[noreturn]] void Fail(int error);
+
+  std::string path_;
+  FileSystem& file_system_;
+  std::string target_;
+  std::string temporary_;
+  int handle_ = -1;
+  bool open_ = false;
+  bool done_ = false;  // committed, or failed and cleaned up
+};
+
+// Writes the bytes through an AtomicFile and commits them.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSystem& file_system);
 

@@ -1,15 +1,23 @@
 #include "output/results_file.h"
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
 
 #include "files/atomic_file.h"
 #include "files/windows_1252.h"
 #include "model/fault.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
+#include "toolkit/parallel_in_order.h"
 
 namespace quenzo::output {
 namespace {
+
+// The table is written in blocks of so many rows: a block is formatted whole
+// and written at once, so the file is never held whole, and blocks are
+// formatted on several threads at once when there are many.
+constexpr std::size_t kRowsPerBlock = 4096;
 
 void AppendLine(std::string& text, std::string_view line) {
   text += line;
@@ -20,24 +28,50 @@ void AppendColumns(std::string& text, const TableItems& items) {
   for (const std::string& line : ColumnLines(items)) AppendLine(text, line);
 }
 
-std::string ResultsFileText(const model::ProjectRecord& record,
-                            const model::ResultsSummary& summary) {
+// The report lines and the table heading, as the file's bytes.
+std::string HeadBytes(const model::ProjectRecord& record, const model::ResultsSummary& summary) {
   std::string text;
   for (const ReportLine& line : ReportLines(record, summary)) AppendLine(text, line.text);
   AppendColumns(text, TableHeadingItems(summary));
-  for (const model::ResultsTableRow& row : summary.results_table) {
-    AppendColumns(text, TableRowItems(row));
+  return files::Utf8ToWindows1252(text, nullptr);
+}
+
+// The table lines of rows [first, first + kRowsPerBlock), as the file's bytes.
+std::string BlockBytes(const std::vector<model::ResultsTableRow>& rows, std::size_t first) {
+  const std::size_t end = std::min(rows.size(), first + kRowsPerBlock);
+  std::string text;
+  // A table line of short texts takes some 70 characters.
+  text.reserve((end - first) * 80);
+  for (std::size_t i = first; i < end; ++i) AppendColumns(text, TableRowItems(rows[i]));
+  return files::Utf8ToWindows1252(text, nullptr);
+}
+
+void WriteTable(files::AtomicFile& file, const std::vector<model::ResultsTableRow>& rows) {
+  const std::size_t blocks = (rows.size() + kRowsPerBlock - 1) / kRowsPerBlock;
+  if (blocks <= 1) {
+    if (blocks == 1) file.Write(BlockBytes(rows, 0));
+    return;
   }
-  AppendLine(text, kReportSeparator);
-  return text;
+  const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  // Twice as many blocks in hand as threads keeps every thread busy while
+  // one block is written, and the memory to a few megabytes.
+  const toolkit::ParallelLimits limits{.threads = threads,
+                                       .ahead = 2 * static_cast<std::size_t>(threads)};
+  toolkit::RunInParallelInOrder<std::string>(
+      blocks, limits, [&](std::size_t block) { return BlockBytes(rows, block * kRowsPerBlock); },
+      [&](std::size_t, std::string& bytes) { file.Write(bytes); }, std::chrono::seconds(1),
+      [] {});
 }
 
 }  // namespace
 
 model::Outcome WriteResultsFile(const model::Session& session, const std::string& path) {
   try {
-    const std::string text = ResultsFileText(session.record, session.summary);
-    files::WriteFileAtomically(path, files::Utf8ToWindows1252(text, nullptr));
+    files::AtomicFile file(path);
+    file.Write(HeadBytes(session.record, session.summary));
+    WriteTable(file, session.summary.results_table);
+    file.Write(std::string(kReportSeparator) + "\r\n");
+    file.Commit();
   } catch (const model::Fault& fault) {
     return {model::kError, fault.MessageText()};
   }

@@ -14,15 +14,18 @@
 #include <thread>
 #include <vector>
 
-namespace quenzo::app {
+namespace quenzo::toolkit {
 
 // How much may run at once: at most `threads` tasks, and tasks whose
 // weights add up to at most `budget`, except that a task heavier than the
-// budget still runs once it would be alone.
+// budget still runs once it would be alone. A task starts only while fewer
+// than `ahead` tasks have started and not been delivered, which bounds the
+// results held at once when the caller delivers slower than the tasks run.
 struct ParallelLimits {
   int threads = 1;
   std::vector<std::uintmax_t> weights;  // one per task; none: every task weighs 0
   std::uintmax_t budget = std::numeric_limits<std::uintmax_t>::max();
+  std::size_t ahead = std::numeric_limits<std::size_t>::max();
 };
 
 // Runs task(0) … task(count - 1), started in index order, on threads of
@@ -49,6 +52,7 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
   std::condition_variable finished;  // the calling thread waits for results
   std::condition_variable room;      // workers wait for the weight to allow the next task
   std::size_t next_task = 0;
+  std::size_t delivered = 0;
   std::uintmax_t running_weight = 0;
   std::size_t running = 0;
   auto weight = [&](std::size_t index) {
@@ -59,7 +63,9 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
     std::unique_lock lock(mutex);
     for (;;) {
       room.wait(lock, [&] {
-        return next_task == count || running == 0 ||
+        if (next_task == count) return true;
+        if (next_task - delivered >= std::max<std::size_t>(limits.ahead, 1)) return false;
+        return running == 0 ||
                weight(next_task) <= limits.budget - std::min(running_weight, limits.budget);
       });
       if (next_task == count) return;
@@ -126,7 +132,10 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
     }
     if (slot.error) std::rethrow_exception(slot.error);
     deliver(index, *slot.result);
+    std::lock_guard lock(mutex);
+    ++delivered;
+    room.notify_all();
   }
 }
 
-}  // namespace quenzo::app
+}  // namespace quenzo::toolkit

@@ -1,4 +1,4 @@
-#include "app/parallel_in_order.h"
+#include "toolkit/parallel_in_order.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace quenzo::app {
+namespace quenzo::toolkit {
 namespace {
 
 using std::chrono::milliseconds;
@@ -94,5 +94,30 @@ TEST(ParallelInOrderTest, TasksRunningAtOnceStayWithinTheirWeightBudget) {
   EXPECT_TRUE(twelve_alone);
 }
 
+TEST(ParallelInOrderTest, TasksStartOnlySoFarAheadOfTheLastDelivered) {
+  std::mutex mutex;
+  std::size_t delivered = 0, furthest_ahead = 0;
+  RunInParallelInOrder<int>(
+      40, {.threads = 8, .ahead = 3},
+      [&](std::size_t i) {
+        {
+          std::lock_guard lock(mutex);
+          furthest_ahead = std::max(furthest_ahead, i + 1 - delivered);
+        }
+        std::this_thread::sleep_for(milliseconds(1));
+        return static_cast<int>(i);
+      },
+      [&](std::size_t, int&) {
+        // A slow caller: the tasks would run far ahead of it unhindered.
+        std::this_thread::sleep_for(milliseconds(3));
+        std::lock_guard lock(mutex);
+        ++delivered;
+      },
+      milliseconds(1), [] {});
+  EXPECT_EQ(delivered, 40u);
+  EXPECT_LE(furthest_ahead, 3u);
+  EXPECT_GE(furthest_ahead, 2u);
+}
+
 }  // namespace
-}  // namespace quenzo::app
+}  // namespace quenzo::toolkit

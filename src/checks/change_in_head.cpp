@@ -36,15 +36,13 @@ void ComputeInOrder(model::RecoveryTable& table, model::Outcome& outcome) {
 
 }  // namespace
 
-int HeadSign(int method, int test_type) {
-  switch (method) {
-    case model::kDepth:
-      return test_type == model::kFallingHead ? -1 : 1;
-    case model::kHead:
-      return test_type == model::kRisingHead ? -1 : 1;
-    default:
-      return 1;
-  }
+int HeadSign(std::optional<model::MeasurementMethod> method,
+             std::optional<model::SlugTestType> test_type) {
+  using model::MeasurementMethod;
+  using model::SlugTestType;
+  if (method == MeasurementMethod::kDepth) return test_type == SlugTestType::kFallingHead ? -1 : 1;
+  if (method == MeasurementMethod::kHead) return test_type == SlugTestType::kRisingHead ? -1 : 1;
+  return 1;
 }
 
 model::Outcome ComputeChangeInHead(model::RecoveryTable& table, toolkit::Desktop& desktop) {

@@ -16,7 +16,8 @@ inline constexpr std::string_view kYWarning =
 
 // +1 or -1, so that Y is positive while the water is still displaced from its
 // static level.
-int HeadSign(int method, int test_type);
+int HeadSign(std::optional<model::MeasurementMethod> method,
+             std::optional<model::SlugTestType> test_type);
 
 // Completes every point of the table: Y and its text, weight 0, the time in
 // seconds, Y in cm and ln(Y in cm); then the plot ranges. Flag 2 with

@@ -80,17 +80,18 @@ model::Outcome ReadRow(model::ProjectRecord& record, int row, model::RecoveryTab
 }
 
 model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& table) {
-  table.method = record.Choice(ChoiceKey::HEADMEASMETHOD);
+  table.method = model::MeasurementMethodAt(record.Choice(ChoiceKey::HEADMEASMETHOD));
   table.preslug_text.clear();
   table.preslug_value = 0;
   // With method Y a reading is already the change in head: the pre-slug
   // condition is neither read nor touched.
-  if (table.method == model::kDepth || table.method == model::kHead) {
+  if (table.method == model::MeasurementMethod::kDepth ||
+      table.method == model::MeasurementMethod::kHead) {
     model::Outcome preslug = ReadPreSlug(record, table);
     if (preslug.flag == model::kError) return preslug;
   }
 
-  table.test_type = record.Choice(ChoiceKey::SLUGTESTTYPE);
+  table.test_type = model::SlugTestTypeAt(record.Choice(ChoiceKey::SLUGTESTTYPE));
   table.time_unit = model::TimeUnitAt(record.Choice(ChoiceKey::TIMEUNITS));
   table.level_unit = model::LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS));
 

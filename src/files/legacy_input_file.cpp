@@ -75,8 +75,8 @@ void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string
   select(ChoiceKey::RADMEASUNITS, length_unit);
   select(ChoiceKey::WATERUNITS, length_unit);
   select(ChoiceKey::KLENGTHUNITS, model::ListIndex(LengthUnit::kMetres));
-  select(ChoiceKey::HEADMEASMETHOD, model::kChangeInHead);
-  select(ChoiceKey::SLUGTESTTYPE, model::kRisingHead);
+  select(ChoiceKey::HEADMEASMETHOD, model::ListIndex(model::MeasurementMethod::kChangeInHead));
+  select(ChoiceKey::SLUGTESTTYPE, model::ListIndex(model::SlugTestType::kRisingHead));
   session.record.SetText(TextKey::PRESLUG, {});
 }
 

@@ -88,11 +88,17 @@ void WriteKeyedTexts(RecordWriter& out, std::string_view section, std::span<cons
   }
 }
 
-// The name a unit list shows at an index.
+// The name a list shows at an index.
 std::string_view LengthUnitEntry(int index) {
   return model::LengthUnitName(model::LengthUnitAt(index));
 }
 std::string_view TimeUnitEntry(int index) { return model::TimeUnitName(model::TimeUnitAt(index)); }
+std::string_view MeasurementMethodEntry(int index) {
+  return model::MeasurementMethodName(model::MeasurementMethodAt(index));
+}
+std::string_view SlugTestTypeEntry(int index) {
+  return model::SlugTestTypeName(model::SlugTestTypeAt(index));
+}
 
 // Name and index of a list's entry. A list with no selection is an empty
 // name and its index, which reads back as no selection. The name is looked
@@ -124,9 +130,8 @@ void WriteWellGeo(RecordWriter& out, const ProjectRecord& record) {
 void WriteRecData(RecordWriter& out, const ProjectRecord& record) {
   WriteListRecord(out, kRecDataSection, ChoiceKey::TIMEUNITS, TimeUnitEntry, record);
   WriteListRecord(out, kRecDataSection, ChoiceKey::WATERUNITS, LengthUnitEntry, record);
-  WriteListRecord(out, kRecDataSection, ChoiceKey::HEADMEASMETHOD, model::MeasurementMethodName,
-                  record);
-  WriteListRecord(out, kRecDataSection, ChoiceKey::SLUGTESTTYPE, model::SlugTestTypeName, record);
+  WriteListRecord(out, kRecDataSection, ChoiceKey::HEADMEASMETHOD, MeasurementMethodEntry, record);
+  WriteListRecord(out, kRecDataSection, ChoiceKey::SLUGTESTTYPE, SlugTestTypeEntry, record);
   const std::string_view preslug = model::KeyName(TextKey::PRESLUG);
   out.Text(kRecDataSection)
       .Text(preslug)

@@ -26,9 +26,9 @@ IndexRange RangeOf(ChoiceKey key) {
     case ChoiceKey::KTIMEUNITS:
       return {0, static_cast<int>(kTimeUnits.size()) - 1};
     case ChoiceKey::HEADMEASMETHOD:
-      return {0, kMeasurementMethodCount - 1};
+      return {0, static_cast<int>(kMeasurementMethods.size()) - 1};
     case ChoiceKey::SLUGTESTTYPE:
-      return {0, kSlugTestTypeCount - 1};
+      return {0, static_cast<int>(kSlugTestTypes.size()) - 1};
     case ChoiceKey::PICSELECT:
       return {1, 2};
   }

@@ -47,7 +47,8 @@ void RelabelLevelHeadings(Session& session) {
   const ProjectRecord& record = session.record;
   if (!HasLevelSelection(record)) return;
   const std::string_view unit = LengthUnitName(LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS)));
-  const std::string_view letter = MeasurementMethodLetter(record.Choice(ChoiceKey::HEADMEASMETHOD));
+  const std::string_view letter =
+      MeasurementMethodLetter(MeasurementMethodAt(record.Choice(ChoiceKey::HEADMEASMETHOD)));
   session.record.readings.SetCell(0, kReadingLevelColumn,
                                   Joined({"Recovery", kLineBreak, letter, "   (", unit, ")"}));
   const std::string y_heading = Joined({" ", kLineBreak, "Y", "   (", unit, ")"});
@@ -58,9 +59,9 @@ void RelabelLevelHeadings(Session& session) {
 }
 
 void RelabelTimeHeadings(Session& session) {
-  const std::optional<TimeUnit> time_unit = TimeUnitAt(session.record.Choice(ChoiceKey::TIMEUNITS));
-  if (!time_unit) return;
-  const std::string_view unit = TimeUnitName(time_unit);
+  const int time_unit = session.record.Choice(ChoiceKey::TIMEUNITS);
+  if (time_unit == kNoSelection) return;
+  const std::string_view unit = TimeUnitName(TimeUnitAt(time_unit));
   const std::string heading = Joined({"Time", kLineBreak, "(", unit, ")"});
   session.record.readings.SetCell(0, kReadingTimeColumn, heading);
   session.check_grid.SetCell(0, kReadingTimeColumn, heading);
@@ -70,14 +71,16 @@ void RelabelTimeHeadings(Session& session) {
 
 std::string PreSlugCaption(const ProjectRecord& record) {
   if (!HasLevelSelection(record)) return {};
-  const int method = record.Choice(ChoiceKey::HEADMEASMETHOD);
-  if (method == kChangeInHead) return std::string(kNotApplicable);
+  const std::optional<MeasurementMethod> method =
+      MeasurementMethodAt(record.Choice(ChoiceKey::HEADMEASMETHOD));
+  if (method == MeasurementMethod::kChangeInHead) return std::string(kNotApplicable);
   return Joined({MeasurementMethodName(method), "(",
                  LengthUnitName(LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS))), ")"});
 }
 
 bool PreSlugFieldShown(const ProjectRecord& record) {
-  return record.Choice(ChoiceKey::HEADMEASMETHOD) != kChangeInHead;
+  return MeasurementMethodAt(record.Choice(ChoiceKey::HEADMEASMETHOD)) !=
+         MeasurementMethod::kChangeInHead;
 }
 
 }  // namespace quenzo::model

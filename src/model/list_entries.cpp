@@ -1,28 +1,33 @@
 #include "model/list_entries.h"
 
-#include <array>
-
 #include "model/fault.h"
 
 namespace quenzo::model {
 namespace {
 
-constexpr std::array<std::string_view, kMeasurementMethodCount> kMethodNames{
+// Indexed by the entries' list indices.
+constexpr std::array<std::string_view, kMeasurementMethods.size()> kMethodNames{
     "D: Depth to Groundwater ", "H: Groundwater Head ", "Y: Change in Head "};
-constexpr std::array<std::string_view, kMeasurementMethodCount> kMethodLetters{"D", "H", "Y"};
-constexpr std::array<std::string_view, kSlugTestTypeCount> kTestTypeNames{"Rising head ",
-                                                                          "Falling head "};
+constexpr std::array<std::string_view, kMeasurementMethods.size()> kMethodLetters{"D", "H", "Y"};
+constexpr std::array<std::string_view, kSlugTestTypes.size()> kTestTypeNames{"Rising head ",
+                                                                             "Falling head "};
 
-template <std::size_t N>
-std::string_view Entry(const std::array<std::string_view, N>& entries, int index) {
-  if (index < 0 || index >= static_cast<int>(N)) throw Fault(FaultCode::kSubscriptOutOfRange);
-  return entries[static_cast<std::size_t>(index)];
+template <typename Entry, std::size_t N>
+std::string_view TextOf(const std::array<std::string_view, N>& texts, std::optional<Entry> entry) {
+  if (!entry) throw Fault(FaultCode::kSubscriptOutOfRange);
+  return texts[static_cast<std::size_t>(ListIndex(*entry))];
 }
 
 }  // namespace
 
-std::string_view MeasurementMethodName(int index) { return Entry(kMethodNames, index); }
-std::string_view MeasurementMethodLetter(int index) { return Entry(kMethodLetters, index); }
-std::string_view SlugTestTypeName(int index) { return Entry(kTestTypeNames, index); }
+std::string_view MeasurementMethodName(std::optional<MeasurementMethod> method) {
+  return TextOf(kMethodNames, method);
+}
+std::string_view MeasurementMethodLetter(std::optional<MeasurementMethod> method) {
+  return TextOf(kMethodLetters, method);
+}
+std::string_view SlugTestTypeName(std::optional<SlugTestType> test_type) {
+  return TextOf(kTestTypeNames, test_type);
+}
 
 }  // namespace quenzo::model

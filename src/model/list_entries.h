@@ -1,21 +1,36 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
+
+#include "model/list_index.h"
 
 namespace quenzo::model {
 
 // What a reading is: depth to water, head, or already the change in head.
-enum MeasurementMethod : int { kDepth = 0, kHead = 1, kChangeInHead = 2 };
-inline constexpr int kMeasurementMethodCount = 3;
+enum class MeasurementMethod { kDepth, kHead, kChangeInHead };
+enum class SlugTestType { kRisingHead, kFallingHead };
 
-enum SlugTestType : int { kRisingHead = 0, kFallingHead = 1 };
-inline constexpr int kSlugTestTypeCount = 2;
+inline constexpr std::array kMeasurementMethods{MeasurementMethod::kDepth, MeasurementMethod::kHead,
+                                                MeasurementMethod::kChangeInHead};
+inline constexpr std::array kSlugTestTypes{SlugTestType::kRisingHead, SlugTestType::kFallingHead};
+
+// The entry a list index names; none for kNoSelection or an index outside
+// the list.
+constexpr std::optional<MeasurementMethod> MeasurementMethodAt(int index) {
+  return EntryAt(kMeasurementMethods, index);
+}
+constexpr std::optional<SlugTestType> SlugTestTypeAt(int index) {
+  return EntryAt(kSlugTestTypes, index);
+}
 
 // The list entries as shown, trailing blank included ("D: Depth to
-// Groundwater "); a subscript-out-of-range fault outside the list.
-std::string_view MeasurementMethodName(int index);
+// Groundwater "); a list without a selection has none and raises the
+// subscript-out-of-range fault.
+std::string_view MeasurementMethodName(std::optional<MeasurementMethod> method);
 // "D", "H" or "Y".
-std::string_view MeasurementMethodLetter(int index);
-std::string_view SlugTestTypeName(int index);
+std::string_view MeasurementMethodLetter(std::optional<MeasurementMethod> method);
+std::string_view SlugTestTypeName(std::optional<SlugTestType> test_type);
 
 }  // namespace quenzo::model

@@ -34,9 +34,9 @@ struct PlotRanges {
 // The readings as the recovery-data check kept them, with their change in
 // head. N is points.size().
 struct RecoveryTable {
-  int method = kDepth;
-  int test_type = kRisingHead;
-  // The units of the two lists, none where a list has no selection.
+  // The entries and units of the lists, none where a list has no selection.
+  std::optional<MeasurementMethod> method = MeasurementMethod::kDepth;
+  std::optional<SlugTestType> test_type = SlugTestType::kRisingHead;
   std::optional<TimeUnit> time_unit = TimeUnit::kSeconds;
   std::optional<LengthUnit> level_unit = LengthUnit::kFeet;
   std::string preslug_text;

@@ -50,8 +50,8 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
 
   SelectChoice(session, desktop, ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kFeet));
   SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kSeconds));
-  SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, kDepth);
-  SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, kRisingHead);
+  SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kDepth));
+  SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, ListIndex(SlugTestType::kRisingHead));
   record.SetText(TextKey::PRESLUG, {});
   record.SetText(TextKey::SLUGVOLUME, {});
 

@@ -45,14 +45,13 @@ void CopyPoints(const model::RecoveryTable& recovery, model::ResultsSummary& sum
 }
 
 std::string RecoveryHeader(const model::ProjectRecord& record) {
-  const std::optional<model::LengthUnit> level_unit =
-      model::LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS));
+  const int level_unit = record.Choice(ChoiceKey::WATERUNITS);
   const int method = record.Choice(ChoiceKey::HEADMEASMETHOD);
-  if (!level_unit || method == model::kNoSelection) return {};
+  if (level_unit == model::kNoSelection || method == model::kNoSelection) return {};
   std::string header = "Recovery:";
-  header += model::MeasurementMethodLetter(method);
+  header += model::MeasurementMethodLetter(model::MeasurementMethodAt(method));
   header += "(";
-  header += model::LengthUnitName(level_unit);
+  header += model::LengthUnitName(model::LengthUnitAt(level_unit));
   header += ")";
   return header;
 }
@@ -80,13 +79,15 @@ void FillCoefficientLines(const model::BouwerRiceFactors& factors, model::Result
 }
 
 void FillTestLines(const model::ProjectRecord& record, model::ResultsSummary& summary) {
-  const int method = record.Choice(ChoiceKey::HEADMEASMETHOD);
+  const std::optional<model::MeasurementMethod> method =
+      model::MeasurementMethodAt(record.Choice(ChoiceKey::HEADMEASMETHOD));
   summary.slug_test_type_line = "Slug Test Type: ";
-  summary.slug_test_type_line += model::SlugTestTypeName(record.Choice(ChoiceKey::SLUGTESTTYPE));
+  summary.slug_test_type_line +=
+      model::SlugTestTypeName(model::SlugTestTypeAt(record.Choice(ChoiceKey::SLUGTESTTYPE)));
   summary.recovery_data_type_line = "Recovery Data Type: ";
   summary.recovery_data_type_line += model::MeasurementMethodName(method);
   summary.static_water_level_line =
-      method == model::kChangeInHead
+      method == model::MeasurementMethod::kChangeInHead
           ? std::string("Static Water Level: Not Applicable")
           : Joined("Static Water Level: ", model::Trimmed(record.Text(TextKey::PRESLUG)),
                    model::LengthUnitName(summary.level_unit));

@@ -80,7 +80,8 @@ TEST_F(CheckDataButtons, CleanReadingsShowTheGridAndNoMessage) {
 }
 
 TEST_F(CheckDataButtons, YWarningIsShownBesideTheFilledGrid) {
-  session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) = model::kFallingHead;
+  session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) =
+      model::ListIndex(model::SlugTestType::kFallingHead);
   EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_),
             (ActionResult{Ending::kCompleted, 2, std::string(checks::kYWarning)}));
   ASSERT_EQ(Messages().size(), 1u);

@@ -18,7 +18,8 @@ using toolkit::Answer;
 
 struct SortSession {
   SortSession() {
-    session_.record.Choice(ChoiceKey::HEADMEASMETHOD) = model::kDepth;
+    session_.record.Choice(ChoiceKey::HEADMEASMETHOD) =
+        model::ListIndex(model::MeasurementMethod::kDepth);
     session_.record.Text(TextKey::PRESLUG) = "10";
   }
   // Readings from row 1 on, "time level" each; "" leaves a row empty.

@@ -13,8 +13,8 @@
 namespace quenzo::checks {
 namespace {
 
-model::RecoveryTable TableOf(int method, int test_type, double preslug,
-                             std::vector<double> readings) {
+model::RecoveryTable TableOf(model::MeasurementMethod method, model::SlugTestType test_type,
+                             double preslug, std::vector<double> readings) {
   model::RecoveryTable table;
   table.method = method;
   table.test_type = test_type;
@@ -39,25 +39,29 @@ std::vector<std::string> YTexts(const model::RecoveryTable& table) {
 
 TEST(HeadSign, PositiveWhileTheWaterIsDisplaced) {
   struct Case {
-    int method;
-    int test_type;
+    model::MeasurementMethod method;
+    std::optional<model::SlugTestType> test_type;
     int sign;
   };
-  for (const Case& c : {Case{model::kDepth, model::kRisingHead, 1},
-                        Case{model::kDepth, model::kFallingHead, -1},
-                        Case{model::kHead, model::kRisingHead, -1},
-                        Case{model::kHead, model::kFallingHead, 1},
-                        Case{model::kChangeInHead, model::kRisingHead, 1},
-                        Case{model::kChangeInHead, model::kFallingHead, 1},
-                        Case{model::kDepth, model::kNoSelection, 1},
-                        Case{model::kHead, 2, 1}}) {
-    EXPECT_EQ(HeadSign(c.method, c.test_type), c.sign) << c.method << " " << c.test_type;
+  for (const Case& c :
+       {Case{model::MeasurementMethod::kDepth, model::SlugTestType::kRisingHead, 1},
+        Case{model::MeasurementMethod::kDepth, model::SlugTestType::kFallingHead, -1},
+        Case{model::MeasurementMethod::kHead, model::SlugTestType::kRisingHead, -1},
+        Case{model::MeasurementMethod::kHead, model::SlugTestType::kFallingHead, 1},
+        Case{model::MeasurementMethod::kChangeInHead, model::SlugTestType::kRisingHead, 1},
+        Case{model::MeasurementMethod::kChangeInHead, model::SlugTestType::kFallingHead, 1},
+        Case{model::MeasurementMethod::kDepth, model::SlugTestTypeAt(model::kNoSelection), 1},
+        Case{model::MeasurementMethod::kHead, model::SlugTestTypeAt(2), 1}}) {
+    EXPECT_EQ(HeadSign(c.method, c.test_type), c.sign)
+        << model::ListIndex(c.method) << " "
+        << (c.test_type ? model::ListIndex(*c.test_type) : model::kNoSelection);
   }
 }
 
 TEST(ComputeChangeInHead, RisingHeadDepthsGivePositiveY) {
   toolkit::HeadlessDesktop desktop;
-  model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, 10.00, {12.5, 11, 10.4});
+  model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
+                                       model::SlugTestType::kRisingHead, 10.00, {12.5, 11, 10.4});
   EXPECT_EQ(ComputeChangeInHead(table, desktop), model::Outcome{});
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2.5", "1", "0.4"}));
   EXPECT_EQ(table.points[0].y, 2.5);
@@ -68,8 +72,8 @@ TEST(ComputeChangeInHead, RisingHeadDepthsGivePositiveY) {
 
 TEST(ComputeChangeInHead, FallingHeadDepthsWarnAndKeepThePoints) {
   toolkit::HeadlessDesktop desktop;
-  model::RecoveryTable table =
-      TableOf(model::kDepth, model::kFallingHead, 10.00, {12.5, 11, 10.4});
+  model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
+                                       model::SlugTestType::kFallingHead, 10.00, {12.5, 11, 10.4});
   EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kWarning,
                                                                  std::string(kYWarning)}));
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"-2.5", "-1", "-0.4"}));
@@ -88,7 +92,8 @@ TEST(ComputeChangeInHead, TheWarningTextIsTheProgramsOwn) {
 
 TEST(ComputeChangeInHead, ReadingAtThePreSlugLevelIsYZeroAndWarns) {
   toolkit::HeadlessDesktop desktop;
-  model::RecoveryTable table = TableOf(model::kHead, model::kRisingHead, 100, {98, 100});
+  model::RecoveryTable table =
+      TableOf(model::MeasurementMethod::kHead, model::SlugTestType::kRisingHead, 100, {98, 100});
   EXPECT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2", "0"}));
   EXPECT_EQ(table.positive_count, 1);
@@ -98,8 +103,8 @@ TEST(ComputeChangeInHead, ReadingAtThePreSlugLevelIsYZeroAndWarns) {
 
 TEST(ComputeChangeInHead, TimesInSecondsAndYInCentimetres) {
   toolkit::HeadlessDesktop desktop;
-  model::RecoveryTable table =
-      TableOf(model::kChangeInHead, model::kFallingHead, 0, {2.5, -1});
+  model::RecoveryTable table = TableOf(model::MeasurementMethod::kChangeInHead,
+                                       model::SlugTestType::kFallingHead, 0, {2.5, -1});
   table.time_unit = model::TimeUnit::kMinutes;
   table.points[0].time = 1.5;
   table.points[1].time = 2;
@@ -114,7 +119,8 @@ TEST(ComputeChangeInHead, TimesInSecondsAndYInCentimetres) {
 
 TEST(ComputeChangeInHead, ComputesThePlotRanges) {
   toolkit::HeadlessDesktop desktop;
-  model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, 10, {12.5, 11, 10.4});
+  model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
+                                       model::SlugTestType::kRisingHead, 10, {12.5, 11, 10.4});
   ComputeChangeInHead(table, desktop);
   EXPECT_EQ(table.plot_ranges.x_max, 2);
   EXPECT_EQ(table.plot_ranges.y_axis_min, 0.1);
@@ -139,7 +145,8 @@ TEST(ComputeChangeInHead, OverflowIsAFaultWithFlag1) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     toolkit::HeadlessDesktop desktop;
-    model::RecoveryTable table = TableOf(model::kDepth, model::kRisingHead, c.preslug, c.readings);
+    model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
+                                         model::SlugTestType::kRisingHead, c.preslug, c.readings);
     table.time_unit = c.time_unit;
     table.points.back().time = c.last_time;
     EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kError, "6 Overflow", true}));

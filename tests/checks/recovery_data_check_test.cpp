@@ -31,13 +31,14 @@ class RecoveryDataCheck : public ::testing::Test {
 };
 
 TEST_F(RecoveryDataCheck, KeepsSettingsAndReadings) {
-  session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) = model::kFallingHead;
+  session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) =
+      model::ListIndex(model::SlugTestType::kFallingHead);
   session_.record.Choice(model::ChoiceKey::WATERUNITS) =
       model::ListIndex(model::LengthUnit::kMetres);
   ASSERT_EQ(Check(), model::Outcome{});
   const model::RecoveryTable& t = Table();
-  EXPECT_EQ(t.method, model::kDepth);
-  EXPECT_EQ(t.test_type, model::kFallingHead);
+  EXPECT_EQ(t.method, model::MeasurementMethod::kDepth);
+  EXPECT_EQ(t.test_type, model::SlugTestType::kFallingHead);
   EXPECT_EQ(t.time_unit, model::TimeUnit::kMinutes);
   EXPECT_EQ(t.level_unit, model::LengthUnit::kMetres);
   EXPECT_EQ(t.preslug_text, "10");
@@ -67,7 +68,8 @@ TEST_F(RecoveryDataCheck, WritesTheTrimmedTextsBack) {
 }
 
 TEST_F(RecoveryDataCheck, MethodYNeitherReadsNorTrimsThePreSlugCondition) {
-  session_.record.Choice(model::ChoiceKey::HEADMEASMETHOD) = model::kChangeInHead;
+  session_.record.Choice(model::ChoiceKey::HEADMEASMETHOD) =
+      model::ListIndex(model::MeasurementMethod::kChangeInHead);
   Table().preslug_text = "old";
   Table().preslug_value = 3;
   session_.record.Text(TextKey::PRESLUG) = " 12 ";

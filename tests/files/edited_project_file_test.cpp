@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
             [](const model::Session& s) {
               EXPECT_EQ(s.record.Choice(ChoiceKey::TIMEUNITS),
                         model::ListIndex(model::TimeUnit::kSeconds));
-              EXPECT_EQ(s.record.Choice(ChoiceKey::SLUGTESTTYPE), model::kRisingHead);
+              EXPECT_EQ(s.record.Choice(ChoiceKey::SLUGTESTTYPE),
+                        model::ListIndex(model::SlugTestType::kRisingHead));
               EXPECT_EQ(s.record.Choice(ChoiceKey::WATERUNITS),
                         model::ListIndex(model::LengthUnit::kCentimetres));
             }},

@@ -67,8 +67,10 @@ void ExpectUntouched(const model::Session& s) {
 void ExpectFixedSettings(const model::Session& s) {
   EXPECT_EQ(s.record.Choice(ChoiceKey::KTIMEUNITS), model::ListIndex(model::TimeUnit::kDays));
   EXPECT_EQ(s.record.Choice(ChoiceKey::KLENGTHUNITS), model::ListIndex(model::LengthUnit::kMetres));
-  EXPECT_EQ(s.record.Choice(ChoiceKey::HEADMEASMETHOD), model::kChangeInHead);
-  EXPECT_EQ(s.record.Choice(ChoiceKey::SLUGTESTTYPE), model::kRisingHead);
+  EXPECT_EQ(s.record.Choice(ChoiceKey::HEADMEASMETHOD),
+            model::ListIndex(model::MeasurementMethod::kChangeInHead));
+  EXPECT_EQ(s.record.Choice(ChoiceKey::SLUGTESTTYPE),
+            model::ListIndex(model::SlugTestType::kRisingHead));
   EXPECT_EQ(s.record.Text(TextKey::PRESLUG), "");
   EXPECT_EQ(s.record.Text(TextKey::SITENAME), "");
 }

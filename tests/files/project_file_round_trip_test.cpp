@@ -79,8 +79,10 @@ void FillEveryField(model::Session& session, toolkit::Desktop& desktop) {
                       model::ListIndex(model::TimeUnit::kMinutes));
   model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS,
                       model::ListIndex(model::LengthUnit::kMetres));
-  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, model::kHead);
-  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, model::kFallingHead);
+  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD,
+                      model::ListIndex(model::MeasurementMethod::kHead));
+  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE,
+                      model::ListIndex(model::SlugTestType::kFallingHead));
   model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS,
                       model::ListIndex(model::TimeUnit::kHours));
   model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS,

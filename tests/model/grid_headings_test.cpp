@@ -45,7 +45,7 @@ TEST_F(GridHeadingsTest, UnitAndMethodChoicesRelabelAndKeepTheReadings) {
   session_.record.readings.SetCell(1, kReadingTimeColumn, "0.5");
   Select(ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kMinutes));
   Select(ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kMetres));
-  Select(ChoiceKey::HEADMEASMETHOD, kHead);
+  Select(ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kHead));
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingTimeColumn), "Time\r\n(min)");
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nH   (m)");
   EXPECT_EQ(session_.details_grid.Cell(0, 2), "Fit Y (m)");
@@ -57,10 +57,10 @@ TEST_F(GridHeadingsTest, UnitAndMethodChoicesRelabelAndKeepTheReadings) {
 TEST_F(GridHeadingsTest, MethodYHidesThePreSlugBoxAndKeepsItsText) {
   ResetProject(session_, desktop_);
   session_.record.Text(TextKey::PRESLUG) = "10";
-  Select(ChoiceKey::HEADMEASMETHOD, kChangeInHead);
+  Select(ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kChangeInHead));
   EXPECT_EQ(PreSlugCaption(session_.record), "Not Applicable");
   EXPECT_FALSE(PreSlugFieldShown(session_.record));
-  Select(ChoiceKey::HEADMEASMETHOD, kDepth);
+  Select(ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kDepth));
   EXPECT_EQ(PreSlugCaption(session_.record), "D: Depth to Groundwater (ft)");
   EXPECT_EQ(session_.record.Text(TextKey::PRESLUG), "10");
 }

@@ -55,8 +55,8 @@ TEST_F(ResetProjectTest, KeepsOnlyTheConsultantFieldsAndSetsTheDefaults) {
   EXPECT_EQ(record.Choice(ChoiceKey::PICSELECT), 1);
   EXPECT_EQ(record.Choice(ChoiceKey::WATERUNITS), ListIndex(LengthUnit::kFeet));
   EXPECT_EQ(record.Choice(ChoiceKey::TIMEUNITS), ListIndex(TimeUnit::kSeconds));
-  EXPECT_EQ(record.Choice(ChoiceKey::HEADMEASMETHOD), kDepth);
-  EXPECT_EQ(record.Choice(ChoiceKey::SLUGTESTTYPE), kRisingHead);
+  EXPECT_EQ(record.Choice(ChoiceKey::HEADMEASMETHOD), ListIndex(MeasurementMethod::kDepth));
+  EXPECT_EQ(record.Choice(ChoiceKey::SLUGTESTTYPE), ListIndex(SlugTestType::kRisingHead));
   EXPECT_EQ(record.Choice(ChoiceKey::KLENGTHUNITS), ListIndex(LengthUnit::kMetres));
   EXPECT_EQ(record.Choice(ChoiceKey::KTIMEUNITS), ListIndex(TimeUnit::kDays));
   EXPECT_TRUE(record.ignore_list.empty());

@@ -41,8 +41,8 @@ void FillAnalysedRun(model::Session& session, toolkit::Desktop& desktop) {
                       .ln_re_rw = 1.93134, .ln_re_rw_text = "1.93"};
 
   model::RecoveryTable& recovery = analysis.recovery;
-  recovery = {.method = model::kDepth,
-              .test_type = model::kRisingHead,
+  recovery = {.method = model::MeasurementMethod::kDepth,
+              .test_type = model::SlugTestType::kRisingHead,
               .time_unit = model::TimeUnit::kMinutes,
               .level_unit = model::LengthUnit::kFeet,
               .preslug_text = "10",

@@ -184,8 +184,10 @@ TEST_F(ResultsSummaryTest, FittedLnAtOrBelowMinusThirtyGivesZero) {
 }
 
 TEST_F(ResultsSummaryTest, ChangeInHeadHasNoStaticWaterLevel) {
-  model::SelectChoice(session_, desktop_, ChoiceKey::HEADMEASMETHOD, model::kChangeInHead);
-  model::SelectChoice(session_, desktop_, ChoiceKey::SLUGTESTTYPE, model::kFallingHead);
+  model::SelectChoice(session_, desktop_, ChoiceKey::HEADMEASMETHOD,
+                      model::ListIndex(model::MeasurementMethod::kChangeInHead));
+  model::SelectChoice(session_, desktop_, ChoiceKey::SLUGTESTTYPE,
+                      model::ListIndex(model::SlugTestType::kFallingHead));
   Build();
   const model::ResultsSummary& s = session_.summary;
   EXPECT_EQ(s.recovery_header, "Recovery:Y(ft)");

@@ -37,8 +37,10 @@ void FillCompleteRun(model::Session& session, toolkit::Desktop& desktop) {
                       model::ListIndex(model::LengthUnit::kFeet));
   model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS,
                       model::ListIndex(model::LengthUnit::kInches));
-  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, model::kDepth);
-  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, model::kRisingHead);
+  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD,
+                      model::ListIndex(model::MeasurementMethod::kDepth));
+  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE,
+                      model::ListIndex(model::SlugTestType::kRisingHead));
   record.Text(TextKey::PRESLUG) = "10";
   model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS,
                       model::ListIndex(model::LengthUnit::kFeet));

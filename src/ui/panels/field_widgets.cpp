@@ -15,28 +15,25 @@ namespace {
 
 QStringList EntriesOf(model::ChoiceKey key) {
   QStringList entries;
-  const auto add = [&entries](int count, std::string_view (*name)(int)) {
-    for (int index = 0; index < count; ++index) entries << FromUtf8(name(index));
-  };
-  const auto add_units = [&entries](const auto& units, auto name) {
-    for (const auto unit : units) entries << FromUtf8(name(unit));
+  const auto add = [&entries](const auto& list, auto name) {
+    for (const auto entry : list) entries << FromUtf8(name(entry));
   };
   switch (key) {
     case model::ChoiceKey::VERMEASUNITS:
     case model::ChoiceKey::RADMEASUNITS:
     case model::ChoiceKey::WATERUNITS:
     case model::ChoiceKey::KLENGTHUNITS:
-      add_units(model::kLengthUnits, model::LengthUnitName);
+      add(model::kLengthUnits, model::LengthUnitName);
       break;
     case model::ChoiceKey::TIMEUNITS:
     case model::ChoiceKey::KTIMEUNITS:
-      add_units(model::kTimeUnits, model::TimeUnitName);
+      add(model::kTimeUnits, model::TimeUnitName);
       break;
     case model::ChoiceKey::HEADMEASMETHOD:
-      add(model::kMeasurementMethodCount, model::MeasurementMethodName);
+      add(model::kMeasurementMethods, model::MeasurementMethodName);
       break;
     case model::ChoiceKey::SLUGTESTTYPE:
-      add(model::kSlugTestTypeCount, model::SlugTestTypeName);
+      add(model::kSlugTestTypes, model::SlugTestTypeName);
       break;
     case model::ChoiceKey::PICSELECT:
       break;  // two buttons, not a list

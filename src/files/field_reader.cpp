@@ -88,7 +88,7 @@ FieldReader FieldReader::OpenLines(const std::string& path, int lines) {
 
 void FieldReader::LoadLines(int lines) {
   while (source_) {
-    CountLineEnds();
+    CountLineEnds(lines);
     if (line_ends_ >= lines) return;
     if (!source_->Read(bytes_)) source_.reset();
   }
@@ -102,8 +102,8 @@ void FieldReader::LoadRest() {
   source_.reset();
 }
 
-void FieldReader::CountLineEnds() {
-  while (counted_ < bytes_.size()) {
+void FieldReader::CountLineEnds(int lines) {
+  while (counted_ < bytes_.size() && line_ends_ < lines) {
     const char c = bytes_[counted_];
     if (c == '\r') {
       if (counted_ + 1 == bytes_.size() && source_) return;

@@ -62,9 +62,9 @@ class FieldReader {
   // Moves past the next comma or line end, or to the end.
   void SkipToSeparator();
 
-  // Counts the line ends loaded; a CR that ends what is loaded waits for
-  // the next byte, which may make it a CR LF.
-  void CountLineEnds();
+  // Counts the line ends loaded, up to `lines` of them; a CR that ends what
+  // is loaded waits for the next byte, which may make it a CR LF.
+  void CountLineEnds(int lines);
 
   // The file while it is not loaded whole.
   class Source;

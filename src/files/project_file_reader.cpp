@@ -52,18 +52,14 @@ std::string TrimmedField(std::string field) {
   return std::string(trimmed);
 }
 
-// Room for the readings a file is likely to hold, so that a million of them
-// are gathered without moving them again and again. A reading record takes
-// some kShortestReading bytes at the least, which bounds the room that a file
-// full of the bare word can claim.
-std::size_t LikelyReadings(std::string_view bytes) {
+// Room for as many readings as the rest of the file could hold, so that a
+// million of them are gathered without moving them again and again. A
+// reading record takes some kShortestReading bytes at the least. Room never
+// filled is never touched either, and of a large block that costs address
+// space, not memory.
+std::size_t MostReadings(std::string_view bytes) {
   constexpr std::size_t kShortestReading = 20;
-  std::size_t count = 0;
-  for (std::size_t at = bytes.find(kDataPointKey); at != std::string_view::npos;
-       at = bytes.find(kDataPointKey, at + kDataPointKey.size())) {
-    ++count;
-  }
-  return std::min(count, bytes.size() / kShortestReading);
+  return bytes.size() / kShortestReading;
 }
 
 // A list index as the file holds it: rounded to the nearest whole number;
@@ -176,7 +172,7 @@ model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& deskto
   model::ResetProject(session, desktop);
   LoadedDataPoints loaded;
   // The readings' texts are a part of the file's bytes.
-  loaded.Reserve(LikelyReadings(reader.Rest()), reader.Rest().size());
+  loaded.Reserve(MostReadings(reader.Rest()), reader.Rest().size());
   session.project_file_path = path;
   session.SetWindowTitle(model::WindowTitleFor(path));
   ReadingContext context{session, desktop, reader, loaded};

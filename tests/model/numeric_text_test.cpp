@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "model/fault.h"
@@ -75,6 +78,34 @@ TEST(ParseNumberTest, TooLargeForADoubleRaisesOverflow) {
     } catch (const Fault& fault) {
       EXPECT_EQ(fault.code(), FaultCode::kOverflow) << text.substr(0, 20);
     }
+  }
+}
+
+// Readings are short decimal texts, converted by a quicker road than
+// from_chars; both must give the very same double, bit for bit, at every
+// length of digits around the fifteen that road takes, every place of the
+// point and exponents around its ±22.
+TEST(ParseNumberTest, ShortDecimalTextsConvertAsFromCharsDoes) {
+  std::mt19937_64 random(7);
+  const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+  for (int n = 0; n < 200000; ++n) {
+    std::string digits;
+    const int length = 1 + pick(18);
+    for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + pick(10));
+    std::string text = pick(4) == 0 ? "-" : "";
+    const int point = pick(length + 2) - 1;  // -1: no point
+    text += point < 0 ? digits : digits.substr(0, point) + "." + digits.substr(point);
+    if (text == "." || text == "-.") text += "5";
+    if (pick(3) == 0) text += "e" + std::to_string(pick(60) - 30);
+    const std::optional<double> parsed = ParseNumber(text);
+    ASSERT_TRUE(parsed) << text;
+    const std::string_view unsigned_text =
+        std::string_view(text).substr(text.front() == '-' ? 1 : 0);
+    double expected = 0;
+    std::from_chars(unsigned_text.data(), unsigned_text.data() + unsigned_text.size(), expected);
+    if (text.front() == '-') expected = -expected;
+    EXPECT_EQ(std::memcmp(&*parsed, &expected, sizeof expected), 0)
+        << text << ": " << *parsed << " instead of " << expected;
   }
 }
 

@@ -56,6 +56,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
                                     bool plot_available) {
   ParsedArguments parsed;
   BatchOptions& options = parsed.options;
+  std::string import_path;
+  ImportOptions import;
   bool only_files = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -98,8 +100,10 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--results") path = &options.results_path;
     if (name == "--plot") path = &options.plot_path;
     if (name == "--save") path = &options.save_path;
+    if (name == "--import") path = &import_path;
+    if (name == "--template") path = &import.template_path;
     if (path == nullptr && name != "--k-units" && name != "--jobs" && name != "--coefficients" &&
-        name != "--h0") {
+        name != "--h0" && name != "--time-col" && name != "--level-col" && name != "--start") {
       return UsageError("unknown option " + name);
     }
     if (!value) {
@@ -132,6 +136,23 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       }
       continue;
     }
+    if (name == "--time-col" || name == "--level-col") {
+      files::ColumnChoice& column =
+          name == "--time-col" ? import.choices.time_column : import.choices.level_column;
+      if (column.Given()) return UsageError(name + " given twice");
+      column = files::ParseColumnChoice(*value);
+      if (!column.Given()) return UsageError(name + " needs a value");
+      continue;
+    }
+    if (name == "--start") {
+      if (import.choices.start) return UsageError("--start given twice");
+      import.choices.start = files::ParseStartTime(*value);
+      if (!import.choices.start) {
+        return UsageError("--start " + *value +
+                          ": not hh:mm:ss[.fff] or a date and time YYYY-MM-DD hh:mm:ss[.fff]");
+      }
+      continue;
+    }
     if (name == "--coefficients") {
       if (options.coefficients) return UsageError("--coefficients given twice");
       if (*value == "tables") {
@@ -150,6 +171,16 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     *path = *value;
   }
   if (options.h0 && !options.band) return UsageError("--h0 needs --band");
+  if (!import_path.empty() || !import.template_path.empty()) {
+    if (import_path.empty()) return UsageError("--template needs --import");
+    if (import.template_path.empty()) return UsageError("--import needs --template");
+    if (!options.files.empty()) return UsageError("--import takes no FILE");
+    options.files.push_back(import_path);
+    options.import = std::move(import);
+  } else if (import.choices.time_column.Given() || import.choices.level_column.Given() ||
+             import.choices.start) {
+    return UsageError("--time-col, --level-col and --start need --import");
+  }
   if (options.files.empty()) return UsageError("no FILE given");
   // Open takes a name without its surrounding blanks, and none as cancelled.
   for (const std::string& file : options.files) {
@@ -162,6 +193,8 @@ std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
          "                    [--save PATH] [--jobs N] [--stats] [--coefficients SOURCE]\n"
          "                    [--band [LOW-HIGH]] [--h0 VALUE] FILE...\n"
+         "       quenzo-batch [options] --import READINGS --template PROJECT [--time-col C]\n"
+         "                    [--level-col C] [--start TIME]\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
          "with the file's saved Use/Ignore marks and prints one line per file:\n"
          "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
@@ -185,6 +218,20 @@ std::string BatchUsage() {
          "                      others; fewer than two in the band keep the saved marks\n"
          "  --h0 VALUE          H0 in the readings' level unit (default: the Y of the\n"
          "                      earliest reading with Y > 0)\n"
+         "  --import READINGS   instead of FILEs, a logger's delimited text export (comma,\n"
+         "                      semicolon or tab; a decimal comma with semicolons or tabs),\n"
+         "                      made a project with --template PROJECT's geometry, units\n"
+         "                      and settings; rows that are no reading are counted and the\n"
+         "                      first ten named on standard error (and in the JSON)\n"
+         "  --time-col C        the time column, by number from 1 or by its header name\n"
+         "                      (default: the first clock or date time, else the first\n"
+         "                      number); a date column followed by a clock column is one\n"
+         "                      time\n"
+         "  --level-col C       the water-level column (default: the first number after\n"
+         "                      the time)\n"
+         "  --start TIME        clock and date times count from hh:mm:ss[.fff] or\n"
+         "                      YYYY-MM-DD hh:mm:ss[.fff] (default: the earliest reading),\n"
+         "                      in the template's time unit; readings before it are refused\n"
          "  --help              show this text\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"

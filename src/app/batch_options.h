@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/head_band.h"
+#include "files/delimited_export_reader.h"
 #include "model/coefficient_source.h"
 #include "model/units.h"
 
@@ -16,6 +17,12 @@ struct KUnits {
   model::LengthUnit length_unit = model::LengthUnit::kInches;
   model::TimeUnit time_unit = model::TimeUnit::kSeconds;
   friend bool operator==(const KUnits&, const KUnits&) = default;
+};
+
+// A project made of a template and a logger's export, in place of FILEs.
+struct ImportOptions {
+  std::string template_path;
+  files::ImportChoices choices;  // the time unit is the template's
 };
 
 // What the command line of the batch tool asks for. An empty path is an
@@ -34,7 +41,8 @@ struct BatchOptions {
   // Suggest the marks from the normalized-head band before Compute K/Plot.
   std::optional<analysis::HeadBand> band;
   std::optional<double> h0;  // in the readings' level unit; needs --band
-  std::vector<std::string> files;
+  std::optional<ImportOptions> import;
+  std::vector<std::string> files;  // with --import, the export alone
 };
 
 struct ParsedArguments {

@@ -80,6 +80,10 @@ BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
     }
   }
 
+  // An import reads its template too; and its project is a new one, which
+  // may replace neither of its inputs.
+  std::vector<std::string> inputs = options.files;
+  if (options.import) inputs.push_back(options.import->template_path);
   for (std::size_t a = 0; a < planned.size(); ++a) {
     for (std::size_t b = a + 1; b < planned.size(); ++b) {
       if (planned[a].identity != planned[b].identity) continue;
@@ -87,11 +91,12 @@ BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
                     planned[b].option + " for " + options.files[planned[b].file] +
                     " would both write " + planned[a].identity.string());
     }
-    for (std::size_t i = 0; i < file_count; ++i) {
-      const bool own_save = planned[a].option == "--save" && planned[a].file == i;
-      if (own_save || planned[a].identity != Identity(options.files[i])) continue;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const bool own_save =
+          !options.import && planned[a].option == "--save" && planned[a].file == i;
+      if (own_save || planned[a].identity != Identity(inputs[i])) continue;
       return refuse(planned[a].option + " for " + options.files[planned[a].file] +
-                    " would replace the input " + options.files[i]);
+                    " would replace the input " + inputs[i]);
     }
   }
   return plan;

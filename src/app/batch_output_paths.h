@@ -18,7 +18,8 @@ struct BatchOutputPlan {
 // are named after the inputs (NAME.res, NAME.png, NAME.qz2). Refused: a
 // plot name without .png, .svg or .pdf; several files and a path that is no
 // folder; two outputs that would be one file; an output that would replace
-// an input (other than a project saved over itself, as Save does).
+// an input (other than a project saved over itself, as Save does; an
+// import's template and export are both inputs, and neither is its project).
 BatchOutputPlan PlanBatchOutputs(const BatchOptions& options);
 
 }  // namespace quenzo::app

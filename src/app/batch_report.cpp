@@ -87,7 +87,82 @@ std::string StatisticsSuffix(const RunStatistics& statistics) {
   return text + "n " + std::to_string(statistics.fit.n_used) + ")";
 }
 
+// Column 1 "Date": a column of the export, from 1, and its header name.
+std::string ColumnText(int column, const std::string& name) {
+  std::string text = "column " + std::to_string(column + 1);
+  if (!name.empty()) text += " \"" + name + "\"";
+  return text;
+}
+
+std::string_view TimeFormName(files::TimeForm form) {
+  switch (form) {
+    case files::TimeForm::kNumber:
+      return "number";
+    case files::TimeForm::kClock:
+      return "clock";
+    case files::TimeForm::kDateTime:
+      return "date and time";
+    case files::TimeForm::kDateAndClock:
+      return "date, clock";
+  }
+  return {};
+}
+
+std::string DelimiterName(char delimiter) {
+  return delimiter == '\t' ? "tab" : std::string(1, delimiter);
+}
+
+JsonObject ImportJson(const files::ImportReport& report, const std::string& template_path) {
+  const files::ExportLayout& layout = report.layout;
+  std::vector<JsonObject> refusals;
+  for (const files::ImportRefusal& refusal : report.first_refusals) {
+    JsonObject json;
+    json.AddInteger("line", refusal.line).AddText("reason", refusal.reason);
+    refusals.push_back(std::move(json));
+  }
+  const auto column = [](int index) {
+    return index < 0 ? std::nullopt : std::optional<long long>(index + 1);
+  };
+  JsonObject json;
+  json.AddText("template", template_path)
+      .AddText("delimiter", DelimiterName(report.format.delimiter))
+      .AddText("decimal_mark", std::string(1, report.format.decimal_mark))
+      .AddIntegerOrNull("header_line", If<long long>(report.header_line > 0, report.header_line))
+      .AddInteger("first_line", report.first_line)
+      .AddText("time_form", TimeFormName(layout.time_form))
+      .AddIntegerOrNull("time_column", column(layout.time_column))
+      .AddIntegerOrNull("clock_column", column(layout.clock_column))
+      .AddIntegerOrNull("level_column", column(layout.level_column))
+      .AddInteger("readings", report.readings)
+      .AddInteger("refused", report.refused)
+      .AddObjects("refusals", refusals);
+  return json;
+}
+
 }  // namespace
+
+std::vector<std::string> BatchImportLines(const BatchRun& run) {
+  if (!run.import_report) return {};
+  const files::ImportReport& report = *run.import_report;
+  const files::ExportLayout& layout = report.layout;
+  std::string time = ColumnText(layout.time_column, report.time_name);
+  if (layout.clock_column >= 0) time += " and " + ColumnText(layout.clock_column, report.clock_name);
+  std::vector<std::string> lines = {
+      std::to_string(report.readings) + (report.readings == 1 ? " reading" : " readings") +
+      " imported from line " + std::to_string(report.first_line) + " on; the time from " + time +
+      ", the level from " + ColumnText(layout.level_column, report.level_name)};
+  if (report.refused == 0) return lines;
+  std::string count = std::to_string(report.refused) + (report.refused == 1 ? " row" : " rows") +
+                      " refused";
+  if (report.refused > static_cast<long long>(report.first_refusals.size())) {
+    count += ", the first " + std::to_string(report.first_refusals.size());
+  }
+  lines.push_back(count + ":");
+  for (const files::ImportRefusal& refusal : report.first_refusals) {
+    lines.push_back("line " + std::to_string(refusal.line) + ": " + refusal.reason);
+  }
+  return lines;
+}
 
 std::vector<std::string> BatchTextLines(const BatchRun& run, const BatchOptions& options) {
   const std::string prefix = run.file + ": ";
@@ -160,6 +235,7 @@ std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
     json.AddText("coefficients",
                  *options.coefficients == model::CoefficientSource::kFitted ? "fitted" : "tables");
   }
+  if (run.import_report) json.AddObject("import", ImportJson(*run.import_report, options.import->template_path));
   if (options.stats) {
     const std::optional<RunStatistics> statistics = StatisticsOf(run);
     const auto of = [&](auto member) {

@@ -15,10 +15,16 @@ namespace quenzo::app {
 // two points.
 std::vector<std::string> BatchTextLines(const BatchRun& run, const BatchOptions& options);
 
+// What an import found, for standard error in text mode: the readings
+// taken and the columns they came from, then the count of refused rows and
+// the first of them with their lines and why. None without an import.
+std::vector<std::string> BatchImportLines(const BatchRun& run);
+
 // The JSON object of one run, on one line, with the first message and the
 // text of every box shown, in order. Values a run did not reach are
 // null: the analysis values need the panel prepared, K and the fit a
-// computed K. With --stats it also carries the fit's statistics.
+// computed K. With --stats it also carries the fit's statistics, and with
+// --import what the import found ("import").
 std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options);
 
 }  // namespace quenzo::app

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "actions/click_compute_k.h"
+#include "actions/import_readings.h"
 #include "actions/menu_commands.h"
 #include "actions/print_save_results.h"
 #include "actions/select_choice.h"
@@ -64,7 +65,10 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
   // Open shows the message of an error in reading and goes on reading, and
   // the program can compute K from what was read; so does the tool, and the
   // message makes the run not clean.
-  const actions::ActionResult opening = run.Ended(actions::OpenProjectOrInputFile(session, desktop));
+  const actions::ActionResult opening = run.Ended(
+      choices.import ? actions::ImportReadings(session, desktop, choices.import->template_path,
+                                               run.file, choices.import->choices, run.import_report)
+                     : actions::OpenProjectOrInputFile(session, desktop));
   run.opened = opening.ending == actions::Ending::kCompleted;
   if (!run.opened) return;
   if (choices.k_units) run.Ended(SelectKUnits(session, desktop, *choices.k_units));

@@ -37,6 +37,9 @@ struct BatchRunChoices {
   model::CoefficientSource coefficients = model::CoefficientSource::kTables;
   std::optional<analysis::HeadBand> band;  // suggest the marks before Compute K/Plot
   std::optional<double> h0;
+  // Make the project of a template and the file, an export, instead of
+  // opening the file.
+  std::optional<ImportOptions> import;
 };
 
 // One file taken through the program as the user would: Open, the Compute
@@ -52,6 +55,7 @@ struct BatchRun {
   std::vector<toolkit::ShownMessage> messages;  // every box, in order, for the report
   std::optional<analysis::HeadBand> band;           // as asked for
   std::optional<analysis::BandSuggestion> band_suggestion;  // once the panel was prepared
+  std::optional<files::ImportReport> import_report;  // once the export was imported
 
   // Notes how one action of the run ended and passes it on.
   const actions::ActionResult& Ended(const actions::ActionResult& ending);

@@ -37,7 +37,8 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
       .k_units = options.k_units,
       .coefficients = options.coefficients.value_or(model::CoefficientSource::kTables),
       .band = options.band,
-      .h0 = options.h0};
+      .h0 = options.h0,
+      .import = options.import};
   const BatchRun run = RunBatchFile(file, choices, outputs, plot_writer);
   FileReport report{.clean = run.Clean()};
   for (const toolkit::ShownMessage& message : run.messages) {
@@ -53,6 +54,7 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
   if (options.json) {
     report.out_text = BatchJsonLine(run, options) + '\n';
   } else {
+    for (const std::string& line : BatchImportLines(run)) report.err_text += file + ": " + line + '\n';
     for (const std::string& warning : run.Warnings()) {
       report.err_text += file + ": " + warning + '\n';
     }

@@ -137,6 +137,16 @@ JsonObject& JsonObject::AddObject(std::string_view key, const JsonObject& object
   return Member(key, object.Text());
 }
 
+JsonObject& JsonObject::AddObjects(std::string_view key, std::span<const JsonObject> objects) {
+  std::string json = "[";
+  for (const JsonObject& object : objects) {
+    if (json.size() > 1) json += ',';
+    json += object.Text();
+  }
+  json += ']';
+  return Member(key, json);
+}
+
 JsonObject& JsonObject::AddNumberOrNull(std::string_view key, std::optional<double> value) {
   return value ? AddNumber(key, *value) : AddNull(key);
 }

@@ -25,6 +25,7 @@ class JsonObject {
   JsonObject& AddTexts(std::string_view key, std::span<const std::string> texts);
   JsonObject& AddNull(std::string_view key);
   JsonObject& AddObject(std::string_view key, const JsonObject& object);
+  JsonObject& AddObjects(std::string_view key, std::span<const JsonObject> objects);
   // Null when absent.
   JsonObject& AddNumberOrNull(std::string_view key, std::optional<double> value);
   JsonObject& AddIntegerOrNull(std::string_view key, std::optional<long long> value);

@@ -27,6 +27,8 @@ class LoadedDataPoints {
   void SetLevelText(int row, std::string_view text) {
     cells_.Set(row, model::kReadingLevelColumn, text);
   }
+  std::string_view TimeText(int row) const { return cells_.Cell(row, model::kReadingTimeColumn); }
+  std::string_view LevelText(int row) const { return cells_.Cell(row, model::kReadingLevelColumn); }
 
  private:
   friend void LoadRecoveryGrid(model::Session& session, LoadedDataPoints&& loaded);

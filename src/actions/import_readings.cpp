@@ -1,0 +1,40 @@
+#include "actions/import_readings.h"
+
+#include <utility>
+
+#include "actions/menu_commands.h"
+#include "files/field_reader.h"
+#include "files/imported_project.h"
+#include "model/common_fault.h"
+#include "model/fault.h"
+
+namespace quenzo::actions {
+
+ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
+                            const std::string& template_path, const std::string& export_path,
+                            const files::ImportChoices& choices,
+                            std::optional<files::ImportReport>& report) {
+  report.reset();
+  const ActionResult opened = OpenFile(session, desktop, template_path);
+  if (opened.ending != Ending::kCompleted) return opened;
+  files::ImportChoices in_project_units = choices;
+  in_project_units.time_unit = session.record.Choice(model::ChoiceKey::TIMEUNITS);
+
+  std::optional<files::FieldReader> bytes;
+  try {
+    bytes.emplace(files::FieldReader::Open(export_path));
+  } catch (const model::Fault& fault) {
+    const model::Outcome reported = model::ReportFault(desktop, fault);
+    return {Ending::kStopped, model::kError, reported.message};
+  }
+  files::ImportedReadings imported = files::ReadDelimitedExport(bytes->Rest(), in_project_units);
+  if (!imported.problem.empty()) {
+    desktop.MessageBox(imported.problem, toolkit::Buttons::kOk);
+    return {Ending::kStopped, model::kError, imported.problem};
+  }
+  files::TakeImportedReadings(session, std::move(imported.readings));
+  report = std::move(imported.report);
+  return opened;
+}
+
+}  // namespace quenzo::actions

@@ -1,0 +1,78 @@
+#include "files/delimited_fields.h"
+
+namespace quenzo::files {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Without the blanks around it; a tab is the delimiter of some exports and
+// is then never inside a field.
+std::string_view WithoutBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+TextLines::TextLines(std::string_view text) : text_(text) {
+  if (text_.starts_with(kByteOrderMark)) position_ = kByteOrderMark.size();
+}
+
+bool TextLines::Next(TextLine& line) {
+  if (position_ >= text_.size()) return false;
+  const std::size_t start = position_;
+  std::size_t end = text_.find_first_of("\r\n", start);
+  if (end == std::string_view::npos) end = text_.size();
+  position_ = end;
+  if (end < text_.size()) {
+    ++position_;
+    if (text_[end] == '\r' && position_ < text_.size() && text_[position_] == '\n') ++position_;
+  }
+  line = {++number_, text_.substr(start, end - start)};
+  return true;
+}
+
+bool IsBlankLine(std::string_view line) { return WithoutBlanks(line).empty(); }
+
+void SplitFields(std::string_view line, char delimiter, std::vector<std::string_view>& fields) {
+  fields.clear();
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  for (;;) {
+    while (i < n && line[i] != delimiter && IsBlank(line[i])) ++i;
+    if (i < n && line[i] == '"') {
+      // The closing quote is the first one that is not doubled.
+      std::size_t close = i + 1;
+      while (close < n && !(line[close] == '"' && (close + 1 == n || line[close + 1] != '"'))) {
+        close += line[close] == '"' ? 2 : 1;
+      }
+      fields.push_back(line.substr(i + 1, std::min(close, n) - i - 1));
+      const std::size_t next = line.find(delimiter, std::min(close, n));
+      if (next == std::string_view::npos) return;
+      i = next + 1;
+      continue;
+    }
+    const std::size_t next = line.find(delimiter, i);
+    if (next == std::string_view::npos) {
+      fields.push_back(WithoutBlanks(line.substr(i)));
+      return;
+    }
+    fields.push_back(WithoutBlanks(line.substr(i, next - i)));
+    i = next + 1;
+  }
+}
+
+std::string Unquoted(std::string_view field) {
+  std::string text;
+  text.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    text += field[i];
+    if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
+  }
+  return text;
+}
+
+}  // namespace quenzo::files

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/delimited_fields.h"
+#include "files/delimited_format.h"
+#include "files/export_layout.h"
+
+namespace quenzo::files {
+
+// A column asked for by its number (from 1) or by its name in the header;
+// neither leaves it to the reader.
+struct ColumnChoice {
+  int number = 0;
+  std::string name;
+  bool Given() const { return number > 0 || !name.empty(); }
+  friend bool operator==(const ColumnChoice&, const ColumnChoice&) = default;
+};
+
+// A whole number of at least 1 is a column's number; any other text its
+// name.
+ColumnChoice ParseColumnChoice(std::string_view text);
+
+// Where the table of readings starts in the non-blank lines of an export.
+struct ExportTable {
+  ExportLayout layout;
+  std::size_t first_row = 0;            // the first reading, an index into the lines
+  std::optional<std::size_t> header;    // the line before it, when there is one
+  std::string problem;                  // not empty: no table was found, and why
+};
+
+// The table is the first run of rows that read by one layout: three rows,
+// or all that are left when fewer are. The header is the row before it, and
+// everything above the header (a logger's metadata) is passed over. A
+// column asked for by name is found in that header, ignoring case.
+ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedFormat& format,
+                            const ColumnChoice& time_column, const ColumnChoice& level_column);
+
+}  // namespace quenzo::files

@@ -1,0 +1,151 @@
+#include "files/export_time.h"
+
+#include <charconv>
+
+#include "model/plain_text.h"
+
+namespace quenzo::files {
+namespace {
+
+constexpr std::size_t kFractionDigits = 15;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads between `least` and `most` digits at `at`; nothing when there are
+// not so many.
+std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t least,
+                          std::size_t most) {
+  std::size_t end = at;
+  while (end < text.size() && end - at < most && IsDigit(text[end])) ++end;
+  if (end - at < least) return std::nullopt;
+  int value = 0;
+  std::from_chars(text.data() + at, text.data() + end, value);
+  at = end;
+  return value;
+}
+
+bool Skip(std::string_view text, std::size_t& at, char c) {
+  if (at >= text.size() || text[at] != c) return false;
+  ++at;
+  return true;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Days from 1970-01-01 to the date, in the proleptic Gregorian calendar.
+long long DaysFromEpoch(int year, int month, int day) {
+  year -= month <= 2 ? 1 : 0;
+  const long long era = (year >= 0 ? year : year - 399) / 400;
+  const long long year_of_era = year - era * 400;
+  const long long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const long long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097 + day_of_era - 719468;
+}
+
+// The clock time that starts at `at` and runs to the end of the text.
+std::optional<TimeStamp> ClockTimeAt(std::string_view text, std::size_t at) {
+  const auto hours = Digits(text, at, 1, 2);
+  if (!hours || !Skip(text, at, ':')) return std::nullopt;
+  const auto minutes = Digits(text, at, 2, 2);
+  if (!minutes || !Skip(text, at, ':')) return std::nullopt;
+  const auto seconds = Digits(text, at, 2, 2);
+  if (!seconds || *hours > 23 || *minutes > 59 || *seconds > 59) return std::nullopt;
+  TimeStamp stamp{.seconds = *hours * 3600LL + *minutes * 60LL + *seconds};
+  if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+    // Digits over a division by a power of ten, both exact up to 15
+    // digits, give the nearest double; digits beyond those change nothing.
+    const std::size_t first = ++at;
+    long long digits = 0;
+    double power = 1;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+      if (at - first >= kFractionDigits) continue;
+      digits = digits * 10 + (text[at] - '0');
+      power *= 10;
+    }
+    if (at == first) return std::nullopt;
+    stamp.fraction = static_cast<double>(digits) / power;
+  }
+  if (at != text.size()) return std::nullopt;
+  return stamp;
+}
+
+// The date that starts the text; `at` is left after it.
+std::optional<long long> DayAt(std::string_view text, std::size_t& at) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  const std::size_t start = at;
+  const auto first = Digits(text, at, 1, 4);
+  if (!first) return std::nullopt;
+  if (at - start == 4) {
+    // Year first: the separator is '-' or '/', the same both times.
+    if (at >= text.size() || (text[at] != '-' && text[at] != '/')) return std::nullopt;
+    const char separator = text[at++];
+    const auto m = Digits(text, at, 1, 2);
+    if (!m || !Skip(text, at, separator)) return std::nullopt;
+    const auto d = Digits(text, at, 1, 2);
+    if (!d) return std::nullopt;
+    year = *first, month = *m, day = *d;
+  } else {
+    if (at - start > 2 || !Skip(text, at, '/')) return std::nullopt;
+    const auto d = Digits(text, at, 1, 2);
+    if (!d || !Skip(text, at, '/')) return std::nullopt;
+    const auto y = Digits(text, at, 4, 4);
+    if (!y) return std::nullopt;
+    year = *y, month = *first, day = *d;
+  }
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+  return DaysFromEpoch(year, month, day);
+}
+
+}  // namespace
+
+bool Earlier(const TimeStamp& a, const TimeStamp& b) {
+  return a.seconds != b.seconds ? a.seconds < b.seconds : a.fraction < b.fraction;
+}
+
+double SecondsBetween(const TimeStamp& from, const TimeStamp& to) {
+  return static_cast<double>(to.seconds - from.seconds) + (to.fraction - from.fraction);
+}
+
+std::optional<TimeStamp> ParseClockTime(std::string_view text) {
+  return ClockTimeAt(model::TrimBlanks(text), 0);
+}
+
+std::optional<TimeStamp> ParseDate(std::string_view text) {
+  text = model::TrimBlanks(text);
+  std::size_t at = 0;
+  const std::optional<long long> day = DayAt(text, at);
+  if (!day || at != text.size()) return std::nullopt;
+  return TimeStamp{.seconds = *day * kSecondsPerDay};
+}
+
+std::optional<TimeStamp> ParseDateAndTime(std::string_view text) {
+  text = model::TrimBlanks(text);
+  std::size_t at = 0;
+  const std::optional<long long> day = DayAt(text, at);
+  if (!day || at >= text.size()) return std::nullopt;
+  if (text[at] == 'T') {
+    ++at;
+  } else {
+    const std::size_t blanks = at;
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at == blanks) return std::nullopt;
+  }
+  std::optional<TimeStamp> stamp = ClockTimeAt(text, at);
+  if (stamp) stamp->seconds += *day * kSecondsPerDay;
+  return stamp;
+}
+
+std::optional<StartTime> ParseStartTime(std::string_view text) {
+  if (const auto clock = ParseClockTime(text)) return StartTime{*clock, false};
+  if (const auto dated = ParseDateAndTime(text)) return StartTime{*dated, true};
+  return std::nullopt;
+}
+
+}  // namespace quenzo::files

@@ -1,0 +1,215 @@
+#include "files/delimited_export_reader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/units.h"
+
+namespace quenzo::files {
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+using ::testing::ElementsAre;
+
+Rows RowsOf(const ImportedReadings& imported) {
+  Rows rows;
+  for (int row = 1; row <= imported.readings.Count(); ++row) {
+    rows.emplace_back(imported.readings.TimeText(row), imported.readings.LevelText(row));
+  }
+  return rows;
+}
+
+ImportChoices Choices(int time_unit = model::kSeconds) {
+  return {.time_unit = time_unit};
+}
+
+ImportChoices Columns(std::string_view time, std::string_view level) {
+  ImportChoices choices;
+  if (!time.empty()) choices.time_column = ParseColumnChoice(time);
+  if (!level.empty()) choices.level_column = ParseColumnChoice(level);
+  return choices;
+}
+
+ImportChoices StartingAt(std::string_view start, int time_unit = model::kSeconds) {
+  ImportChoices choices = Choices(time_unit);
+  choices.start = ParseStartTime(start);
+  return choices;
+}
+
+TEST(DelimitedExportReaderTest, MetadataHeadIsPassedOverAndTheHeaderFound) {
+  const ImportedReadings imported = ReadDelimitedExport(
+      "Level logger, firmware 2.1\r\n"
+      "Serial number,123456\r\n"
+      "Interval,30\r\n"
+      "\r\n"
+      "Date,Time,Level (ft),Temperature\r\n"
+      "2024-05-01,09:00:30,12,11.5\r\n"
+      "2024-05-01,09:01:00,11,11.4\r\n"
+      "\r\n"
+      "2024-05-01,09:01:30,10.5,11.4\r\n",
+      Choices(model::kMinutes));
+  ASSERT_EQ(imported.problem, "");
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "12"}, {"0.5", "11"}, {"1", "10.5"}}));
+  const ImportReport& report = imported.report;
+  EXPECT_EQ(report.header_line, 5);
+  EXPECT_EQ(report.first_line, 6);
+  EXPECT_EQ(report.layout, (ExportLayout{.time_form = TimeForm::kDateAndClock,
+                                         .time_column = 0,
+                                         .clock_column = 1,
+                                         .level_column = 2}));
+  EXPECT_EQ(report.time_name, "Date");
+  EXPECT_EQ(report.clock_name, "Time");
+  EXPECT_EQ(report.level_name, "Level (ft)");
+  EXPECT_EQ(report.readings, 3);
+  EXPECT_EQ(report.refused, 0);
+}
+
+TEST(DelimitedExportReaderTest, DefaultColumnsPreferAClockOrDateOverARecordNumber) {
+  const std::string text =
+      "Record,Time,Pressure,Level\n1,12:00:00,0.61,2.5\n2,12:00:10,0.55,2.25\n3,12:00:20,0.5,2\n";
+  ImportedReadings imported = ReadDelimitedExport(text, Choices());
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "0.61"}, {"10", "0.55"}, {"20", "0.5"}}));
+  // By name in any case, and by number.
+  for (const auto& [time, level] : {std::pair{"time", "LEVEL"}, std::pair{"2", "4"}}) {
+    imported = ReadDelimitedExport(text, Columns(time, level));
+    EXPECT_EQ(RowsOf(imported), (Rows{{"0", "2.5"}, {"10", "2.25"}, {"20", "2"}})) << time;
+  }
+  // Numbers only: the first is the time, in the project's unit as written.
+  imported = ReadDelimitedExport("t,h\n0,1\n0.5,2\n1.50,3\n", Choices(model::kMinutes));
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "1"}, {"0.5", "2"}, {"1.50", "3"}}));
+  EXPECT_EQ(imported.report.layout.time_form, TimeForm::kNumber);
+}
+
+TEST(DelimitedExportReaderTest, SemicolonsAndDecimalCommasBecomeTheGridsNumbers) {
+  const ImportedReadings imported = ReadDelimitedExport(
+      "\"Date and time\";\"Level (m)\"\n"
+      "\"2024-05-01 09:00:00,250\";\"3,125\"\n"
+      "\"2024-05-01 09:00:01,500\";\"3,0\"\n"
+      "\"2024-05-01 09:00:02\";\"2,875\"\n",
+      Choices());
+  ASSERT_EQ(imported.problem, "");
+  EXPECT_EQ(imported.report.format, (DelimitedFormat{';', ','}));
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "3.125"}, {"1.25", "3.0"}, {"1.75", "2.875"}}));
+
+  const ImportedReadings numbers =
+      ReadDelimitedExport("Zeit;Pegel\n0;1,5\n0,25;1,25\n0,5;1\n", Choices());
+  EXPECT_EQ(RowsOf(numbers), (Rows{{"0", "1.5"}, {"0.25", "1.25"}, {"0.5", "1"}}));
+}
+
+TEST(DelimitedExportReaderTest, ClockTimesRollOverMidnight) {
+  const std::string text = "Time\tLevel\n23:59:30\t12\n00:00:00\t11\n00:00:30\t10.5\n23:00:00\t10\n";
+  ImportedReadings imported = ReadDelimitedExport(text, Choices(model::kMinutes));
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "12"}, {"0.5", "11"}, {"1", "10.5"}, {"1380.5", "10"}}));
+
+  // A start later in the day than the first reading is on the day before.
+  imported = ReadDelimitedExport(text, StartingAt("23:59:00", model::kMinutes));
+  EXPECT_EQ(RowsOf(imported)[0], (std::pair<std::string, std::string>{"0.5", "12"}));
+  imported = ReadDelimitedExport(text, StartingAt("00:00:00", model::kHours));
+  EXPECT_EQ(RowsOf(imported)[1], (std::pair<std::string, std::string>{"24", "11"}));
+}
+
+TEST(DelimitedExportReaderTest, ElapsedTimesInTheProjectsUnitAndGeneralFormat) {
+  const std::string text =
+      "when,level\n2024-05-01 09:00:00,1\n2024-05-01 09:00:01,2\n2024-05-02 09:00:00.001,3\n";
+  const struct {
+    int unit;
+    Rows rows;
+  } cases[] = {
+      {model::kSeconds, {{"0", "1"}, {"1", "2"}, {"86400.001", "3"}}},
+      {model::kMinutes, {{"0", "1"}, {"0.0166666666666667", "2"}, {"1440.00001666667", "3"}}},
+      {model::kDays, {{"0", "1"}, {"1.15740740740741E-05", "2"}, {"1.00000001157407", "3"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RowsOf(ReadDelimitedExport(text, Choices(c.unit))), c.rows);
+}
+
+TEST(DelimitedExportReaderTest, RowsOutOfTimeOrderKeepTheirOrderFromTheEarliest) {
+  const ImportedReadings imported = ReadDelimitedExport(
+      "t,h\n05/01/2024 10:00:10,1\n05/01/2024 10:00:00,2\n05/01/2024 10:00:20,3\n", Choices());
+  EXPECT_EQ(RowsOf(imported), (Rows{{"10", "1"}, {"0", "2"}, {"20", "3"}}));
+}
+
+TEST(DelimitedExportReaderTest, RefusedRowsAreCountedAndTheFirstTenNamed) {
+  std::string text = "Date,Time,Level\n2024-05-01,09:00:00,5\n2024-05-01,09:00:01,4\n";
+  text += "2024-05-01,09:00:02,3\n";
+  text += "2024-05-01,09:00:03,--\n";        // line 5
+  text += "2024-05-01,,2\n";                 // 6
+  text += "2024-05-01,9:00:04 PM,2\n";       // 7
+  text += "2024-13-01,09:00:05,2\n";         // 8
+  text += "2024-05-01,09:00:06,\n";          // 9
+  text += "2024-05-01,09:00:07\n";           // 10
+  text += "End of data\n";                   // 11
+  for (int i = 0; i < 5; ++i) text += "garbage\n";  // 12 to 16
+  text += "2024-05-01,09:00:09,1\n";         // 17
+  const ImportedReadings imported = ReadDelimitedExport(text, Choices());
+  ASSERT_EQ(imported.problem, "");
+  EXPECT_EQ(imported.report.readings, 4);
+  EXPECT_EQ(imported.report.refused, 12);
+  EXPECT_THAT(imported.report.first_refusals,
+              ElementsAre(ImportRefusal{5, "the level \"--\" in column 3 is not a number"},
+                          ImportRefusal{6, "no time in column 2"},
+                          ImportRefusal{7, "the time \"9:00:04 PM\" in column 2 is not a clock time hh:mm:ss"},
+                          ImportRefusal{8, "the date \"2024-13-01\" in column 1 is not a date"},
+                          ImportRefusal{9, "no level in column 3"},
+                          ImportRefusal{10, "2 columns, too few for a time and a level"},
+                          ImportRefusal{11, "1 column, too few for a time and a level"},
+                          ImportRefusal{12, "1 column, too few for a time and a level"},
+                          ImportRefusal{13, "1 column, too few for a time and a level"},
+                          ImportRefusal{14, "1 column, too few for a time and a level"}));
+  EXPECT_EQ(RowsOf(imported).back(), (std::pair<std::string, std::string>{"9", "1"}));
+}
+
+TEST(DelimitedExportReaderTest, ADatedStartRefusesTheReadingsBeforeIt) {
+  const ImportedReadings imported = ReadDelimitedExport(
+      "t,h\n2024-05-01 08:59:50,9\n2024-05-01 08:59:55,9\n2024-05-01 09:00:30,8\n"
+      "2024-05-01 09:01:00,7\n",
+      StartingAt("2024-05-01 09:00:00"));
+  EXPECT_EQ(RowsOf(imported), (Rows{{"30", "8"}, {"60", "7"}}));
+  EXPECT_THAT(imported.report.first_refusals,
+              ElementsAre(ImportRefusal{2, "the time is before the start"},
+                          ImportRefusal{3, "the time is before the start"}));
+  // A start without a date goes with date times too.
+  const ImportedReadings clock = ReadDelimitedExport(
+      "t,h\n2024-05-01 09:00:30,8\n2024-05-01 09:01:00,7\n", StartingAt("09:00:00"));
+  EXPECT_EQ(RowsOf(clock), (Rows{{"30", "8"}, {"60", "7"}}));
+}
+
+TEST(DelimitedExportReaderTest, WhatCannotBeImportedIsSaid) {
+  const struct {
+    std::string text;
+    ImportChoices choices;
+    std::string problem;
+  } cases[] = {
+      {"", Choices(), "No readings were found in the export: no rows with a time and a level."},
+      {"Site,North\nWell,MW-3\n", Choices(),
+       "No readings were found in the export: no rows with a time and a level."},
+      {"t,h\n1,2\n2,3\n", Columns("Time", ""), "The export has no column named \"Time\"."},
+      {"t,h\n1,2\n2,3\n", Columns("", "Level"), "The export has no column named \"Level\"."},
+      {"t,h\n1,2\n2,3\n", StartingAt("09:00:00"),
+       "The times of the export are numbers: a start time applies to clock times and dates "
+       "only."},
+      {"t,h\n09:00:00,2\n09:00:01,3\n", StartingAt("2024-05-01 09:00:00"),
+       "The start time has a date, and the times of the export have none."},
+      {"t,h\n2024-05-01 09:00:00,2\n", StartingAt("2024-05-02 09:00:00"),
+       "No reading of the export is at or after the start time."},
+      {"t,h\n09:00:00,2\n", Choices(-1), "The project has no time unit for the elapsed times."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadDelimitedExport(c.text, c.choices).problem, c.problem) << c.text;
+  }
+}
+
+TEST(DelimitedExportReaderTest, AShortTableAfterAHeaderStillReads) {
+  EXPECT_EQ(RowsOf(ReadDelimitedExport("Time,Level\n1,2\n", Choices())), (Rows{{"1", "2"}}));
+  // A lone readable line among metadata is no table: three in a row are.
+  const ImportedReadings imported =
+      ReadDelimitedExport("Offset,1,2\nName,x,y\nt,h\n1,2\n2,3\n3,4\n", Choices());
+  EXPECT_EQ(imported.report.header_line, 3);
+  EXPECT_EQ(imported.report.refused, 0);
+}
+
+}  // namespace
+}  // namespace quenzo::files

@@ -7,6 +7,7 @@
 #include "files/imported_project.h"
 #include "model/common_fault.h"
 #include "model/fault.h"
+#include "model/units.h"
 
 namespace quenzo::actions {
 
@@ -18,7 +19,7 @@ ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
   const ActionResult opened = OpenFile(session, desktop, template_path);
   if (opened.ending != Ending::kCompleted) return opened;
   files::ImportChoices in_project_units = choices;
-  in_project_units.time_unit = session.record.Choice(model::ChoiceKey::TIMEUNITS);
+  in_project_units.time_unit = model::TimeUnitAt(session.record.Choice(model::ChoiceKey::TIMEUNITS));
 
   std::optional<files::FieldReader> bytes;
   try {

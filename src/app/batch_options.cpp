@@ -140,8 +140,11 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       files::ColumnChoice& column =
           name == "--time-col" ? import.choices.time_column : import.choices.level_column;
       if (column.Given()) return UsageError(name + " given twice");
-      column = files::ParseColumnChoice(*value);
-      if (!column.Given()) return UsageError(name + " needs a value");
+      const std::optional<files::ColumnChoice> choice = files::ParseColumnChoice(*value);
+      if (!choice) {
+        return UsageError(name + " " + *value + ": not a column number from 1 or a header name");
+      }
+      column = *choice;
       continue;
     }
     if (name == "--start") {

@@ -10,6 +10,7 @@
 #include "files/export_table.h"
 #include "files/export_time.h"
 #include "files/loaded_data_points.h"
+#include "model/units.h"
 
 namespace quenzo::files {
 
@@ -19,7 +20,8 @@ struct ImportChoices {
   ColumnChoice level_column;
   // Clock and date times count from here; else from the earliest reading.
   std::optional<StartTime> start;
-  int time_unit = 0;  // the project's: numbers are in it, elapsed times go into it
+  // The project's: numbers are in it, elapsed times go into it.
+  std::optional<model::TimeUnit> time_unit = model::TimeUnit::kSeconds;
 };
 
 // A row of the export that is no reading: its line in the file and why.

@@ -29,11 +29,16 @@ std::string NoColumnNamed(const std::string& name) {
 
 }  // namespace
 
-ColumnChoice ParseColumnChoice(std::string_view text) {
+std::optional<ColumnChoice> ParseColumnChoice(std::string_view text) {
+  text = model::TrimBlanks(text);
+  if (text.empty()) return std::nullopt;
+  if (text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return ColumnChoice{0, std::string(text)};
+  }
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc() && end == text.data() + text.size() && number >= 1) return {number, {}};
-  return {0, model::Trimmed(text)};
+  if (error != std::errc() || number < 1) return std::nullopt;
+  return ColumnChoice{number, {}};
 }
 
 ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedFormat& format,

@@ -20,9 +20,10 @@ struct ColumnChoice {
   friend bool operator==(const ColumnChoice&, const ColumnChoice&) = default;
 };
 
-// A whole number of at least 1 is a column's number; any other text its
-// name.
-ColumnChoice ParseColumnChoice(std::string_view text);
+// A text of digits alone is a column's number, which must be at least 1;
+// any other text (trimmed, not empty) is a name. Nothing for a text that is
+// neither.
+std::optional<ColumnChoice> ParseColumnChoice(std::string_view text);
 
 // Where the table of readings starts in the non-blank lines of an export.
 struct ExportTable {

@@ -31,6 +31,23 @@ TEST(BatchOptionsTest, ReadsEveryOptionInEitherForm) {
   EXPECT_EQ(ParseBatchArguments({"a.qz2"}, true).options.jobs, 0);  // one per core
 }
 
+TEST(BatchOptionsTest, AnImportTakesTheExportAsItsFile) {
+  const ParsedArguments parsed =
+      ParseBatchArguments({"--import", "log.csv", "--template=t.qz2", "--time-col", "Date",
+                           "--level-col=3", "--start", "2024-05-01 09:00:00", "--json"},
+                          true);
+  ASSERT_EQ(parsed.action, Action::kRun) << parsed.error;
+  const BatchOptions& options = parsed.options;
+  EXPECT_EQ(options.files, std::vector<std::string>{"log.csv"});
+  ASSERT_TRUE(options.import);
+  EXPECT_EQ(options.import->template_path, "t.qz2");
+  EXPECT_EQ(options.import->choices.time_column, (files::ColumnChoice{0, "Date"}));
+  EXPECT_EQ(options.import->choices.level_column, (files::ColumnChoice{3, ""}));
+  ASSERT_TRUE(options.import->choices.start);
+  EXPECT_TRUE(options.import->choices.start->dated);
+  EXPECT_FALSE(ParseBatchArguments({"a.qz2"}, true).options.import);
+}
+
 TEST(BatchOptionsTest, HelpWinsOverEverythingBeforeIt) {
   EXPECT_EQ(ParseBatchArguments({"--help"}, true).action, Action::kHelp);
   EXPECT_EQ(ParseBatchArguments({"a.qz2", "-h"}, false).action, Action::kHelp);
@@ -65,6 +82,20 @@ TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
       {{"--plot", "p.png", "a.in"},
        false,
        "--plot needs Qt, and this build of quenzo-batch has none"},
+      {{"--import", "log.csv"}, true, "--import needs --template"},
+      {{"--template", "t.qz2", "a.in"}, true, "--template needs --import"},
+      {{"--import", "log.csv", "--template", "t.qz2", "a.in"}, true, "--import takes no FILE"},
+      {{"--time-col", "2", "a.in"}, true, "--time-col, --level-col and --start need --import"},
+      {{"--start", "09:00:00", "a.in"}, true, "--time-col, --level-col and --start need --import"},
+      {{"--import", "a", "--template", "t", "--level-col", "0"}, true,
+       "--level-col 0: not a column number from 1 or a header name"},
+      {{"--import", "a", "--template", "t", "--time-col", " "}, true,
+       "--time-col  : not a column number from 1 or a header name"},
+      {{"--import", "a", "--template", "t", "--time-col", "1", "--time-col", "2"}, true,
+       "--time-col given twice"},
+      {{"--import", "a", "--template", "t", "--start", "9am"}, true,
+       "--start 9am: not hh:mm:ss[.fff] or a date and time YYYY-MM-DD hh:mm:ss[.fff]"},
+      {{"--import", "a", "--import", "b", "--template", "t"}, true, "--import given twice"},
   };
   for (const Case& bad : cases) {
     const ParsedArguments parsed = ParseBatchArguments(bad.arguments, bad.plot_available);
@@ -146,6 +177,15 @@ TEST_F(BatchOutputPathsTest, RefusesOutputsThatWouldCollideOrReplaceAnInput) {
     EXPECT_NE(plan.error.find(bad.error_part), std::string::npos)
         << "'" << plan.error << "' lacks '" << bad.error_part << "'";
     EXPECT_TRUE(plan.outputs.empty());
+  }
+  // An import's project is new: it replaces neither its export nor its
+  // template.
+  for (const std::string& input : {In("a.in"), In("t.qz2")}) {
+    const BatchOutputPlan plan = PlanBatchOutputs(
+        {.save_path = input, .import = ImportOptions{.template_path = In("t.qz2")},
+         .files = {In("a.in")}});
+    EXPECT_NE(plan.error.find("would replace the input " + input), std::string::npos)
+        << plan.error;
   }
   // The same file under another spelling is still that file.
   const BatchOutputPlan spelled = PlanBatchOutputs(

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/json_object.h"
 #include "checks/change_in_head.h"
 #include "render/drawing_file.h"
 #include "render/gui_application.h"
@@ -607,6 +608,116 @@ TEST_F(BatchToolTest, TheBandSuggestsTheMarksBeforeComputeK) {
     EXPECT_EQ(run.status, 2) << arguments[0];
     EXPECT_EQ(run.out, "");
   }
+}
+
+}  // namespace
+}  // namespace quenzo::app
+
+namespace quenzo::app {
+namespace {
+
+const std::string kImports = fs::path(kExamples).parent_path().string() + "/tests/fixtures/import/";
+
+TEST_F(BatchToolTest, ImportedExportsGiveTheCompleteRunsK) {
+  // The three exports hold the complete run's readings, 30 s apart; the
+  // template's time unit is minutes, and K depends on the slope alone.
+  const struct {
+    std::string file;
+    std::vector<std::string> options;
+    std::string imported;
+  } cases[] = {
+      {"metadata_date_and_time.csv", {},
+       "3 readings imported from line 7 on; the time from column 1 \"Date\" and column 2 "
+       "\"Time\", the level from column 3 \"Level (ft)\""},
+      {"semicolon_decimal_comma.csv", {"--level-col", "Level (ft)"},
+       "3 readings imported from line 4 on; the time from column 1 \"Date and time\", the level "
+       "from column 3 \"Level (ft)\""},
+      {"clock_past_midnight.txt", {},
+       "3 readings imported from line 2 on; the time from column 1 \"Time\", the level from "
+       "column 2 \"Level\""},
+  };
+  for (const auto& c : cases) {
+    const std::string file = kImports + c.file;
+    std::vector<std::string> arguments = {"--import", file, "--template", kCompleteRun};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.status, 0) << c.file << run.err;
+    EXPECT_EQ(run.out, file + ": " + kCompleteK + "\n");
+    EXPECT_EQ(Lines(run.err).at(0), file + ": " + c.imported);
+  }
+}
+
+TEST_F(BatchToolTest, ImportReportsTheRefusedRowsInTextAndJson) {
+  const std::string file = kImports + "metadata_date_and_time.csv";
+  const ToolRun text = Run({"--import", file, "--template", kCompleteRun});
+  EXPECT_EQ(Lines(text.err), (std::vector<std::string>{
+                                 file + ": 3 readings imported from line 7 on; the time from "
+                                        "column 1 \"Date\" and column 2 \"Time\", the level "
+                                        "from column 3 \"Level (ft)\"",
+                                 file + ": 2 rows refused:",
+                                 file + ": line 10: no level in column 3",
+                                 file + ": line 11: 1 column, too few for a time and a level"}));
+  EXPECT_EQ(text.status, 0);
+
+  // From the test's start the readings are the complete run's to the last
+  // digit: the JSON is the complete run's but for the file and the import.
+  const ToolRun json =
+      Run({"--json", "--import", file, "--template", kCompleteRun, "--start", "09:00:00"});
+  const ToolRun complete = Run({"--json", kCompleteRun});
+  const std::string import_member = ",\"import\":{";
+  const std::size_t at = json.out.find(import_member);
+  ASSERT_NE(at, std::string::npos) << json.out;
+  std::string analysis = json.out.substr(0, at) + "}\n";
+  analysis.replace(analysis.find(file), file.size(), kCompleteRun);
+  EXPECT_EQ(analysis, complete.out);
+  EXPECT_EQ(json.out.substr(at),
+            import_member + "\"template\":" + JsonString(kCompleteRun) +
+                ",\"delimiter\":\",\",\"decimal_mark\":\".\",\"header_line\":6,\"first_line\":7,"
+                "\"time_form\":\"date, clock\",\"time_column\":1,\"clock_column\":2,"
+                "\"level_column\":3,\"readings\":3,\"refused\":2,\"refusals\":["
+                "{\"line\":10,\"reason\":\"no level in column 3\"},"
+                "{\"line\":11,\"reason\":\"1 column, too few for a time and a level\"}]}}\n");
+  EXPECT_EQ(json.err, "");
+}
+
+TEST_F(BatchToolTest, AnImportIsSavedOnlyWhenAskedAndNeverOverItsInputs) {
+  const std::string file = kImports + "clock_past_midnight.txt";
+  // Without --save the project is analysed and nothing is written.
+  EXPECT_EQ(Run({"--import", file, "--template", kCompleteRun}).status, 0);
+  EXPECT_TRUE(fs::is_empty(folder_));
+
+  // Over an existing file, the save replaces it whole, as Save does.
+  const std::string saved = In("imported.qz2");
+  std::ofstream(saved, std::ios::binary) << "an older file";
+  const ToolRun run = Run({"--import", file, "--template", kCompleteRun, "--save", saved});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string project = Contents(saved);
+  EXPECT_THAT(project, HasSubstr("\"RECDATA\",\"DATAPOINT\",\"0\",\"12\"\r\n"
+                                 "\"RECDATA\",\"DATAPOINT\",\"0.5\",\"11\"\r\n"
+                                 "\"RECDATA\",\"DATAPOINT\",\"1\",\"10.5\"\r\n"
+                                 "\"PLOTINFO\""));
+  EXPECT_THAT(project, HasSubstr("\"WELLGEO\",\"LE\",\"5\""));
+  EXPECT_EQ(Run({saved}).out, saved + ": " + kCompleteK + "\n");
+
+  const std::string before = Contents(kCompleteRun);
+  for (const std::string& input : {kCompleteRun, file}) {
+    const ToolRun over = Run({"--import", file, "--template", kCompleteRun, "--save", input});
+    EXPECT_EQ(over.status, 2);
+    EXPECT_THAT(over.err, HasSubstr("would replace the input " + input));
+  }
+  EXPECT_EQ(Contents(kCompleteRun), before);
+}
+
+TEST_F(BatchToolTest, AnExportWithoutReadingsStopsTheRun) {
+  const std::string file = In("notes.csv");
+  std::ofstream(file, std::ios::binary) << "Site,North field\nWell,MW-3\n";
+  const std::string message =
+      "No readings were found in the export: no rows with a time and a level.";
+  const ToolRun run = Run({"--import", file, "--template", kCompleteRun, "--save", In("p.qz2")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, file + ": " + message + "\n");
+  EXPECT_EQ(run.err, file + ": " + message + "\n");
+  EXPECT_FALSE(fs::exists(In("p.qz2")));
 }
 
 }  // namespace

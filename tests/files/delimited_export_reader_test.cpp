@@ -23,18 +23,19 @@ Rows RowsOf(const ImportedReadings& imported) {
   return rows;
 }
 
-ImportChoices Choices(int time_unit = model::kSeconds) {
+ImportChoices Choices(std::optional<model::TimeUnit> time_unit = model::TimeUnit::kSeconds) {
   return {.time_unit = time_unit};
 }
 
 ImportChoices Columns(std::string_view time, std::string_view level) {
   ImportChoices choices;
-  if (!time.empty()) choices.time_column = ParseColumnChoice(time);
-  if (!level.empty()) choices.level_column = ParseColumnChoice(level);
+  if (!time.empty()) choices.time_column = *ParseColumnChoice(time);
+  if (!level.empty()) choices.level_column = *ParseColumnChoice(level);
   return choices;
 }
 
-ImportChoices StartingAt(std::string_view start, int time_unit = model::kSeconds) {
+ImportChoices StartingAt(std::string_view start,
+                         std::optional<model::TimeUnit> time_unit = model::TimeUnit::kSeconds) {
   ImportChoices choices = Choices(time_unit);
   choices.start = ParseStartTime(start);
   return choices;
@@ -51,7 +52,7 @@ TEST(DelimitedExportReaderTest, MetadataHeadIsPassedOverAndTheHeaderFound) {
       "2024-05-01,09:01:00,11,11.4\r\n"
       "\r\n"
       "2024-05-01,09:01:30,10.5,11.4\r\n",
-      Choices(model::kMinutes));
+      Choices(model::TimeUnit::kMinutes));
   ASSERT_EQ(imported.problem, "");
   EXPECT_EQ(RowsOf(imported), (Rows{{"0", "12"}, {"0.5", "11"}, {"1", "10.5"}}));
   const ImportReport& report = imported.report;
@@ -79,7 +80,7 @@ TEST(DelimitedExportReaderTest, DefaultColumnsPreferAClockOrDateOverARecordNumbe
     EXPECT_EQ(RowsOf(imported), (Rows{{"0", "2.5"}, {"10", "2.25"}, {"20", "2"}})) << time;
   }
   // Numbers only: the first is the time, in the project's unit as written.
-  imported = ReadDelimitedExport("t,h\n0,1\n0.5,2\n1.50,3\n", Choices(model::kMinutes));
+  imported = ReadDelimitedExport("t,h\n0,1\n0.5,2\n1.50,3\n", Choices(model::TimeUnit::kMinutes));
   EXPECT_EQ(RowsOf(imported), (Rows{{"0", "1"}, {"0.5", "2"}, {"1.50", "3"}}));
   EXPECT_EQ(imported.report.layout.time_form, TimeForm::kNumber);
 }
@@ -102,13 +103,13 @@ TEST(DelimitedExportReaderTest, SemicolonsAndDecimalCommasBecomeTheGridsNumbers)
 
 TEST(DelimitedExportReaderTest, ClockTimesRollOverMidnight) {
   const std::string text = "Time\tLevel\n23:59:30\t12\n00:00:00\t11\n00:00:30\t10.5\n23:00:00\t10\n";
-  ImportedReadings imported = ReadDelimitedExport(text, Choices(model::kMinutes));
+  ImportedReadings imported = ReadDelimitedExport(text, Choices(model::TimeUnit::kMinutes));
   EXPECT_EQ(RowsOf(imported), (Rows{{"0", "12"}, {"0.5", "11"}, {"1", "10.5"}, {"1380.5", "10"}}));
 
   // A start later in the day than the first reading is on the day before.
-  imported = ReadDelimitedExport(text, StartingAt("23:59:00", model::kMinutes));
+  imported = ReadDelimitedExport(text, StartingAt("23:59:00", model::TimeUnit::kMinutes));
   EXPECT_EQ(RowsOf(imported)[0], (std::pair<std::string, std::string>{"0.5", "12"}));
-  imported = ReadDelimitedExport(text, StartingAt("00:00:00", model::kHours));
+  imported = ReadDelimitedExport(text, StartingAt("00:00:00", model::TimeUnit::kHours));
   EXPECT_EQ(RowsOf(imported)[1], (std::pair<std::string, std::string>{"24", "11"}));
 }
 
@@ -116,12 +117,12 @@ TEST(DelimitedExportReaderTest, ElapsedTimesInTheProjectsUnitAndGeneralFormat) {
   const std::string text =
       "when,level\n2024-05-01 09:00:00,1\n2024-05-01 09:00:01,2\n2024-05-02 09:00:00.001,3\n";
   const struct {
-    int unit;
+    model::TimeUnit unit;
     Rows rows;
   } cases[] = {
-      {model::kSeconds, {{"0", "1"}, {"1", "2"}, {"86400.001", "3"}}},
-      {model::kMinutes, {{"0", "1"}, {"0.0166666666666667", "2"}, {"1440.00001666667", "3"}}},
-      {model::kDays, {{"0", "1"}, {"1.15740740740741E-05", "2"}, {"1.00000001157407", "3"}}},
+      {model::TimeUnit::kSeconds, {{"0", "1"}, {"1", "2"}, {"86400.001", "3"}}},
+      {model::TimeUnit::kMinutes, {{"0", "1"}, {"0.0166666666666667", "2"}, {"1440.00001666667", "3"}}},
+      {model::TimeUnit::kDays, {{"0", "1"}, {"1.15740740740741E-05", "2"}, {"1.00000001157407", "3"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(RowsOf(ReadDelimitedExport(text, Choices(c.unit))), c.rows);
 }
@@ -195,7 +196,7 @@ TEST(DelimitedExportReaderTest, WhatCannotBeImportedIsSaid) {
        "The start time has a date, and the times of the export have none."},
       {"t,h\n2024-05-01 09:00:00,2\n", StartingAt("2024-05-02 09:00:00"),
        "No reading of the export is at or after the start time."},
-      {"t,h\n09:00:00,2\n", Choices(-1), "The project has no time unit for the elapsed times."},
+      {"t,h\n09:00:00,2\n", Choices(std::nullopt), "The project has no time unit for the elapsed times."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadDelimitedExport(c.text, c.choices).problem, c.problem) << c.text;

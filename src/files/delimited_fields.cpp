@@ -24,8 +24,9 @@ TextLines::TextLines(std::string_view text) : text_(text) {
 bool TextLines::Next(TextLine& line) {
   if (position_ >= text_.size()) return false;
   const std::size_t start = position_;
-  std::size_t end = text_.find_first_of("\r\n", start);
-  if (end == std::string_view::npos) end = text_.size();
+  // A plain loop: find_first_of looks each byte up in the set of two.
+  std::size_t end = start;
+  while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
   position_ = end;
   if (end < text_.size()) {
     ++position_;

@@ -1,7 +1,5 @@
 #include "files/export_time.h"
 
-#include <charconv>
-
 #include "model/plain_text.h"
 
 namespace quenzo::files {
@@ -16,10 +14,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t least,
                           std::size_t most) {
   std::size_t end = at;
-  while (end < text.size() && end - at < most && IsDigit(text[end])) ++end;
-  if (end - at < least) return std::nullopt;
   int value = 0;
-  std::from_chars(text.data() + at, text.data() + end, value);
+  for (; end < text.size() && end - at < most && IsDigit(text[end]); ++end) {
+    value = value * 10 + (text[end] - '0');
+  }
+  if (end - at < least) return std::nullopt;
   at = end;
   return value;
 }

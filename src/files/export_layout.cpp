@@ -103,11 +103,8 @@ std::optional<ExportLayout> GuessLayout(const std::vector<std::string_view>& fie
 RowProblem ReadRow(const std::vector<std::string_view>& fields, const ExportLayout& layout,
                    const DelimitedFormat& format, RowReading& reading) {
   const int count = static_cast<int>(fields.size());
-  if (std::max(LastTimeColumn(layout), layout.level_column) >= count) {
-    return RowProblem::kTooFewColumns;
-  }
+  if (LastTimeColumn(layout) >= count) return RowProblem::kTooFewColumns;
   reading.time_field = fields[static_cast<std::size_t>(layout.time_column)];
-  reading.level_field = fields[static_cast<std::size_t>(layout.level_column)];
   if (reading.time_field.empty()) {
     return layout.time_form == TimeForm::kDateAndClock ? RowProblem::kBadDate : RowProblem::kNoTime;
   }
@@ -135,9 +132,16 @@ RowProblem ReadRow(const std::vector<std::string_view>& fields, const ExportLayo
       break;
     }
   }
+  if (layout.level_column >= count) return RowProblem::kNoLevelColumn;
+  reading.level_field = fields[static_cast<std::size_t>(layout.level_column)];
   if (reading.level_field.empty()) return RowProblem::kNoLevel;
   if (!ParseExportNumber(reading.level_field, format.decimal_mark)) return RowProblem::kBadLevel;
   return RowProblem::kNone;
+}
+
+bool HasTime(RowProblem problem) {
+  return problem == RowProblem::kNone || problem == RowProblem::kNoLevelColumn ||
+         problem == RowProblem::kNoLevel || problem == RowProblem::kBadLevel;
 }
 
 std::string DescribeRowProblem(RowProblem problem, const std::vector<std::string_view>& fields,
@@ -149,6 +153,7 @@ std::string DescribeRowProblem(RowProblem problem, const std::vector<std::string
     case RowProblem::kNone:
       return {};
     case RowProblem::kTooFewColumns:
+    case RowProblem::kNoLevelColumn:
       return std::to_string(fields.size()) + (fields.size() == 1 ? " column" : " columns") +
              ", too few for a time and a level";
     case RowProblem::kNoTime:

@@ -38,7 +38,20 @@ std::optional<ExportLayout> GuessLayout(const std::vector<std::string_view>& fie
                                         std::optional<int> level_column);
 
 // Why a row is not a reading.
-enum class RowProblem { kNone, kTooFewColumns, kNoTime, kBadTime, kBadDate, kNoLevel, kBadLevel };
+enum class RowProblem {
+  kNone,
+  kTooFewColumns,  // for the time
+  kNoTime,
+  kBadTime,
+  kBadDate,
+  kNoLevelColumn,
+  kNoLevel,
+  kBadLevel,
+};
+
+// The row has a time, whatever its level: a reading, or a refused row
+// among the readings rather than a header.
+bool HasTime(RowProblem problem);
 
 // One row read by a layout: the time field (the date's for kDateAndClock),
 // its moment for the clock and date forms, and the level field.

@@ -9,11 +9,17 @@ namespace quenzo::files {
 namespace {
 
 constexpr std::size_t kRunRows = 3;
+// How far below its header the first run of readings may start.
+constexpr std::size_t kRowsBeforeARun = 1000;
+
+constexpr std::string_view kNoTable =
+    "No readings were found in the export: no rows with a time and a level.";
 
 // The column a choice names in the header (from 0); nothing for a name that
 // the header does not hold, and for a choice left to the reader.
 std::optional<int> ColumnIn(const ColumnChoice& choice,
                             const std::vector<std::string_view>& header) {
+  if (!choice.Given()) return std::nullopt;
   if (choice.number > 0) return choice.number - 1;
   for (std::size_t column = 0; column < header.size(); ++column) {
     if (model::EqualsIgnoringCase(model::TrimBlanks(Unquoted(header[column])), choice.name)) {
@@ -43,41 +49,71 @@ std::optional<ColumnChoice> ParseColumnChoice(std::string_view text) {
 
 ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedFormat& format,
                             const ColumnChoice& time_column, const ColumnChoice& level_column) {
-  const bool named = !time_column.name.empty() || !level_column.name.empty();
-  std::vector<std::string_view> header;
   std::vector<std::string_view> fields;
-  bool names_seen[2] = {time_column.name.empty(), level_column.name.empty()};
-  for (std::size_t first = 0; first < lines.size(); ++first) {
-    std::optional<int> time;
-    std::optional<int> level;
-    if (named) {
-      if (first == 0) continue;
-      SplitFields(lines[first - 1].text, format.delimiter, header);
-      if (time_column.Given()) time = ColumnIn(time_column, header);
-      if (level_column.Given()) level = ColumnIn(level_column, header);
-      names_seen[0] = names_seen[0] || time.has_value();
-      names_seen[1] = names_seen[1] || level.has_value();
-      if (time_column.Given() != time.has_value() || level_column.Given() != level.has_value()) {
-        continue;
-      }
-    } else {
-      if (time_column.Given()) time = time_column.number - 1;
-      if (level_column.Given()) level = level_column.number - 1;
-    }
+  RowReading reading;
+  const auto problem_of = [&](std::size_t line, const ExportLayout& layout) {
+    SplitFields(lines[line].text, format.delimiter, fields);
+    return ReadRow(fields, layout, format, reading);
+  };
+  // The layout of a run of readings that starts at `first`.
+  const auto run_at = [&](std::size_t first, std::optional<int> time, std::optional<int> level) {
     SplitFields(lines[first].text, format.delimiter, fields);
-    const std::optional<ExportLayout> layout = GuessLayout(fields, format, time, level);
-    if (!layout) continue;
+    std::optional<ExportLayout> layout = GuessLayout(fields, format, time, level);
     const std::size_t end = std::min(lines.size(), first + kRunRows);
-    bool run = true;
-    RowReading reading;
-    for (std::size_t row = first + 1; row < end && run; ++row) {
-      SplitFields(lines[row].text, format.delimiter, fields);
-      run = ReadRow(fields, *layout, format, reading) == RowProblem::kNone;
+    for (std::size_t row = first + 1; layout && row < end; ++row) {
+      if (problem_of(row, *layout) != RowProblem::kNone) layout.reset();
     }
-    if (!run) continue;
-    ExportTable table{.layout = *layout, .first_row = first};
-    if (first > 0) table.header = first - 1;
+    return layout;
+  };
+  const auto table_from = [&](std::size_t first_row, const ExportLayout& layout) {
+    ExportTable table{.layout = layout, .first_row = first_row};
+    if (first_row > 0) table.header = first_row - 1;
     return table;
+  };
+
+  if (time_column.name.empty() && level_column.name.empty()) {
+    const auto number = [](const ColumnChoice& choice) {
+      return choice.Given() ? std::optional<int>(choice.number - 1) : std::nullopt;
+    };
+    for (std::size_t first = 0; first < lines.size(); ++first) {
+      const std::optional<ExportLayout> layout =
+          run_at(first, number(time_column), number(level_column));
+      if (!layout) continue;
+      // Rows with a time just above the run are readings too, or refused
+      // ones, never the header: a bad level among the first rows loses no
+      // reading to the metadata.
+      while (first > 0 && HasTime(problem_of(first - 1, *layout))) --first;
+      return table_from(first, *layout);
+    }
+    ExportTable table;
+    table.problem = kNoTable;
+    return table;
+  }
+
+  // A header that holds the names, then a run of readings within reach,
+  // with nothing but rows that have a time between the two.
+  bool names_seen[2] = {time_column.name.empty(), level_column.name.empty()};
+  std::vector<std::string_view> header;
+  for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+    SplitFields(lines[line].text, format.delimiter, header);
+    const std::optional<int> time = ColumnIn(time_column, header);
+    const std::optional<int> level = ColumnIn(level_column, header);
+    names_seen[0] = names_seen[0] || time.has_value();
+    names_seen[1] = names_seen[1] || level.has_value();
+    if (time_column.Given() != time.has_value() || level_column.Given() != level.has_value()) {
+      continue;
+    }
+    const std::size_t reach = std::min(lines.size(), line + 1 + kRowsBeforeARun);
+    for (std::size_t first = line + 1; first < reach; ++first) {
+      const std::optional<ExportLayout> layout = run_at(first, time, level);
+      if (!layout) continue;
+      bool readings_between = true;
+      for (std::size_t row = line + 1; row < first && readings_between; ++row) {
+        readings_between = HasTime(problem_of(row, *layout));
+      }
+      if (readings_between) return table_from(line + 1, *layout);
+      break;
+    }
   }
   ExportTable table;
   if (!names_seen[0]) {
@@ -85,7 +121,7 @@ ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedF
   } else if (!names_seen[1]) {
     table.problem = NoColumnNamed(level_column.name);
   } else {
-    table.problem = "No readings were found in the export: no rows with a time and a level.";
+    table.problem = kNoTable;
   }
   return table;
 }

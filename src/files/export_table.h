@@ -33,10 +33,13 @@ struct ExportTable {
   std::string problem;                  // not empty: no table was found, and why
 };
 
-// The table is the first run of rows that read by one layout: three rows,
-// or all that are left when fewer are. The header is the row before it, and
-// everything above the header (a logger's metadata) is passed over. A
-// column asked for by name is found in that header, ignoring case.
+// The table's layout is that of the first run of rows that read by one
+// layout: three rows, or all that are left when fewer are. The table starts
+// there, or higher up when the rows just above have a time too (a reading
+// with a bad level among the first is refused, not taken for the header).
+// The header is the row before the table, and everything above it (a
+// logger's metadata) is passed over. A column asked for by name is found in
+// the header, ignoring case.
 ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedFormat& format,
                             const ColumnChoice& time_column, const ColumnChoice& level_column);
 

@@ -203,6 +203,18 @@ TEST(DelimitedExportReaderTest, WhatCannotBeImportedIsSaid) {
   }
 }
 
+TEST(DelimitedExportReaderTest, ABadRowAmongTheFirstIsRefusedNotTakenForTheHeader) {
+  const std::string text = "Time,Level\n0,12\n1,--\n2\n3,11\n4,10.5\n5,10\n";
+  for (const ImportChoices& choices : {Choices(), Columns("Time", "Level")}) {
+    const ImportedReadings imported = ReadDelimitedExport(text, choices);
+    EXPECT_EQ(imported.report.header_line, 1);
+    EXPECT_EQ(RowsOf(imported), (Rows{{"0", "12"}, {"3", "11"}, {"4", "10.5"}, {"5", "10"}}));
+    EXPECT_THAT(imported.report.first_refusals,
+                ElementsAre(ImportRefusal{3, "the level \"--\" in column 2 is not a number"},
+                            ImportRefusal{4, "1 column, too few for a time and a level"}));
+  }
+}
+
 TEST(DelimitedExportReaderTest, AShortTableAfterAHeaderStillReads) {
   EXPECT_EQ(RowsOf(ReadDelimitedExport("Time,Level\n1,2\n", Choices())), (Rows{{"1", "2"}}));
   // A lone readable line among metadata is no table: three in a row are.

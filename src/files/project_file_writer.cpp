@@ -1,5 +1,6 @@
 #include "files/project_file_writer.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -39,18 +40,16 @@ class RecordWriter {
 
   RecordWriter& Text(std::string_view utf8, FieldName name) {
     Separate();
-    bool unmappable = false;
-    const std::string bytes = Utf8ToWindows1252(utf8, &unmappable);
-    if (unmappable) unmappable_fields_.push_back(name.Text());
     bytes_ += '"';
-    std::size_t start = 0;
-    for (std::size_t quote = bytes.find('"'); quote != std::string::npos;
-         quote = bytes.find('"', start)) {
-      bytes_.append(bytes, start, quote + 1 - start);
-      bytes_ += '"';
-      start = quote + 1;
+    // Most fields are plain ASCII without a quote, the same bytes in the file.
+    const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
+      return c == '"' || static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (plain) {
+      bytes_ += utf8;
+    } else {
+      AppendQuoted(utf8, name);
     }
-    bytes_.append(bytes, start);
     bytes_ += '"';
     return *this;
   }
@@ -73,6 +72,21 @@ class RecordWriter {
   void Separate() {
     if (!first_field_) bytes_ += ',';
     first_field_ = false;
+  }
+
+  // The field in Windows-1252 with every quote doubled.
+  void AppendQuoted(std::string_view utf8, FieldName name) {
+    bool unmappable = false;
+    const std::string bytes = Utf8ToWindows1252(utf8, &unmappable);
+    if (unmappable) unmappable_fields_.push_back(name.Text());
+    std::size_t start = 0;
+    for (std::size_t quote = bytes.find('"'); quote != std::string::npos;
+         quote = bytes.find('"', start)) {
+      bytes_.append(bytes, start, quote + 1 - start);
+      bytes_ += '"';
+      start = quote + 1;
+    }
+    bytes_.append(bytes, start);
   }
 
   std::string bytes_;

@@ -41,19 +41,27 @@ class FieldReader::Source {
   Source(const Source&) = delete;
   Source& operator=(const Source&) = delete;
 
-  std::size_t size() const { return size_; }
+  // What is left of the file as it stood when it was opened.
+  std::size_t BytesLeft() const { return size_ > read_ ? size_ - read_ : 0; }
 
-  // Appends the next piece of the file; false at its end.
+  // Appends the next piece of the file, read straight into the bytes;
+  // false at its end.
   bool Read(std::string& bytes) {
-    char buffer[1 << 16];
+    constexpr std::size_t kPiece = 1 << 16;
+    const std::size_t old_size = bytes.size();
+    bytes.resize(old_size + kPiece);
     for (;;) {
-      const ssize_t count = ::read(handle_, buffer, sizeof buffer);
-      if (count > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(count));
-        return true;
+      const ssize_t count = ::read(handle_, bytes.data() + old_size, kPiece);
+      if (count >= 0) {
+        bytes.resize(old_size + static_cast<std::size_t>(count));
+        read_ += static_cast<std::size_t>(count);
+        return count > 0;
       }
-      if (count == 0) return false;
-      if (errno != EINTR) throw model::Fault(FaultForError(errno), path_);
+      if (errno != EINTR) {
+        const int error = errno;
+        bytes.resize(old_size);
+        throw model::Fault(FaultForError(error), path_);
+      }
     }
   }
 
@@ -66,6 +74,7 @@ class FieldReader::Source {
   std::string path_;
   int handle_;
   std::size_t size_ = 0;
+  std::size_t read_ = 0;
 };
 
 FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -75,7 +84,9 @@ FieldReader::~FieldReader() = default;
 
 FieldReader FieldReader::Open(const std::string& path) {
   FieldReader reader = OpenLines(path, 0);
-  reader.LoadRest();
+  reader.bytes_.reserve(reader.BytesLeft());
+  while (reader.LoadBlock()) {
+  }
   return reader;
 }
 
@@ -90,16 +101,38 @@ void FieldReader::LoadLines(int lines) {
   while (source_) {
     CountLineEnds(lines);
     if (line_ends_ >= lines) return;
-    if (!source_->Read(bytes_)) source_.reset();
+    LoadBlock();
   }
 }
 
-void FieldReader::LoadRest() {
-  if (!source_) return;
-  bytes_.reserve(std::max(bytes_.size(), source_->size()));
-  while (source_->Read(bytes_)) {
+void FieldReader::LoadRest() { loading_rest_ = true; }
+
+bool FieldReader::LoadBlock() {
+  if (!source_) return false;
+  try {
+    if (source_->Read(bytes_)) return true;
+  } catch (const model::Fault&) {
+    source_.reset();
+    throw;
   }
   source_.reset();
+  return false;
+}
+
+std::size_t FieldReader::BytesLeft() const {
+  return bytes_.size() - position_ + (source_ ? source_->BytesLeft() : 0);
+}
+
+bool FieldReader::AtEnd() {
+  return position_ >= bytes_.size() && !(loading_rest_ && LoadBlock());
+}
+
+void FieldReader::DropReadBytes() {
+  constexpr std::size_t kDropAfter = 1 << 20;
+  if (!loading_rest_ || position_ < kDropAfter) return;
+  bytes_.erase(0, position_);
+  counted_ -= std::min(counted_, position_);
+  position_ = 0;
 }
 
 void FieldReader::CountLineEnds(int lines) {
@@ -117,7 +150,7 @@ void FieldReader::CountLineEnds(int lines) {
   }
 }
 
-void FieldReader::RequireCharacter() const {
+void FieldReader::RequireCharacter() {
   if (AtEnd()) throw model::Fault(model::FaultCode::kInputPastEndOfFile);
 }
 
@@ -151,51 +184,53 @@ std::string_view FieldReader::ReadTextView() {
   return converted_;
 }
 
+// Loading a block may move the bytes: a field is kept as where it lies and
+// made a view of only once the reading is done.
 std::string_view FieldReader::ReadFieldBytes() {
+  DropReadBytes();
   RequireCharacter();
   SkipBlanks();
-  const std::string_view all(bytes_);
-  if (AtEnd() || all[position_] != '"') {
+  if (AtEnd() || bytes_[position_] != '"') {
     const std::size_t start = position_;
-    while (!AtEnd() && !IsSeparator(all[position_])) ++position_;
-    const std::string_view field = WithoutTrailingBlanks(all.substr(start, position_ - start));
+    while (!AtEnd() && !IsSeparator(bytes_[position_])) ++position_;
+    const std::size_t length = position_ - start;
     SkipToSeparator();
-    return field;
+    return WithoutTrailingBlanks(std::string_view(bytes_).substr(start, length));
   }
   ++position_;
   // Most values hold no quote: they are taken straight from the file's bytes.
   unquoted_.clear();
   std::size_t start = position_;
-  std::string_view field;
+  std::size_t length = 0;
   for (;;) {
-    const std::size_t quote = all.find('"', position_);
-    if (quote == std::string_view::npos) {
-      position_ = all.size();
-      field = all.substr(start);
+    while (!AtEnd() && bytes_[position_] != '"') ++position_;
+    if (AtEnd()) {
+      length = position_ - start;
       break;
     }
-    if (quote + 1 < all.size() && all[quote + 1] == '"') {
-      unquoted_.append(all.substr(start, quote + 1 - start));
-      position_ = quote + 2;
-      start = position_;
+    const std::size_t quote = position_++;
+    if (!AtEnd() && bytes_[position_] == '"') {
+      unquoted_.append(bytes_, start, quote + 1 - start);
+      start = ++position_;
       continue;
     }
-    position_ = quote + 1;
-    field = all.substr(start, quote - start);
+    length = quote - start;
     break;
   }
   SkipToSeparator();
+  const std::string_view field = std::string_view(bytes_).substr(start, length);
   if (unquoted_.empty()) return field;
   unquoted_.append(field);
   return unquoted_;
 }
 
 double FieldReader::ReadNumberField() {
+  DropReadBytes();
   while (!AtEnd() && (IsBlank(bytes_[position_]) || IsLineEnd(bytes_[position_]))) ++position_;
   RequireCharacter();
   const std::size_t start = position_;
   while (!AtEnd() && !IsBlank(bytes_[position_]) && !IsSeparator(bytes_[position_])) ++position_;
-  const std::string_view text = std::string_view(bytes_).substr(start, position_ - start);
+  const std::size_t length = position_ - start;
   SkipBlanks();
   if (!AtEnd()) {
     if (bytes_[position_] == ',') {
@@ -204,6 +239,7 @@ double FieldReader::ReadNumberField() {
       ConsumeLineEnd();
     }
   }
+  const std::string_view text = std::string_view(bytes_).substr(start, length);
   const std::optional<double> value = model::ParseNumber(text);
   if (!value) {
     throw model::Fault(model::FaultCode::kTypeMismatch, Windows1252ToUtf8(text.substr(0, 40)));
@@ -212,12 +248,13 @@ double FieldReader::ReadNumberField() {
 }
 
 std::string FieldReader::ReadLine() {
+  DropReadBytes();
   RequireCharacter();
   const std::size_t start = position_;
   while (!AtEnd() && !IsLineEnd(bytes_[position_])) ++position_;
-  const std::string_view line = std::string_view(bytes_).substr(start, position_ - start);
+  const std::size_t length = position_ - start;
   if (!AtEnd()) ConsumeLineEnd();
-  return Windows1252ToUtf8(line);
+  return Windows1252ToUtf8(std::string_view(bytes_).substr(start, length));
 }
 
 }  // namespace quenzo::files

@@ -7,30 +7,38 @@
 
 namespace quenzo::files {
 
-// Reads one file sequentially, field by field, over the file held in
-// memory. The bytes are Windows-1252; every text returned is UTF-8. A line
-// ends at CR LF, a lone CR or a lone LF. Reading anything when no character
-// is left raises the input-past-end-of-file fault: the file ended inside a
-// record.
+// Reads one file sequentially, field by field. The bytes are Windows-1252;
+// every text returned is UTF-8. A line ends at CR LF, a lone CR or a lone
+// LF. Reading anything when no character is left raises the
+// input-past-end-of-file fault: the file ended inside a record.
+//
+// A file is read in blocks as the reading goes, and the bytes read past are
+// dropped, so that a large file is never held whole beside what is made of
+// it.
 class FieldReader {
  public:
+  // A reader of these bytes, held in memory.
   explicit FieldReader(std::string bytes);
   FieldReader(FieldReader&&) noexcept;
   FieldReader& operator=(FieldReader&&) noexcept;
   ~FieldReader();
 
-  // The whole file; a model::Fault when it cannot be opened or read, or is
-  // not a regular file (a FIFO would wait for a writer for ever).
+  // The whole file, loaded at once, for a reader that takes its bytes from
+  // Rest(); a model::Fault as for OpenLines.
   static FieldReader Open(const std::string& path);
-  // The same, with only the file's first `lines` lines loaded (all of it
-  // when it is shorter), so that a file can be told from its first lines
-  // without reading it whole. Reading stays within what is loaded: AtEnd()
-  // is true at its end.
+  // The file's first `lines` lines (all of it when it is shorter), so that
+  // a file can be told from its first lines without reading it whole.
+  // Reading stays within what is loaded: AtEnd() is true at its end. A
+  // model::Fault when it cannot be opened or read, or is not a regular file
+  // (a FIFO would wait for a writer for ever).
   static FieldReader OpenLines(const std::string& path, int lines);
   // Loads the file up to the end of its line `lines`, or the rest of it.
   // Either may raise a model::Fault, and makes the views of earlier reads
   // invalid.
   void LoadLines(int lines);
+  // From now on reading goes on to the file's end, loading it as it goes. A
+  // fault in reading the file is raised by the read that needed the bytes,
+  // once; the file ends there.
   void LoadRest();
 
   // Skips blanks. A field that starts with a double quote runs to the next
@@ -51,12 +59,21 @@ class FieldReader {
   double ReadNumberField();
   // The rest of the line without its line end, which is consumed.
   std::string ReadLine();
-  bool AtEnd() const { return position_ >= bytes_.size(); }
-  // The bytes not read yet, as they are in the file.
+  // Loads the next block when the bytes in hand are read and the rest is
+  // being loaded.
+  bool AtEnd();
+  // The bytes loaded and not read yet, as they are in the file.
   std::string_view Rest() const { return std::string_view(bytes_).substr(position_); }
+  // The bytes not read yet: those loaded and those still in the file.
+  std::size_t BytesLeft() const;
 
  private:
-  void RequireCharacter() const;
+  // Drops the bytes read so far once they are many, at the start of a read:
+  // views of the last read die there anyway.
+  void DropReadBytes();
+  // Loads the next block of the file; false at its end.
+  bool LoadBlock();
+  void RequireCharacter();
   void SkipBlanks();
   void ConsumeLineEnd();
   // Moves past the next comma or line end, or to the end.
@@ -66,13 +83,14 @@ class FieldReader {
   // is loaded waits for the next byte, which may make it a CR LF.
   void CountLineEnds(int lines);
 
-  // The file while it is not loaded whole.
+  // The file while it is not read to its end.
   class Source;
   std::unique_ptr<Source> source_;
+  bool loading_rest_ = false;
   std::size_t counted_ = 0;  // bytes looked at by CountLineEnds
   int line_ends_ = 0;
 
-  std::string bytes_;
+  std::string bytes_;  // the bytes loaded and not dropped
   std::size_t position_ = 0;
   // A quoted field with doubled quotes, undoubled.
   std::string unquoted_;

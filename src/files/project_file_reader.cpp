@@ -57,9 +57,9 @@ std::string TrimmedField(std::string field) {
 // reading record takes some kShortestReading bytes at the least. Room never
 // filled is never touched either, and of a large block that costs address
 // space, not memory.
-std::size_t MostReadings(std::string_view bytes) {
+std::size_t MostReadings(std::size_t bytes) {
   constexpr std::size_t kShortestReading = 20;
-  return bytes.size() / kShortestReading;
+  return bytes / kShortestReading;
 }
 
 // A list index as the file holds it: rounded to the nearest whole number;
@@ -172,7 +172,7 @@ model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& deskto
   model::ResetProject(session, desktop);
   LoadedDataPoints loaded;
   // The readings' texts are a part of the file's bytes.
-  loaded.Reserve(MostReadings(reader.Rest()), reader.Rest().size());
+  loaded.Reserve(MostReadings(reader.BytesLeft()), reader.BytesLeft());
   session.project_file_path = path;
   session.SetWindowTitle(model::WindowTitleFor(path));
   ReadingContext context{session, desktop, reader, loaded};

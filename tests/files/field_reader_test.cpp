@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -113,7 +115,9 @@ TEST(FieldReaderLoadingTest, LoadsTheFirstLinesThenTheRest) {
   reader.LoadLines(5);
   for (int line = 2; line <= 5; ++line) EXPECT_EQ(reader.ReadLine(), "line " + std::to_string(line));
   reader.LoadRest();
-  EXPECT_EQ(reader.Rest(), std::string_view(bytes).substr(bytes.find("line 6\r\n")));
+  std::string rest;
+  while (!reader.AtEnd()) rest += reader.ReadLine() + "\r\n";
+  EXPECT_EQ(rest, std::string_view(bytes).substr(bytes.find("line 6\r\n")));
 }
 
 // The first piece read ends between the CR and the LF of line 1's end.
@@ -127,6 +131,55 @@ TEST(FieldReaderLoadingTest, ALineEndSplitBetweenTwoPiecesIsOneLineEnd) {
   reader.LoadLines(2);
   EXPECT_EQ(reader.ReadLine(), "second");
   EXPECT_FALSE(reader.AtEnd());
+}
+
+// A file read block by block gives the fields it gives in memory, wherever
+// the blocks end: inside a field, between a doubled quote's two halves,
+// between a CR and its LF, and inside a quoted field longer than a block.
+TEST(FieldReaderLoadingTest, FieldsAcrossBlockEndsReadAsInMemory) {
+  std::mt19937 random(5);
+  std::string body;
+  const std::array<std::string, 8> pieces{"\"RECDATA\"", "\"DATAPOINT\"", "\"1.5\"",
+                                          " 12.25 ", "\"a \"\"b\"\" c\"", "\"\"",
+                                          "\"" + std::string(70000, 'q') + "\r\nq\"", "7"};
+  while (body.size() < 2500000) {
+    body += pieces[random() % pieces.size()];
+    body += random() % 3 == 0 ? "\r\n" : random() % 2 == 0 ? "\r" : ",";
+  }
+  testing::TemporaryFolder folder;
+  for (int padding = 0; padding < 12; ++padding) {
+    SCOPED_TRACE("padding " + std::to_string(padding));
+    const std::string bytes = std::string(static_cast<std::size_t>(padding) * 7, 'p') + "\r\n" + body;
+    const std::string path = folder.File("blocks.txt");
+    testing::WriteBytes(path, bytes);
+    FieldReader in_memory(bytes);
+    FieldReader from_file = FieldReader::OpenLines(path, 1);
+    from_file.LoadRest();
+    EXPECT_EQ(from_file.BytesLeft(), bytes.size());
+    // Lines, fields and numbers in turn, as the readers of the files mix them.
+    for (int step = 0; !in_memory.AtEnd(); ++step) {
+      ASSERT_FALSE(from_file.AtEnd());
+      if (step % 5 == 0) {
+        ASSERT_EQ(from_file.ReadLine(), in_memory.ReadLine());
+      } else if (step % 5 == 1) {
+        double expected = 0;
+        bool numeric = true;
+        try {
+          expected = in_memory.ReadNumberField();
+        } catch (const model::Fault&) {
+          numeric = false;
+        }
+        if (numeric) {
+          ASSERT_EQ(from_file.ReadNumberField(), expected);
+        } else {
+          EXPECT_THROW(from_file.ReadNumberField(), model::Fault);
+        }
+      } else {
+        ASSERT_EQ(from_file.ReadFieldBytes(), in_memory.ReadFieldBytes());
+      }
+    }
+    EXPECT_TRUE(from_file.AtEnd());
+  }
 }
 
 }  // namespace

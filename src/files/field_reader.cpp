@@ -150,12 +150,25 @@ void FieldReader::CountLineEnds(int lines) {
   }
 }
 
+template <typename Stop>
+bool FieldReader::SkipUntil(Stop stop) {
+  for (;;) {
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    std::size_t at = position_;
+    while (at < size && !stop(data[at])) ++at;
+    position_ = at;
+    if (at < size) return true;
+    if (!(loading_rest_ && LoadBlock())) return false;
+  }
+}
+
 void FieldReader::RequireCharacter() {
   if (AtEnd()) throw model::Fault(model::FaultCode::kInputPastEndOfFile);
 }
 
 void FieldReader::SkipBlanks() {
-  while (!AtEnd() && IsBlank(bytes_[position_])) ++position_;
+  SkipUntil([](char c) { return !IsBlank(c); });
 }
 
 void FieldReader::ConsumeLineEnd() {
@@ -164,8 +177,7 @@ void FieldReader::ConsumeLineEnd() {
 }
 
 void FieldReader::SkipToSeparator() {
-  while (!AtEnd() && !IsSeparator(bytes_[position_])) ++position_;
-  if (AtEnd()) return;
+  if (!SkipUntil(IsSeparator)) return;
   if (bytes_[position_] == ',') {
     ++position_;
   } else {
@@ -192,7 +204,7 @@ std::string_view FieldReader::ReadFieldBytes() {
   SkipBlanks();
   if (AtEnd() || bytes_[position_] != '"') {
     const std::size_t start = position_;
-    while (!AtEnd() && !IsSeparator(bytes_[position_])) ++position_;
+    SkipUntil(IsSeparator);
     const std::size_t length = position_ - start;
     SkipToSeparator();
     return WithoutTrailingBlanks(std::string_view(bytes_).substr(start, length));
@@ -203,8 +215,7 @@ std::string_view FieldReader::ReadFieldBytes() {
   std::size_t start = position_;
   std::size_t length = 0;
   for (;;) {
-    while (!AtEnd() && bytes_[position_] != '"') ++position_;
-    if (AtEnd()) {
+    if (!SkipUntil([](char c) { return c == '"'; })) {
       length = position_ - start;
       break;
     }
@@ -226,10 +237,10 @@ std::string_view FieldReader::ReadFieldBytes() {
 
 double FieldReader::ReadNumberField() {
   DropReadBytes();
-  while (!AtEnd() && (IsBlank(bytes_[position_]) || IsLineEnd(bytes_[position_]))) ++position_;
+  SkipUntil([](char c) { return !IsBlank(c) && !IsLineEnd(c); });
   RequireCharacter();
   const std::size_t start = position_;
-  while (!AtEnd() && !IsBlank(bytes_[position_]) && !IsSeparator(bytes_[position_])) ++position_;
+  SkipUntil([](char c) { return IsBlank(c) || IsSeparator(c); });
   const std::size_t length = position_ - start;
   SkipBlanks();
   if (!AtEnd()) {
@@ -251,7 +262,7 @@ std::string FieldReader::ReadLine() {
   DropReadBytes();
   RequireCharacter();
   const std::size_t start = position_;
-  while (!AtEnd() && !IsLineEnd(bytes_[position_])) ++position_;
+  SkipUntil(IsLineEnd);
   const std::size_t length = position_ - start;
   if (!AtEnd()) ConsumeLineEnd();
   return Windows1252ToUtf8(std::string_view(bytes_).substr(start, length));

@@ -73,6 +73,10 @@ class FieldReader {
   void DropReadBytes();
   // Loads the next block of the file; false at its end.
   bool LoadBlock();
+  // Moves to the next byte for which stop(byte) holds, loading blocks as
+  // needed; false when the bytes end first.
+  template <typename Stop>
+  bool SkipUntil(Stop stop);
   void RequireCharacter();
   void SkipBlanks();
   void ConsumeLineEnd();

@@ -16,8 +16,12 @@ ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
                             const files::ImportChoices& choices,
                             std::optional<files::ImportReport>& report) {
   report.reset();
-  const ActionResult opened = OpenFile(session, desktop, template_path);
-  if (opened.ending != Ending::kCompleted) return opened;
+  ActionResult opened = OpenFile(session, desktop, template_path);
+  if (opened.ending != Ending::kCompleted) {
+    // The box said what went wrong; the ending also says with which file.
+    opened.message = "Template " + template_path + ": " + opened.message;
+    return opened;
+  }
   files::ImportChoices in_project_units = choices;
   in_project_units.time_unit = model::TimeUnitAt(session.record.Choice(model::ChoiceKey::TIMEUNITS));
 

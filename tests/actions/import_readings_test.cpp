@@ -79,9 +79,11 @@ TEST_F(ImportReadingsTest, WhatStopsTheImportIsShownAndLeavesNoReport) {
   EXPECT_FALSE(report_);
 
   desktop_.ClearMessages();
-  const ActionResult no_template = Import(folder_.File("missing.qz2"), "t,h\n1,2\n");
+  const std::string missing = folder_.File("missing.qz2");
+  const ActionResult no_template = Import(missing, "t,h\n1,2\n");
   EXPECT_EQ(no_template.ending, Ending::kStopped);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{no_template.message});
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(no_template.message, "Template " + missing + ": " + MessageTexts()[0]);
 
   desktop_.ClearMessages();
   const ActionResult no_export =

@@ -91,20 +91,30 @@ ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedF
   }
 
   // A header that holds the names, then a run of readings within reach,
-  // with nothing but rows that have a time between the two.
+  // with nothing but rows that have a time between the two. A later line
+  // that holds the names is the next header to try, so that each line is
+  // looked at below one header only.
   bool names_seen[2] = {time_column.name.empty(), level_column.name.empty()};
   std::vector<std::string_view> header;
-  for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+  struct Named {
+    std::optional<int> time;
+    std::optional<int> level;
+    bool Complete(const ColumnChoice& time_choice, const ColumnChoice& level_choice) const {
+      return time_choice.Given() == time.has_value() && level_choice.Given() == level.has_value();
+    }
+  };
+  const auto named_in = [&](std::size_t line) {
     SplitFields(lines[line].text, format.delimiter, header);
-    const std::optional<int> time = ColumnIn(time_column, header);
-    const std::optional<int> level = ColumnIn(level_column, header);
+    return Named{ColumnIn(time_column, header), ColumnIn(level_column, header)};
+  };
+  for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+    const auto [time, level] = named_in(line);
     names_seen[0] = names_seen[0] || time.has_value();
     names_seen[1] = names_seen[1] || level.has_value();
-    if (time_column.Given() != time.has_value() || level_column.Given() != level.has_value()) {
-      continue;
-    }
+    if (!Named{time, level}.Complete(time_column, level_column)) continue;
     const std::size_t reach = std::min(lines.size(), line + 1 + kRowsBeforeARun);
     for (std::size_t first = line + 1; first < reach; ++first) {
+      if (named_in(first).Complete(time_column, level_column)) break;
       const std::optional<ExportLayout> layout = run_at(first, time, level);
       if (!layout) continue;
       bool readings_between = true;

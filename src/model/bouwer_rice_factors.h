@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/flag.h"
+
 namespace quenzo::model {
 
 struct BouwerRiceFactors {
@@ -11,7 +13,7 @@ struct BouwerRiceFactors {
   std::string a_text, b_text, c_text;
   double ln_re_rw = 0;
   std::string ln_re_rw_text;
-  int range_flag = 0;  // 2 when Le/rw lies at or beyond an end of the tables
+  Flag range_flag = kFine;  // a warning when Le/rw lies at or beyond an end of the tables
   std::string range_message;
 };
 

@@ -145,7 +145,8 @@ TEST_F(AnalysisRunTest, AllYBelowZeroOpenThePanelAndTheFitRefuses) {
   EXPECT_EQ(entered.flag, model::kWarning);
   EXPECT_TRUE(session_.panel_shown);
   EXPECT_TRUE(desktop_.Messages().empty()) << "the Y warning is not shown on entering";
-  EXPECT_EQ(ClickComputeK(session_, desktop_), (ActionResult{Ending::kStopped, 1, kFitMessage}));
+  EXPECT_EQ(ClickComputeK(session_, desktop_),
+            (ActionResult{Ending::kStopped, model::kError, kFitMessage}));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFitMessage});
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(Mark(row), "Ignore");
   EXPECT_EQ(session_.computed_k_label, "");
@@ -229,7 +230,7 @@ TEST_F(AnalysisRunTest, ClearAnalysisKeepsOnlyTheUnitIndices) {
   EXPECT_EQ(analysis.geometry.h_text, "");
   EXPECT_EQ(analysis.geometry.rc_effective_cm, 0);
   EXPECT_EQ(analysis.factors.ln_re_rw, 0);
-  EXPECT_EQ(analysis.factors.range_flag, 0);
+  EXPECT_EQ(analysis.factors.range_flag, model::kFine);
   EXPECT_TRUE(analysis.recovery.points.empty());
   EXPECT_EQ(analysis.recovery.preslug_text, "");
 }

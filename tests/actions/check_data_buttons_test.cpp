@@ -55,8 +55,9 @@ TEST_F(CheckDataButtons, GeometryCompleteIsConfirmedUnderTheApplicationTitle) {
 
 TEST_F(CheckDataButtons, GeometryProblemIsADataError) {
   session_.record.Text(TextKey::LE) = "";
-  EXPECT_EQ(ClickWellGeometryCheckData(session_, desktop_),
-            (ActionResult{Ending::kStopped, 1, "Well Geometry: Le must have a value."}));
+  EXPECT_EQ(
+      ClickWellGeometryCheckData(session_, desktop_),
+      (ActionResult{Ending::kStopped, model::kError, "Well Geometry: Le must have a value."}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "Well Geometry: Le must have a value.");
   EXPECT_EQ(Messages()[0].title, "Data Error");
@@ -66,7 +67,7 @@ TEST_F(CheckDataButtons, GeometryProblemIsADataError) {
 TEST_F(CheckDataButtons, GeometryFaultShowsOnlyTheFaultBox) {
   session_.record.Text(TextKey::DW) = "1e400";
   EXPECT_EQ(ClickWellGeometryCheckData(session_, desktop_),
-            (ActionResult{Ending::kStopped, 1, "6 Overflow"}));
+            (ActionResult{Ending::kStopped, model::kError, "6 Overflow"}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "6 Overflow");
 }
@@ -83,7 +84,7 @@ TEST_F(CheckDataButtons, YWarningIsShownBesideTheFilledGrid) {
   session_.record.Choice(model::ChoiceKey::SLUGTESTTYPE) =
       model::ListIndex(model::SlugTestType::kFallingHead);
   EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_),
-            (ActionResult{Ending::kCompleted, 2, std::string(checks::kYWarning)}));
+            (ActionResult{Ending::kCompleted, model::kWarning, std::string(checks::kYWarning)}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, checks::kYWarning);
   EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
@@ -94,7 +95,7 @@ TEST_F(CheckDataButtons, YWarningIsShownBesideTheFilledGrid) {
 TEST_F(CheckDataButtons, DataProblemLeavesTheGridEmpty) {
   testing::SetReadings(session_, {{"1", "12"}, {"2", ""}});
   EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_),
-            (ActionResult{Ending::kStopped, 1, "Missing Recovery data in row 2."}));
+            (ActionResult{Ending::kStopped, model::kError, "Missing Recovery data in row 2."}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "Missing Recovery data in row 2.");
   EXPECT_EQ(Messages()[0].title, toolkit::kApplicationTitle);
@@ -114,7 +115,7 @@ TEST_F(CheckDataButtons, FaultsShowOnlyTheFaultBox) {
     desktop_.ClearMessages();
     testing::SetReadings(session_, {{"1", "12"}, {"2", reading}});
     EXPECT_EQ(ClickRecoveryCheckData(session_, desktop_),
-              (ActionResult{Ending::kStopped, 1, "6 Overflow"}));
+              (ActionResult{Ending::kStopped, model::kError, "6 Overflow"}));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "6 Overflow");
   }

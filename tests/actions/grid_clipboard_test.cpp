@@ -139,7 +139,7 @@ TEST_F(GridClipboard, APasteThatDoesNotFitIsRefusedAndChangesNothing) {
     fresh.Select(test.current, test.end);
     const std::vector<std::string> before = fresh.Rows();
     const ActionResult result = fresh.PasteText(test.text);
-    EXPECT_EQ(result, (ActionResult{Ending::kStopped, 1, std::string(test.message)}));
+    EXPECT_EQ(result, (ActionResult{Ending::kStopped, model::kError, std::string(test.message)}));
     EXPECT_EQ(fresh.Rows(), before);
     ASSERT_EQ(fresh.desktop_.Messages().size(), 1u);
     EXPECT_EQ(fresh.desktop_.Messages()[0].text, test.message);

@@ -76,12 +76,15 @@ TEST_F(MenuCommandsTest, OpenEndsByWhatTheFileTurnedOutToBe) {
   const std::vector<Case> cases = {
       {"", kCancelled, "current project"},
       {"  " + kExample + " ", ActionResult{}, "Example Service Station"},
-      {folder_.File("missing.qz2"), {Ending::kStopped, 1, "53 File not found"}, "current project"},
+      {folder_.File("missing.qz2"),
+       {Ending::kStopped, model::kError, "53 File not found"},
+       "current project"},
       {folder_.File("notes.txt"),
-       {Ending::kStopped, 1, "The file selected does not appear to be a QUENZO input file."},
+       {Ending::kStopped, model::kError,
+        "The file selected does not appear to be a QUENZO input file."},
        "current project"},
       {folder_.File("damaged.qz2"),
-       {Ending::kCompleted, 2, "5 Invalid procedure call or argument"},
+       {Ending::kCompleted, model::kWarning, "5 Invalid procedure call or argument"},
        "Example Service Station"},
   };
   for (const Case& c : cases) {
@@ -169,8 +172,9 @@ TEST_F(MenuCommandsTest, AListSelectionTheListDoesNotHaveStopsAndChangesNothing)
                          model::ListIndex(model::LengthUnit::kFeet)),
             ActionResult{});
   EXPECT_EQ(session_.computed_k_label, "2.83");
-  EXPECT_EQ(SelectChoice(session_, desktop_, model::ChoiceKey::KLENGTHUNITS, 4),
-            (ActionResult{Ending::kStopped, 1, "5 Invalid procedure call or argument"}));
+  EXPECT_EQ(
+      SelectChoice(session_, desktop_, model::ChoiceKey::KLENGTHUNITS, 4),
+      (ActionResult{Ending::kStopped, model::kError, "5 Invalid procedure call or argument"}));
   EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS),
             model::ListIndex(model::LengthUnit::kFeet));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"5 Invalid procedure call or argument"});

@@ -42,7 +42,7 @@ TEST_F(PrtResultsTest, StartsOnSendToPrinterAndSavesOnlyWithSaveToFile) {
   EXPECT_EQ(dialog.option, ResultsOption::kSendToPrinter);
   desktop_.ScriptFileName(folder_.File("never.res"));
   EXPECT_EQ(ClickPrtResults(dialog, session_, desktop_),
-            (ActionResult{Ending::kStopped, 1, "482 Printer error"}));
+            (ActionResult{Ending::kStopped, model::kError, "482 Printer error"}));
   EXPECT_TRUE(desktop_.DialogFilters().empty());
   // No printer is set up: the printer fault, and the file is not written.
   ASSERT_EQ(desktop_.Messages().size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(PrtResultsTest, SaveToPdfPrintsTheSamePagesOnThePdfPrinterOfTheChosenPath
 TEST_F(PrtResultsTest, SaveToPdfOnADesktopWithoutPdfShowsThePrinterFault) {
   desktop_.ScriptFileName("/tmp/report.pdf");
   EXPECT_EQ(ClickPrtResults(PrtResults{.option = ResultsOption::kSaveToPdf}, session_, desktop_),
-            (ActionResult{Ending::kStopped, 1, "482 Printer error"}));
+            (ActionResult{Ending::kStopped, model::kError, "482 Printer error"}));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
   EXPECT_FALSE(desktop_.Waiting());

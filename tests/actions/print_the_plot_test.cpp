@@ -33,7 +33,7 @@ class PrintThePlotTest : public ::testing::Test {
 
 TEST_F(PrintThePlotTest, PrintAndSaveAsPdfDrawTheSamePageOnTheirPrinters) {
   EXPECT_EQ(ClickPrtPlot(session_, desktop_),
-            (ActionResult{Ending::kStopped, 1, "482 Printer error"}));
+            (ActionResult{Ending::kStopped, model::kError, "482 Printer error"}));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
   EXPECT_FALSE(desktop_.Waiting());

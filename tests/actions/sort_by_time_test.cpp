@@ -85,9 +85,17 @@ TEST_F(SortByTime, CancelOrAFaultyReadingLeavesTheOrder) {
   };
   const std::vector<Case> cases = {
       {"cancelled", "abc", "10", Answer::kCancel, {Ending::kCancelled}, ""},
-      {"time abc", "abc", "10", Answer::kOk, {Ending::kStopped, 1, ""},
+      {"time abc",
+       "abc",
+       "10",
+       Answer::kOk,
+       {Ending::kStopped, model::kError, ""},
        "Time value in row 2 cannot be evaluated as a number. Please re-enter."},
-      {"no pre-slug", "3", "", Answer::kOk, {Ending::kStopped, 1, ""},
+      {"no pre-slug",
+       "3",
+       "",
+       Answer::kOk,
+       {Ending::kStopped, model::kError, ""},
        "Please enter the Pre-Slug Test Condition."},
   };
   for (const Case& test : cases) {

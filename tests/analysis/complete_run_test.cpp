@@ -32,17 +32,20 @@ class CompleteRunTest : public ::testing::Test {
   void Prepare() {
     model::AnalysisResult& analysis = session_.analysis;
     analysis = {};
-    ASSERT_EQ(checks::CheckWellGeometry(session_.record, analysis.geometry, desktop_).flag, 0);
-    ASSERT_EQ(ComputeGeometryFactors(analysis.geometry, analysis.factors, desktop_).flag, 0);
-    ASSERT_EQ(checks::CheckRecoveryData(session_.record, analysis.recovery, desktop_).flag, 0);
-    ASSERT_EQ(checks::ComputeChangeInHead(analysis.recovery, desktop_).flag, 0);
+    ASSERT_EQ(checks::CheckWellGeometry(session_.record, analysis.geometry, desktop_).flag,
+              model::kFine);
+    ASSERT_EQ(ComputeGeometryFactors(analysis.geometry, analysis.factors, desktop_).flag,
+              model::kFine);
+    ASSERT_EQ(checks::CheckRecoveryData(session_.record, analysis.recovery, desktop_).flag,
+              model::kFine);
+    ASSERT_EQ(checks::ComputeChangeInHead(analysis.recovery, desktop_).flag, model::kFine);
     FillWeightGrid(analysis.recovery, session_.weight_grid);
     ApplyIgnoreList(analysis.recovery, session_.record.ignore_list, session_.weight_grid);
   }
 
   // Compute K/Plot as far as this folder goes: the fit, K and its display.
   void ComputeK() {
-    ASSERT_EQ(RunFit(session_, desktop_).flag, 0);
+    ASSERT_EQ(RunFit(session_, desktop_).flag, model::kFine);
     model::ShowComputedK(session_, desktop_);
   }
 

@@ -22,7 +22,7 @@ constexpr char kLargestMessage[] =
 struct LookupCase {
   double ratio;
   double a, b, c;
-  int flag;
+  model::Flag flag;
   const char* message;
 };
 
@@ -44,18 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
     Ratios, LookUpCoefficientsTest,
     ::testing::Values(
         // Linear in Le/rw, each table with its own points.
-        LookupCase{100, 2.7 + 2.6 * 60 / 110, 0.7, 4.2, 0, ""},
-        LookupCase{15, 2.0, 0.2 + 0.1 * 11.2 / 16.2, 0.7 + 1.3 * 11.2 / 26.2, 0, ""},
+        LookupCase{100, 2.7 + 2.6 * 60 / 110, 0.7, 4.2, model::kFine, ""},
+        LookupCase{15, 2.0, 0.2 + 0.1 * 11.2 / 16.2, 0.7 + 1.3 * 11.2 / 26.2, model::kFine, ""},
         // A point shared by two intervals of A, inside an interval of B and C.
-        LookupCase{40, 2.7, 0.3 + 0.3 * 20 / 60, 2.0 + 2.2 * 10 / 70, 0, ""},
-        LookupCase{1999, 9.7 - 1.3 / 1400, 3.3 - 0.7 / 1200, 13.2 - 2.2 / 1400, 0, ""},
+        LookupCase{40, 2.7, 0.3 + 0.3 * 20 / 60, 2.0 + 2.2 * 10 / 70, model::kFine, ""},
+        LookupCase{1999, 9.7 - 1.3 / 1400, 3.3 - 0.7 / 1200, 13.2 - 2.2 / 1400, model::kFine, ""},
         LookupCase{3.81, 1.7 + 0.3 * 0.01 / 11.2, 0.2 + 0.1 * 0.01 / 16.2, 0.7 + 1.3 * 0.01 / 26.2,
-                   0, ""},
+                   model::kFine, ""},
         // The ends belong to the range warning, equal included.
-        LookupCase{3.8, 1.7, 0.2, 0.7, 2, kSmallestMessage},
-        LookupCase{0.5, 1.7, 0.2, 0.7, 2, kSmallestMessage},
-        LookupCase{2000, 9.7, 3.3, 13.2, 2, kLargestMessage},
-        LookupCase{1e9, 9.7, 3.3, 13.2, 2, kLargestMessage}));
+        LookupCase{3.8, 1.7, 0.2, 0.7, model::kWarning, kSmallestMessage},
+        LookupCase{0.5, 1.7, 0.2, 0.7, model::kWarning, kSmallestMessage},
+        LookupCase{2000, 9.7, 3.3, 13.2, model::kWarning, kLargestMessage},
+        LookupCase{1e9, 9.7, 3.3, 13.2, model::kWarning, kLargestMessage}));
 
 TEST(LookUpCoefficientsFaultTest, ZeroRadiusRaisesAndFindsNoCoefficient) {
   double a = 0, b = 0, c = 0;
@@ -147,7 +147,7 @@ TEST_F(ComputeGeometryFactorsTest, WorkedExampleWithItsTexts) {
   EXPECT_EQ(factors_.b_text, "0.269");
   EXPECT_EQ(factors_.c_text, "1.26");
   EXPECT_EQ(factors_.ln_re_rw_text, "1.93");
-  EXPECT_EQ(factors_.range_flag, 0);
+  EXPECT_EQ(factors_.range_flag, model::kFine);
   EXPECT_EQ(factors_.range_message, "");
   EXPECT_TRUE(desktop_.Messages().empty());
 }
@@ -227,7 +227,7 @@ TEST_F(ComputeGeometryFactorsTest, FaultInTheLookupLeavesTheCoefficientsAtZero) 
   EXPECT_EQ(factors_.b, 0);
   EXPECT_EQ(factors_.c, 0);
   EXPECT_EQ(factors_.a_text, "");
-  EXPECT_EQ(factors_.range_flag, 0);
+  EXPECT_EQ(factors_.range_flag, model::kFine);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct MessageCase {
   model::MeasurementMethod method = model::MeasurementMethod::kDepth;
   const char* preslug = "10";
   std::vector<std::pair<const char*, const char*>> readings{{"0.5", "12"}, {"1", "11"}};
-  int flag = model::kError;
+  model::Flag flag = model::kError;
   std::string message;
 };
 
@@ -64,7 +64,7 @@ TEST_P(CheckMessages, GiveFlagAndMessage) {
 }
 
 constexpr Check kRec = Check::kRecoveryData;
-constexpr int kFine = model::kFine;
+constexpr model::Flag kFine = model::kFine;
 
 // Eleven blank rows, then a reading without a time: the message names grid
 // row 12.

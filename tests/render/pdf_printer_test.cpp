@@ -128,7 +128,8 @@ TEST_F(PdfPrinterTest, AFullDiskShowsTheFaultAndKeepsThePreviousFile) {
   desktop_.ScriptFileName(folder + "/report.pdf");
   const actions::ActionResult saved = actions::ClickPrtResults(
       {.option = actions::ResultsOption::kSaveToPdf}, session_, desktop_);
-  EXPECT_EQ(saved, (actions::ActionResult{actions::Ending::kStopped, 1, "61 Disk full"}));
+  EXPECT_EQ(saved,
+            (actions::ActionResult{actions::Ending::kStopped, model::kError, "61 Disk full"}));
   EXPECT_EQ(files::testing::ReadBytes(folder + "/report.pdf"), "previous");
   EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename(), "report.pdf");
 }

@@ -116,12 +116,12 @@ void CheckFinite(std::string_view what, double value, Format format) {
 void CheckFormats(float single, double value) {
   CheckFinite("kind 1", single, [&] {
     std::string text;
-    model::NumberToText(1, single, text);
+    model::NumberToText(model::NumberTextKind::kAxisLabel, single, text);
     Compare("kind 1 differs from printf", single, text, AxisLabel(single));
   });
   CheckFinite("kind 2", single, [&] {
     std::string text;
-    model::NumberToText(2, single, text);
+    model::NumberToText(model::NumberTextKind::kResult, single, text);
     Compare("kind 2 differs from printf", single, text, ResultValue(single));
   });
   CheckFinite("single general", single, [&] {

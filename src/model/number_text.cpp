@@ -256,21 +256,21 @@ std::string GeneralText(double value, int significant_digits) {
 
 }  // namespace
 
-void NumberToText(int kind, float value, std::string& text) {
-  if (kind != 1 && kind != 2) return;
+void NumberToText(NumberTextKind kind, float value, std::string& text) {
+  if (kind != NumberTextKind::kAxisLabel && kind != NumberTextKind::kResult) return;
   if (!std::isfinite(value)) throw Fault(FaultCode::kOverflow);
-  text = kind == 1 ? AxisLabel(value) : ResultValue(value);
+  text = kind == NumberTextKind::kAxisLabel ? AxisLabel(value) : ResultValue(value);
 }
 
 std::string ResultText(double value) {
   std::string text;
-  NumberToText(2, ToSingle(value), text);
+  NumberToText(NumberTextKind::kResult, ToSingle(value), text);
   return text;
 }
 
 std::string AxisLabelText(double value) {
   std::string text;
-  NumberToText(1, ToSingle(value), text);
+  NumberToText(NumberTextKind::kAxisLabel, ToSingle(value), text);
   return text;
 }
 

@@ -4,15 +4,19 @@
 
 namespace quenzo::model {
 
-// Kind 1 formats axis labels, kind 2 result values (three significant
-// digits, fixed between 0.001 and 100000, scientific outside). Any other kind
-// leaves `text` unchanged. Ties are rounded half away from zero on the exact
-// binary value; '.' is the decimal separator whatever the locale. A value
-// that is not finite raises the overflow fault.
-void NumberToText(int kind, float value, std::string& text);
+// What a number text is for: an axis label, or a result value (three
+// significant digits, fixed between 0.001 and 100000, scientific outside).
+// The values are the kind numbers of the format.
+enum class NumberTextKind { kAxisLabel = 1, kResult = 2 };
 
-// NumberToText of kind 2 or kind 1 of a double rounded to single precision;
-// the overflow fault when it does not fit.
+// The text of `value` for its kind; a kind of any other number leaves `text`
+// unchanged. Ties are rounded half away from zero on the exact binary value;
+// '.' is the decimal separator whatever the locale. A value that is not
+// finite raises the overflow fault.
+void NumberToText(NumberTextKind kind, float value, std::string& text);
+
+// The text of a result or of an axis label of a double rounded to single
+// precision; the overflow fault when it does not fit.
 std::string ResultText(double value);
 std::string AxisLabelText(double value);
 

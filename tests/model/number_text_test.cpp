@@ -22,9 +22,10 @@ struct NumberCase {
   const char* text;
 };
 
+// The kinds by their numbers, so that a table can give numbers of no kind too.
 std::string Formatted(int kind, float value) {
   std::string text = "unchanged";
-  NumberToText(kind, value, text);
+  NumberToText(static_cast<NumberTextKind>(kind), value, text);
   return text;
 }
 
@@ -128,7 +129,7 @@ TEST(NumberToTextTest, NonFiniteValuesRaiseOverflow) {
                             std::numeric_limits<float>::quiet_NaN()}) {
     std::string text = "kept";
     try {
-      NumberToText(2, value, text);
+      NumberToText(NumberTextKind::kResult, value, text);
       ADD_FAILURE() << "no fault for " << value;
     } catch (const Fault& fault) {
       EXPECT_EQ(fault.code(), FaultCode::kOverflow);

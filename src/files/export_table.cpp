@@ -15,8 +15,9 @@ constexpr std::size_t kRowsBeforeARun = 1000;
 constexpr std::string_view kNoTable =
     "No readings were found in the export: no rows with a time and a level.";
 
-// The column a choice names in the header (from 0); nothing for a name that
-// the header does not hold, and for a choice left to the reader.
+// The column of a choice, from 0: its number, or the place of its name in
+// the header; nothing for a name the header does not hold, and for a choice
+// left to the reader.
 std::optional<int> ColumnIn(const ColumnChoice& choice,
                             const std::vector<std::string_view>& header) {
   if (!choice.Given()) return std::nullopt;
@@ -72,12 +73,11 @@ ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedF
   };
 
   if (time_column.name.empty() && level_column.name.empty()) {
-    const auto number = [](const ColumnChoice& choice) {
-      return choice.Given() ? std::optional<int>(choice.number - 1) : std::nullopt;
-    };
+    const std::vector<std::string_view> no_header;
+    const std::optional<int> time = ColumnIn(time_column, no_header);
+    const std::optional<int> level = ColumnIn(level_column, no_header);
     for (std::size_t first = 0; first < lines.size(); ++first) {
-      const std::optional<ExportLayout> layout =
-          run_at(first, number(time_column), number(level_column));
+      const std::optional<ExportLayout> layout = run_at(first, time, level);
       if (!layout) continue;
       // Rows with a time just above the run are readings too, or refused
       // ones, never the header: a bad level among the first rows loses no

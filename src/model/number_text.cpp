@@ -187,8 +187,8 @@ void AppendExponentText(std::string& text, int exponent, int minimum_digits) {
   text.append(digits.data(), static_cast<std::size_t>(count));
 }
 
-// "0.00e+#0"; zero of either sign is "0.00e+0".
-// "0.00e+#0" of the value's three significant digits.
+// "0.00e+#0" of the value's three significant digits; zero of either sign
+// is "0.00e+0".
 std::string ScientificText(bool negative, const Decimal& decimal) {
   std::string text = negative ? "-" : "";
   AppendPointText(text, decimal.Digits(), 1, 2);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "files/file_error.h"
 #include "files/windows_1252.h"
@@ -266,6 +267,41 @@ std::string FieldReader::ReadLine() {
   const std::size_t length = position_ - start;
   if (!AtEnd()) ConsumeLineEnd();
   return Windows1252ToUtf8(std::string_view(bytes_).substr(start, length));
+}
+
+std::optional<FieldReader::FieldPair> FieldReader::ReadPlainQuotedPair(std::string_view head) {
+  DropReadBytes();
+  const char* const end = bytes_.data() + bytes_.size();
+  const char* p = bytes_.data() + position_;
+  if (static_cast<std::size_t>(end - p) < head.size() ||
+      std::memcmp(p, head.data(), head.size()) != 0) {
+    return std::nullopt;
+  }
+  p += head.size();
+  const auto quoted = [&](std::string_view& field) {
+    if (p == end || *p != '"') return false;
+    const char* const start = ++p;
+    while (p < end && *p != '"' && static_cast<unsigned char>(*p) < 0x80) ++p;
+    if (p == end || *p != '"') return false;
+    field = {start, static_cast<std::size_t>(p - start)};
+    ++p;
+    return true;
+  };
+  FieldPair pair;
+  if (!quoted(pair.first) || p == end || *p++ != ',' || !quoted(pair.second)) return std::nullopt;
+  // Whether the bytes in hand end here with more of the file to come: the
+  // record, or its CR LF, may go on.
+  const auto cut_short = [&] { return p == end && loading_rest_ && source_; };
+  if (cut_short()) return std::nullopt;
+  if (p < end) {
+    if (!IsLineEnd(*p)) return std::nullopt;
+    if (*p++ == '\r') {
+      if (cut_short()) return std::nullopt;
+      if (p < end && *p == '\n') ++p;
+    }
+  }
+  position_ = static_cast<std::size_t>(p - bytes_.data());
+  return pair;
 }
 
 }  // namespace quenzo::files

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,18 @@ class FieldReader {
   double ReadNumberField();
   // The rest of the line without its line end, which is consumed.
   std::string ReadLine();
+
+  // When the bytes ahead are `head` exactly, then two quoted fields of plain
+  // ASCII with no quote inside, a comma between them, and a line end or the
+  // file's end, reads them as ReadTextView would and gives the two fields,
+  // valid until the next read. Reads nothing otherwise, nor when they run
+  // past the block in hand. A file of readings is nearly all such records,
+  // and this reads one in a single pass.
+  struct FieldPair {
+    std::string_view first;
+    std::string_view second;
+  };
+  std::optional<FieldPair> ReadPlainQuotedPair(std::string_view head);
   // Loads the next block when the bytes in hand are read and the rest is
   // being loaded.
   bool AtEnd();

@@ -176,8 +176,18 @@ model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& deskto
   session.project_file_path = path;
   session.SetWindowTitle(model::WindowTitleFor(path));
   ReadingContext context{session, desktop, reader, loaded};
+  // A reading record as the program writes it, read in one pass; any other
+  // record, of readings or not, goes through the records' readers.
+  static const std::string written_reading_head =
+      "\"" + std::string(kRecDataSection) + "\",\"" + std::string(kDataPointKey) + "\",";
   try {
     while (!reader.AtEnd()) {
+      if (const auto reading = reader.ReadPlainQuotedPair(written_reading_head)) {
+        const int row = loaded.AddRow();
+        loaded.SetTimeText(row, model::TrimBlanks(reading->first));
+        loaded.SetLevelText(row, model::TrimBlanks(reading->second));
+        continue;
+      }
       ReadSectionRecord(context, reader.ReadFieldBytes());
     }
   } catch (const model::Fault& fault) {

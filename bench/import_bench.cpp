@@ -59,11 +59,15 @@ void ReadExport(benchmark::State& state, char delimiter) {
 }
 
 void BM_ReadMillionRowExport(benchmark::State& state) { ReadExport(state, ','); }
-BENCHMARK(BM_ReadMillionRowExport)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_ReadMillionRowExport)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_ReadMillionRowExportDecimalComma(benchmark::State& state) { ReadExport(state, ';'); }
-BENCHMARK(BM_ReadMillionRowExportDecimalComma)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_ReadMillionRowExportDecimalComma)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The whole import as the batch tool makes it: the template opened, the
@@ -87,7 +91,9 @@ void BM_ImportMillionRowExport(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ImportMillionRowExport)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_ImportMillionRowExport)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

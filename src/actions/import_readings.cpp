@@ -23,7 +23,8 @@ ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
     return opened;
   }
   files::ImportChoices in_project_units = choices;
-  in_project_units.time_unit = model::TimeUnitAt(session.record.Choice(model::ChoiceKey::TIMEUNITS));
+  in_project_units.time_unit =
+      model::TimeUnitAt(session.record.Choice(model::ChoiceKey::TIMEUNITS));
 
   std::optional<files::FieldReader> bytes;
   try {

@@ -146,7 +146,9 @@ std::vector<std::string> BatchImportLines(const BatchRun& run) {
   const files::ImportReport& report = *run.import_report;
   const files::ExportLayout& layout = report.layout;
   std::string time = ColumnText(layout.time_column, report.time_name);
-  if (layout.clock_column >= 0) time += " and " + ColumnText(layout.clock_column, report.clock_name);
+  if (layout.clock_column >= 0) {
+    time += " and " + ColumnText(layout.clock_column, report.clock_name);
+  }
   std::vector<std::string> lines = {
       std::to_string(report.readings) + (report.readings == 1 ? " reading" : " readings") +
       " imported from line " + std::to_string(report.first_line) + " on; the time from " + time +
@@ -235,7 +237,9 @@ std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
     json.AddText("coefficients",
                  *options.coefficients == model::CoefficientSource::kFitted ? "fitted" : "tables");
   }
-  if (run.import_report) json.AddObject("import", ImportJson(*run.import_report, options.import->template_path));
+  if (run.import_report) {
+    json.AddObject("import", ImportJson(*run.import_report, options.import->template_path));
+  }
   if (options.stats) {
     const std::optional<RunStatistics> statistics = StatisticsOf(run);
     const auto of = [&](auto member) {

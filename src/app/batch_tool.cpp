@@ -54,7 +54,9 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
   if (options.json) {
     report.out_text = BatchJsonLine(run, options) + '\n';
   } else {
-    for (const std::string& line : BatchImportLines(run)) report.err_text += file + ": " + line + '\n';
+    for (const std::string& line : BatchImportLines(run)) {
+      report.err_text += file + ": " + line + '\n';
+    }
     for (const std::string& warning : run.Warnings()) {
       report.err_text += file + ": " + warning + '\n';
     }

@@ -15,12 +15,13 @@ struct Accepted {
 
 void Refuse(ImportReport& report, int line, const auto& reason) {
   ++report.refused;
-  if (report.first_refusals.size() < kRefusalsNamed) report.first_refusals.push_back({line, reason()});
+  if (report.first_refusals.size() < kRefusalsNamed)
+    report.first_refusals.push_back({line, reason()});
 }
 
 std::string HeaderName(const std::vector<std::string_view>& header, int column) {
   if (column < 0 || column >= static_cast<int>(header.size())) return {};
-  return Unquoted(header[static_cast<std::size_t>(column)]);
+  return FieldText(header[static_cast<std::size_t>(column)]);
 }
 
 // A start without a date lies on the day of the first reading, or on the
@@ -141,8 +142,8 @@ ImportedReadings ReadDelimitedExport(std::string_view text, const ImportChoices&
   for (const Accepted& row : accepted) {
     const int grid_row = readings.AddRow();
     if (timed) {
-      readings.SetTimeText(grid_row, model::DoubleGeneralText(SecondsBetween(*start, row.stamp) /
-                                                              seconds_per_unit));
+      readings.SetTimeText(
+          grid_row, model::DoubleGeneralText(SecondsBetween(*start, row.stamp) / seconds_per_unit));
     } else {
       readings.SetTimeText(grid_row, GridNumberText(row.time_field, format.decimal_mark));
     }

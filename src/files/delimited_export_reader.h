@@ -45,7 +45,7 @@ struct ImportReport {
   std::string clock_name;
   std::string level_name;
   int readings = 0;
-  long long refused = 0;  // rows after the header that are no reading
+  long long refused = 0;                      // rows after the header that are no reading
   std::vector<ImportRefusal> first_refusals;  // the first kRefusalsNamed of them
 };
 

@@ -1,5 +1,7 @@
 #include "files/delimited_fields.h"
 
+#include "files/windows_1252.h"
+
 namespace quenzo::files {
 namespace {
 
@@ -13,6 +15,38 @@ std::string_view WithoutBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
+}
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned int lowest = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, lowest = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    unsigned int code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
 }
 
 }  // namespace
@@ -66,14 +100,14 @@ void SplitFields(std::string_view line, char delimiter, std::vector<std::string_
   }
 }
 
-std::string Unquoted(std::string_view field) {
+std::string FieldText(std::string_view field) {
   std::string text;
   text.reserve(field.size());
   for (std::size_t i = 0; i < field.size(); ++i) {
     text += field[i];
     if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
   }
-  return text;
+  return IsUtf8(text) ? text : Windows1252ToUtf8(text);
 }
 
 }  // namespace quenzo::files

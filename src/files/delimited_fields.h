@@ -37,7 +37,9 @@ bool IsBlankLine(std::string_view line);
 // Unquoted).
 void SplitFields(std::string_view line, char delimiter, std::vector<std::string_view>& fields);
 
-// A field's text with each doubled quote made one, as a header name reads.
-std::string Unquoted(std::string_view field);
+// A field's text as the system holds texts, for a header name or a
+// message: each doubled quote made one, and UTF-8, the bytes read as
+// Windows-1252 (as the project files are) when they are not UTF-8 already.
+std::string FieldText(std::string_view field);
 
 }  // namespace quenzo::files

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "files/delimited_fields.h"
+
 namespace quenzo::files {
 namespace {
 
@@ -31,9 +33,9 @@ int LastTimeColumn(const ExportLayout& layout) {
   return std::max(layout.time_column, layout.clock_column);
 }
 
-std::string Quoted(std::string_view text) {
+std::string Quoted(std::string_view field) {
   std::string quoted(1, '"');
-  quoted.append(text);
+  quoted += FieldText(field);
   quoted += '"';
   return quoted;
 }

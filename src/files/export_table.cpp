@@ -23,7 +23,7 @@ std::optional<int> ColumnIn(const ColumnChoice& choice,
   if (!choice.Given()) return std::nullopt;
   if (choice.number > 0) return choice.number - 1;
   for (std::size_t column = 0; column < header.size(); ++column) {
-    if (model::EqualsIgnoringCase(model::TrimBlanks(Unquoted(header[column])), choice.name)) {
+    if (model::EqualsIgnoringCase(model::TrimBlanks(FieldText(header[column])), choice.name)) {
       return static_cast<int>(column);
     }
   }

@@ -28,9 +28,9 @@ std::optional<ColumnChoice> ParseColumnChoice(std::string_view text);
 // Where the table of readings starts in the non-blank lines of an export.
 struct ExportTable {
   ExportLayout layout;
-  std::size_t first_row = 0;            // the first reading, an index into the lines
-  std::optional<std::size_t> header;    // the line before it, when there is one
-  std::string problem;                  // not empty: no table was found, and why
+  std::size_t first_row = 0;          // the first reading, an index into the lines
+  std::optional<std::size_t> header;  // the line before it, when there is one
+  std::string problem;                // not empty: no table was found, and why
 };
 
 // The table's layout is that of the first run of rows that read by one

@@ -85,6 +85,28 @@ TEST(DelimitedExportReaderTest, DefaultColumnsPreferAClockOrDateOverARecordNumbe
   EXPECT_EQ(imported.report.layout.time_form, TimeForm::kNumber);
 }
 
+TEST(DelimitedExportReaderTest, AWindows1252HeaderAnswersToItsUtf8Name) {
+  const ImportedReadings imported = ReadDelimitedExport(
+      "Zeit;Temp (\xB0"
+      "C);Pegel\n0;8,5;1,5\n1;8,5;1,25\n2;8,5;x\n",
+      Columns("",
+              "temp (\xC2\xB0"
+              "c)"));
+  EXPECT_EQ(imported.report.level_name,
+            "Temp (\xC2\xB0"
+            "C)");
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "8.5"}, {"1", "8.5"}, {"2", "8.5"}}));
+  // The refusal quotes the text it refused in UTF-8 too.
+  const ImportedReadings by_level = ReadDelimitedExport(
+      "t,h\n0,1\n1,2\n2,3\n3,\xB5"
+      "m\n",
+      Choices());
+  EXPECT_THAT(by_level.report.first_refusals,
+              ElementsAre(ImportRefusal{5,
+                                        "the level \"\xC2\xB5"
+                                        "m\" in column 2 is not a number"}));
+}
+
 TEST(DelimitedExportReaderTest, SemicolonsAndDecimalCommasBecomeTheGridsNumbers) {
   const ImportedReadings imported = ReadDelimitedExport(
       "\"Date and time\";\"Level (m)\"\n"
@@ -102,7 +124,8 @@ TEST(DelimitedExportReaderTest, SemicolonsAndDecimalCommasBecomeTheGridsNumbers)
 }
 
 TEST(DelimitedExportReaderTest, ClockTimesRollOverMidnight) {
-  const std::string text = "Time\tLevel\n23:59:30\t12\n00:00:00\t11\n00:00:30\t10.5\n23:00:00\t10\n";
+  const std::string text =
+      "Time\tLevel\n23:59:30\t12\n00:00:00\t11\n00:00:30\t10.5\n23:00:00\t10\n";
   ImportedReadings imported = ReadDelimitedExport(text, Choices(model::TimeUnit::kMinutes));
   EXPECT_EQ(RowsOf(imported), (Rows{{"0", "12"}, {"0.5", "11"}, {"1", "10.5"}, {"1380.5", "10"}}));
 
@@ -121,8 +144,10 @@ TEST(DelimitedExportReaderTest, ElapsedTimesInTheProjectsUnitAndGeneralFormat) {
     Rows rows;
   } cases[] = {
       {model::TimeUnit::kSeconds, {{"0", "1"}, {"1", "2"}, {"86400.001", "3"}}},
-      {model::TimeUnit::kMinutes, {{"0", "1"}, {"0.0166666666666667", "2"}, {"1440.00001666667", "3"}}},
-      {model::TimeUnit::kDays, {{"0", "1"}, {"1.15740740740741E-05", "2"}, {"1.00000001157407", "3"}}},
+      {model::TimeUnit::kMinutes,
+       {{"0", "1"}, {"0.0166666666666667", "2"}, {"1440.00001666667", "3"}}},
+      {model::TimeUnit::kDays,
+       {{"0", "1"}, {"1.15740740740741E-05", "2"}, {"1.00000001157407", "3"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(RowsOf(ReadDelimitedExport(text, Choices(c.unit))), c.rows);
 }
@@ -136,30 +161,32 @@ TEST(DelimitedExportReaderTest, RowsOutOfTimeOrderKeepTheirOrderFromTheEarliest)
 TEST(DelimitedExportReaderTest, RefusedRowsAreCountedAndTheFirstTenNamed) {
   std::string text = "Date,Time,Level\n2024-05-01,09:00:00,5\n2024-05-01,09:00:01,4\n";
   text += "2024-05-01,09:00:02,3\n";
-  text += "2024-05-01,09:00:03,--\n";        // line 5
-  text += "2024-05-01,,2\n";                 // 6
-  text += "2024-05-01,9:00:04 PM,2\n";       // 7
-  text += "2024-13-01,09:00:05,2\n";         // 8
-  text += "2024-05-01,09:00:06,\n";          // 9
-  text += "2024-05-01,09:00:07\n";           // 10
-  text += "End of data\n";                   // 11
+  text += "2024-05-01,09:00:03,--\n";               // line 5
+  text += "2024-05-01,,2\n";                        // 6
+  text += "2024-05-01,9:00:04 PM,2\n";              // 7
+  text += "2024-13-01,09:00:05,2\n";                // 8
+  text += "2024-05-01,09:00:06,\n";                 // 9
+  text += "2024-05-01,09:00:07\n";                  // 10
+  text += "End of data\n";                          // 11
   for (int i = 0; i < 5; ++i) text += "garbage\n";  // 12 to 16
-  text += "2024-05-01,09:00:09,1\n";         // 17
+  text += "2024-05-01,09:00:09,1\n";                // 17
   const ImportedReadings imported = ReadDelimitedExport(text, Choices());
   ASSERT_EQ(imported.problem, "");
   EXPECT_EQ(imported.report.readings, 4);
   EXPECT_EQ(imported.report.refused, 12);
-  EXPECT_THAT(imported.report.first_refusals,
-              ElementsAre(ImportRefusal{5, "the level \"--\" in column 3 is not a number"},
-                          ImportRefusal{6, "no time in column 2"},
-                          ImportRefusal{7, "the time \"9:00:04 PM\" in column 2 is not a clock time hh:mm:ss"},
-                          ImportRefusal{8, "the date \"2024-13-01\" in column 1 is not a date"},
-                          ImportRefusal{9, "no level in column 3"},
-                          ImportRefusal{10, "2 columns, too few for a time and a level"},
-                          ImportRefusal{11, "1 column, too few for a time and a level"},
-                          ImportRefusal{12, "1 column, too few for a time and a level"},
-                          ImportRefusal{13, "1 column, too few for a time and a level"},
-                          ImportRefusal{14, "1 column, too few for a time and a level"}));
+  EXPECT_THAT(
+      imported.report.first_refusals,
+      ElementsAre(
+          ImportRefusal{5, "the level \"--\" in column 3 is not a number"},
+          ImportRefusal{6, "no time in column 2"},
+          ImportRefusal{7, "the time \"9:00:04 PM\" in column 2 is not a clock time hh:mm:ss"},
+          ImportRefusal{8, "the date \"2024-13-01\" in column 1 is not a date"},
+          ImportRefusal{9, "no level in column 3"},
+          ImportRefusal{10, "2 columns, too few for a time and a level"},
+          ImportRefusal{11, "1 column, too few for a time and a level"},
+          ImportRefusal{12, "1 column, too few for a time and a level"},
+          ImportRefusal{13, "1 column, too few for a time and a level"},
+          ImportRefusal{14, "1 column, too few for a time and a level"}));
   EXPECT_EQ(RowsOf(imported).back(), (std::pair<std::string, std::string>{"9", "1"}));
 }
 
@@ -196,7 +223,8 @@ TEST(DelimitedExportReaderTest, WhatCannotBeImportedIsSaid) {
        "The start time has a date, and the times of the export have none."},
       {"t,h\n2024-05-01 09:00:00,2\n", StartingAt("2024-05-02 09:00:00"),
        "No reading of the export is at or after the start time."},
-      {"t,h\n09:00:00,2\n", Choices(std::nullopt), "The project has no time unit for the elapsed times."},
+      {"t,h\n09:00:00,2\n", Choices(std::nullopt),
+       "The project has no time unit for the elapsed times."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadDelimitedExport(c.text, c.choices).problem, c.problem) << c.text;

@@ -26,7 +26,8 @@ std::vector<std::string> Lines(std::string_view text) {
 }
 
 TEST(DelimitedFieldsTest, LinesEndAtEveryKindOfLineEnd) {
-  EXPECT_EQ(Lines("\xEF\xBB\xBF" "a\r\nb\rc\nd"),
+  EXPECT_EQ(Lines("\xEF\xBB\xBF"
+                  "a\r\nb\rc\nd"),
             (std::vector<std::string>{"1:a", "2:b", "3:c", "4:d"}));
   EXPECT_EQ(Lines("a\r\n\r\nb\n"), (std::vector<std::string>{"1:a", "2:", "3:b"}));
   EXPECT_EQ(Lines("\n\r"), (std::vector<std::string>{"1:", "2:"}));
@@ -41,7 +42,17 @@ TEST(DelimitedFieldsTest, FieldsAreTrimmedAndQuotesKeepDelimiters) {
   EXPECT_EQ(Fields("\"12,5\";\"x\" ;3", ';'), (V{"12,5", "x", "3"}));
   EXPECT_EQ(Fields("\"North, field\",2", ','), (V{"North, field", "2"}));
   EXPECT_EQ(Fields("\"say \"\"hi\"\"\",2", ','), (V{"say \"\"hi\"\"", "2"}));
-  EXPECT_EQ(Unquoted("say \"\"hi\"\""), "say \"hi\"");
+  EXPECT_EQ(FieldText("say \"\"hi\"\""), "say \"hi\"");
+  // UTF-8 stays; other bytes are Windows-1252, as the project files are.
+  EXPECT_EQ(FieldText("Temp (\xC2\xB0"
+                      "C)"),
+            "Temp (\xC2\xB0"
+            "C)");
+  EXPECT_EQ(FieldText("Temp (\xB0"
+                      "C)"),
+            "Temp (\xC2\xB0"
+            "C)");
+  EXPECT_EQ(FieldText("\xC0\x80"), "\xC3\x80\xE2\x82\xAC");  // an overlong form is no UTF-8
   EXPECT_EQ(Fields("\"open,2", ','), (V{"open,2"}));
   EXPECT_EQ(Fields("a\t b\t", '\t'), (V{"a", "b", ""}));
 }
@@ -62,10 +73,12 @@ TEST(DelimitedFormatTest, DelimiterAndDecimalMarkFromTheTable) {
       {"tab with decimal commas", "Time\tLevel\n0\t12,5\n1\t12,25\n", {'\t', ','}},
       {"tab beats a comma in every line", "Time\tLevel, ft\n0\t1,5\n1\t2,5\n", {'\t', ','}},
       {"quoted decimal commas in a comma file",
-       "\"Time\",\"Level\"\n\"0\",\"12,5\"\n\"1\",\"12,25\"\n", {',', '.'}},
+       "\"Time\",\"Level\"\n\"0\",\"12,5\"\n\"1\",\"12,25\"\n",
+       {',', '.'}},
       {"a point anywhere keeps the point", "T;L;P\n0;12,5;1.5\n1;12,25;1.5\n", {';', '.'}},
       {"one column", "12\n13\n", {',', '.'}},
-      {"clock times are no decimal commas", "Time;Level\n12:00:00,5;12\n12:00:01,5;11\n",
+      {"clock times are no decimal commas",
+       "Time;Level\n12:00:00,5;12\n12:00:01,5;11\n",
        {';', '.'}},
   };
   for (const FormatCase& c : cases) EXPECT_EQ(DetectDelimitedFormat(c.text), c.format) << c.name;

@@ -99,6 +99,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     std::string* path = nullptr;
     if (name == "--results") path = &options.results_path;
     if (name == "--plot") path = &options.plot_path;
+    if (name == "--report") path = &options.report_path;
     if (name == "--save") path = &options.save_path;
     if (name == "--import") path = &import_path;
     if (name == "--template") path = &import.template_path;
@@ -167,8 +168,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       }
       continue;
     }
-    if (name == "--plot" && !plot_available) {
-      return UsageError("--plot needs Qt, and this build of quenzo-batch has none");
+    if ((name == "--plot" || name == "--report") && !plot_available) {
+      return UsageError(name + " needs Qt, and this build of quenzo-batch has none");
     }
     if (!path->empty()) return UsageError(name + " given twice");
     *path = *value;
@@ -194,7 +195,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
 
 std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
-         "                    [--save PATH] [--jobs N] [--stats] [--coefficients SOURCE]\n"
+         "                    [--report PATH] [--save PATH] [--jobs N] [--stats]\n"
+         "                    [--coefficients SOURCE]\n"
          "                    [--band [LOW-HIGH]] [--h0 VALUE] FILE...\n"
          "       quenzo-batch [options] --import READINGS --template PROJECT [--time-col C]\n"
          "                    [--level-col C] [--start TIME]\n"
@@ -209,6 +211,8 @@ std::string BatchUsage() {
          "                      (LEN in, ft, cm or m; TIME sec, min, hr or day)\n"
          "  --results PATH      write the results file\n"
          "  --plot PATH         write the plot as PNG, SVG or PDF, by the extension\n"
+         "  --report PATH       write the printed report and the printed plot page as one\n"
+         "                      PDF file, the pages printing would send (PATH ends in .pdf)\n"
          "  --save PATH         save the project after the run, as Save does\n"
          "  --jobs N            analyse N files at once (default: one per core); the\n"
          "                      report is the same, in the order of the FILEs\n"
@@ -238,7 +242,7 @@ std::string BatchUsage() {
          "  --help              show this text\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"
-         "are named after the inputs: NAME.res, NAME.png, NAME.qz2.\n"
+         "are named after the inputs: NAME.res, NAME.png, NAME.pdf, NAME.qz2.\n"
          "\n"
          "Exit status: 0 when every run was clean (K computed from a falling line, above 0\n"
          "and large enough to show, and no message, read errors included), 1 when any was\n"

@@ -32,6 +32,7 @@ struct BatchOptions {
   std::optional<KUnits> k_units;
   std::string results_path;
   std::string plot_path;
+  std::string report_path;  // the printed report and plot page, as PDF
   std::string save_path;
   int jobs = 0;  // files analysed at once; 0 for one per core
   bool stats = false;  // how sure K is: its 95 % interval, r² and n
@@ -54,7 +55,7 @@ struct ParsedArguments {
 
 // The arguments after the program's name. Options may come anywhere before
 // "--", as "--name VALUE" or "--name=VALUE". Without plot output in the build,
-// --plot is a usage error.
+// --plot and --report are usage errors.
 ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments, bool plot_available);
 
 // "0.20-0.30": LOW-HIGH with 0 <= LOW <= HIGH.

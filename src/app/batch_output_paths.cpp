@@ -1,6 +1,7 @@
 #include "app/batch_output_paths.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "model/plain_text.h"
@@ -17,9 +18,9 @@ struct Output {
   std::string folder_extension;
 };
 
-bool HasPlotExtension(const std::string& path) {
+bool HasExtension(const std::string& path, std::initializer_list<const char*> extensions) {
   const std::string extension = fs::path(path).extension().string();
-  for (const char* known : {".png", ".svg", ".pdf"}) {
+  for (const char* known : extensions) {
     if (model::EqualsIgnoringCase(extension, known)) return true;
   }
   return false;
@@ -43,6 +44,7 @@ BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
   const Output kOutputs[] = {
       {"--results", &BatchOptions::results_path, &BatchRunOutputs::results_path, ".res"},
       {"--plot", &BatchOptions::plot_path, &BatchRunOutputs::plot_path, ".png"},
+      {"--report", &BatchOptions::report_path, &BatchRunOutputs::report_path, ".pdf"},
       {"--save", &BatchOptions::save_path, &BatchRunOutputs::save_path, ".qz2"}};
   const std::size_t file_count = options.files.size();
   BatchOutputPlan plan;
@@ -66,8 +68,11 @@ BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
     if (file_count > 1 && !folder) {
       return refuse(output.option + " " + path + ": with several files this must be a folder");
     }
-    if (!folder && output.option == "--plot" && !HasPlotExtension(path)) {
+    if (!folder && output.option == "--plot" && !HasExtension(path, {".png", ".svg", ".pdf"})) {
       return refuse("--plot " + path + ": the name must end in .png, .svg or .pdf");
+    }
+    if (!folder && output.option == "--report" && !HasExtension(path, {".pdf"})) {
+      return refuse("--report " + path + ": the name must end in .pdf");
     }
     for (std::size_t i = 0; i < file_count; ++i) {
       std::string target = path;

@@ -6,6 +6,7 @@
 #include "actions/click_compute_k.h"
 #include "actions/import_readings.h"
 #include "actions/menu_commands.h"
+#include "actions/print_job.h"
 #include "actions/print_save_results.h"
 #include "actions/select_choice.h"
 #include "actions/select_tab.h"
@@ -14,6 +15,7 @@
 #include "model/number_text.h"
 #include "model/reset_project.h"
 #include "output/plot_the_results.h"
+#include "output/print_report_and_plot.h"
 
 namespace quenzo::app {
 namespace {
@@ -56,9 +58,18 @@ actions::ActionResult WritePlotFile(const model::Session& session, toolkit::Desk
   return written;
 }
 
+// The report's pages and the plot page in one PDF, through the printing
+// that the dialogs use; nothing is written when it fails.
+actions::ActionResult WriteReportFile(const model::Session& session, toolkit::Desktop& desktop,
+                                      const std::string& path) {
+  const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);
+  return actions::PrintOn(desktop, printer.get(), [&](toolkit::Printer& on) {
+    return output::PrintReportAndPlot(session, on, desktop);
+  });
+}
+
 void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunChoices& choices,
-              const BatchRunOutputs& outputs,
-              const PlotFileWriter& plot_writer) {
+              const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
   model::Session& session = *run.session;
   model::ResetProject(session, desktop);
   desktop.ScriptFileName(run.file);
@@ -90,6 +101,9 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
     }
     if (!outputs.plot_path.empty()) {
       run.Ended(WritePlotFile(session, desktop, plot_writer, outputs.plot_path));
+    }
+    if (!outputs.report_path.empty()) {
+      run.Ended(WriteReportFile(session, desktop, outputs.report_path));
     }
   }
   if (!outputs.save_path.empty()) {
@@ -143,9 +157,11 @@ std::vector<std::string> BatchRun::Warnings() const {
 }
 
 BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
-                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
+                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
+                      const PdfPrinterMaker& pdf_printers) {
   BatchRun run{.file = file, .band = choices.band};
   toolkit::HeadlessDesktop desktop;
+  desktop.SetPdfPrinters(pdf_printers);
   try {
     RunSteps(run, desktop, choices, outputs, plot_writer);
   } catch (const model::Fault& fault) {

@@ -24,10 +24,15 @@ using PlotFileWriter =
     std::function<void(const std::string& path, double width_twips, double height_twips,
                        const std::function<void(toolkit::Canvas&)>& draw)>;
 
+// A printer whose pages become the PDF file at the path, as the desktop's
+// PdfPrinter. Empty in a build without plot output.
+using PdfPrinterMaker = std::function<std::unique_ptr<toolkit::Printer>(const std::string& path)>;
+
 // The outputs of one run; an empty path is not written.
 struct BatchRunOutputs {
   std::string results_path;
   std::string plot_path;
+  std::string report_path;
   std::string save_path;
 };
 
@@ -82,9 +87,10 @@ inline constexpr std::string_view kKNotShownMessage =
 
 // Runs one file in a fresh session with the choices given; every box shown
 // is in the run's messages. Nothing is written unless the step before it
-// succeeded: the results file and the plot need a computed K, the project
-// file an opened file.
+// succeeded: the results file, the plot and the report need a computed K,
+// the project file an opened file.
 BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
-                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer);
+                      const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
+                      const PdfPrinterMaker& pdf_printers);
 
 }  // namespace quenzo::app

@@ -32,14 +32,15 @@ struct FileReport {
 };
 
 FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
-                   const PlotFileWriter& plot_writer, const std::string& file) {
+                   const BatchEnvironment& environment, const std::string& file) {
   const BatchRunChoices choices{
       .k_units = options.k_units,
       .coefficients = options.coefficients.value_or(model::CoefficientSource::kTables),
       .band = options.band,
       .h0 = options.h0,
       .import = options.import};
-  const BatchRun run = RunBatchFile(file, choices, outputs, plot_writer);
+  const BatchRun run =
+      RunBatchFile(file, choices, outputs, environment.plot_writer, environment.pdf_printers);
   FileReport report{.clean = run.Clean()};
   for (const toolkit::ShownMessage& message : run.messages) {
     report.err_text += file + ": ";
@@ -101,8 +102,8 @@ std::vector<std::uintmax_t> FileSizes(const std::vector<std::string>& files) {
 
 int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                  const BatchEnvironment& environment) {
-  const PlotFileWriter& plot_writer = environment.plot_writer;
-  const ParsedArguments parsed = ParseBatchArguments(arguments, static_cast<bool>(plot_writer));
+  const bool plot_available = environment.plot_writer && environment.pdf_printers;
+  const ParsedArguments parsed = ParseBatchArguments(arguments, plot_available);
   if (parsed.action == ParsedArguments::Action::kHelp) {
     out << BatchUsage();
     return 0;
@@ -111,7 +112,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   const BatchOptions& options = parsed.options;
   const BatchOutputPlan plan = PlanBatchOutputs(options);
   if (!plan.error.empty()) return UsageError(err, plan.error);
-  if (!options.plot_path.empty() && environment.prepare_plots) environment.prepare_plots();
+  const bool drawing = !options.plot_path.empty() || !options.report_path.empty();
+  if (drawing && environment.prepare_plots) environment.prepare_plots();
 
   const toolkit::ParallelLimits limits{.threads = JobsFor(options),
                               .weights = FileSizes(options.files),
@@ -121,7 +123,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   int status = 0;
   toolkit::RunInParallelInOrder<FileReport>(
       options.files.size(), limits,
-      [&](std::size_t i) { return RunFile(options, plan.outputs[i], plot_writer, options.files[i]); },
+      [&](std::size_t i) { return RunFile(options, plan.outputs[i], environment, options.files[i]); },
       [&](std::size_t i, FileReport& report) {
         // Standard output is often the same terminal: the line goes from both.
         progress.Erase();

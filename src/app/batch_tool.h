@@ -11,10 +11,12 @@ namespace quenzo::app {
 
 // What the tool needs of the program around it.
 struct BatchEnvironment {
-  // Empty in a build without plot output: then --plot is a usage error.
+  // Empty in a build without plot output: then --plot and --report are
+  // usage errors.
   PlotFileWriter plot_writer;
-  // Called once on the calling thread before runs that write a plot start,
-  // for what the writer needs set up there.
+  PdfPrinterMaker pdf_printers;
+  // Called once on the calling thread before runs that write a plot or a
+  // report start, for what the writers need set up there.
   std::function<void()> prepare_plots;
   // Whether standard error is a terminal, where a long run shows its progress.
   bool err_is_terminal = false;

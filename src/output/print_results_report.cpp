@@ -105,15 +105,13 @@ void PrintTableHeading(const model::Session& session, toolkit::Printer& printer,
 
 }  // namespace
 
-model::Outcome PrintResultsReport(const model::Session& session, toolkit::Printer& printer,
-                                  toolkit::Desktop& desktop) {
-  model::Outcome first_fault;
-  bool printer_works = true;
-  bool job_ended = false;
+ReportPages PrintResultsReportPages(const model::Session& session, toolkit::Printer& printer,
+                                    toolkit::Desktop& desktop) {
+  ReportPages pages;
   const auto step = [&](const auto& print) {
-    const bool carried_on = PrintStep(desktop, first_fault, print);
-    printer_works = printer_works && carried_on;
-    return printer_works;
+    const bool carried_on = PrintStep(desktop, pages.first_fault, print);
+    pages.printer_works = pages.printer_works && carried_on;
+    return pages.printer_works;
   };
   step([&] {
     const double bottom_limit = printer.InnerHeight() - kBottomReserve;
@@ -126,10 +124,22 @@ model::Outcome PrintResultsReport(const model::Session& session, toolkit::Printe
       }
       if (!step([&] { PrintTableLine(printer, TableRowItems(row), false); })) return;
     }
-    printer.EndDocument();
-    job_ended = true;
   });
-  if (!printer_works) printer.AbandonDocument();
+  return pages;
+}
+
+model::Outcome PrintResultsReport(const model::Session& session, toolkit::Printer& printer,
+                                  toolkit::Desktop& desktop) {
+  ReportPages pages = PrintResultsReportPages(session, printer, desktop);
+  bool job_ended = false;
+  if (pages.printer_works) {
+    pages.printer_works = PrintStep(desktop, pages.first_fault, [&] {
+      printer.EndDocument();
+      job_ended = true;
+    });
+  }
+  if (!pages.printer_works) printer.AbandonDocument();
+  model::Outcome& first_fault = pages.first_fault;
   if (first_fault.flag != model::kFine && job_ended) first_fault.flag = model::kWarning;
   return first_fault;
 }

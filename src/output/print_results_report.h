@@ -18,6 +18,17 @@ namespace quenzo::output {
 // Returns the first fault shown: flag 1 when the job did not reach its end,
 // flag 2 when only steps of it failed; flag 0 when none did.
 model::Outcome PrintResultsReport(const model::Session& session, toolkit::Printer& printer,
-                        toolkit::Desktop& desktop);
+                                  toolkit::Desktop& desktop);
+
+// How the pages of the report went, the job still open.
+struct ReportPages {
+  model::Outcome first_fault;  // the first fault shown, flag 1; none when fine
+  bool printer_works = true;   // false after a printer fault: the job is lost
+};
+
+// The pages of that report with the job left open, for more pages to follow
+// in the same job; the caller ends or abandons it.
+ReportPages PrintResultsReportPages(const model::Session& session, toolkit::Printer& printer,
+                                    toolkit::Desktop& desktop);
 
 }  // namespace quenzo::output

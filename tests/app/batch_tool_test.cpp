@@ -17,6 +17,8 @@
 #include "checks/change_in_head.h"
 #include "render/drawing_file.h"
 #include "render/gui_application.h"
+#include "render/pdf_printer.h"
+#include "support/pdf_reading.h"
 
 namespace quenzo::app {
 namespace {
@@ -117,6 +119,9 @@ class BatchToolTest : public ::testing::Test {
     BatchEnvironment environment{.err_is_terminal = err_is_terminal};
     if (with_plot) {
       environment.plot_writer = render::WriteDrawingFile;
+      environment.pdf_printers = [](const std::string& path) {
+        return std::make_unique<render::PdfPrinter>(path);
+      };
       environment.prepare_plots = render::EnsureGuiApplication;
     }
     run.status = RunBatchTool(arguments, out, err, environment);
@@ -365,6 +370,21 @@ TEST_F(BatchToolTest, WritesTheResultsThePlotAndTheProject) {
   EXPECT_THAT(Contents(In("run.pdf")), StartsWith("%PDF-"));
 }
 
+TEST_F(BatchToolTest, TheReportIsThePrintedReportAndPlotPageInOnePdf) {
+  if (!quenzo::testing::HavePoppler()) GTEST_SKIP() << "pdfinfo and pdftotext are not installed";
+  const ToolRun run = Run({"--report", In("run.pdf"), kCompleteRun});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  // The report's two pages, then the plot's.
+  EXPECT_EQ(quenzo::testing::PdfPageCount(In("run.pdf")), 3);
+  const std::string text = quenzo::testing::PdfLayoutText(In("run.pdf"));
+  quenzo::testing::ExpectInOrder(
+      text, {"BOUWER-RICE SLUG TEST ANALYSIS", kCompleteK.c_str(), "LEAST SQUARES BEST FIT", "\f",
+             "Slug Test Type: Rising head", "Fit Criteria", "Use", "\f", "Time (min)",
+             "LUST No.:", kCompleteK.c_str(), "Slug Test Date:", "CGWP:", "\f"});
+  EXPECT_EQ(text.find("\f", text.rfind("CGWP:")) + 1, text.size());
+}
+
 TEST_F(BatchToolTest, SavesAnOlderInputFileAsAProjectThatReopensTheSame) {
   const std::string saved = In("older.qz2");
   ASSERT_EQ(Run({"--save", saved, kOlderInput}).status, 0);
@@ -382,25 +402,28 @@ TEST_F(BatchToolTest, SavesAnOlderInputFileAsAProjectThatReopensTheSame) {
 
 TEST_F(BatchToolTest, AFolderTakesTheOutputsOfSeveralFiles) {
   fs::create_directories(In("out"));
-  const ToolRun run = Run({"--results", In("out"), "--plot", In("out"), "--save", In("out"),
-                           kCompleteRun, kOlderInput});
+  const ToolRun run = Run({"--results", In("out"), "--plot", In("out"), "--report", In("out"),
+                           "--save", In("out"), kCompleteRun, kOlderInput});
   EXPECT_EQ(run.status, 0) << run.err;
-  for (const char* name : {"complete_run.res", "complete_run.png", "complete_run.qz2",
-                           "older_input.res", "older_input.png", "older_input.qz2"}) {
+  for (const char* name :
+       {"complete_run.res", "complete_run.png", "complete_run.pdf", "complete_run.qz2",
+        "older_input.res", "older_input.png", "older_input.pdf", "older_input.qz2"}) {
     EXPECT_GT(fs::file_size(In("out/") + name), 0u) << name;
   }
 }
 
 TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenMakesTheRunUnclean) {
-  const std::string results = In("no-such-folder/run.res");
-  const ToolRun run = Run({"--results", results, kCompleteRun});
-  EXPECT_EQ(run.status, 1);
-  const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], kCompleteRun + ": " + kCompleteK);
-  EXPECT_THAT(lines[1], StartsWith(kCompleteRun + ": "));
-  EXPECT_EQ(Lines(run.err), std::vector<std::string>{lines[1]});
-  EXPECT_FALSE(fs::exists(results));
+  for (const char* option : {"--results", "--report"}) {
+    const std::string path = In("no-such-folder/run.pdf");
+    const ToolRun run = Run({option, path, kCompleteRun});
+    EXPECT_EQ(run.status, 1) << option;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << option;
+    EXPECT_EQ(lines[0], kCompleteRun + ": " + kCompleteK);
+    EXPECT_THAT(lines[1], StartsWith(kCompleteRun + ": "));
+    EXPECT_EQ(Lines(run.err), std::vector<std::string>{lines[1]}) << option;
+    EXPECT_FALSE(fs::exists(path)) << option;
+  }
 }
 
 TEST_F(BatchToolTest, ManyJobsGiveTheReportOfOne) {
@@ -452,6 +475,8 @@ TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {
       {"--frobnicate", kCompleteRun},
       {"--k-units", "parsec/day", kCompleteRun},
       {"--plot", In("plot.gif"), kCompleteRun},
+      {"--report", In("report.png"), kCompleteRun},
+      {"--report", In("run.pdf"), "--plot", In("run.pdf"), kCompleteRun},
       {"--save", In("not-a-folder"), kCompleteRun, kOlderInput},
       {"--results", kOlderInput, kCompleteRun, kOlderInput},
       {"--results", kCompleteRun, kCompleteRun},
@@ -467,9 +492,11 @@ TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {
   EXPECT_EQ(Contents(kCompleteRun), before);
   EXPECT_TRUE(fs::is_empty(folder_));
 
-  const ToolRun no_plot = Run({"--plot", In("plot.png"), kCompleteRun}, false);
-  EXPECT_EQ(no_plot.status, 2);
-  EXPECT_THAT(no_plot.err, HasSubstr("--plot needs Qt"));
+  for (const char* option : {"--plot", "--report"}) {
+    const ToolRun no_qt = Run({option, In("plot.pdf"), kCompleteRun}, false);
+    EXPECT_EQ(no_qt.status, 2);
+    EXPECT_THAT(no_qt.err, HasSubstr(std::string(option) + " needs Qt"));
+  }
 
   const ToolRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -18,43 +16,17 @@
 #include "model/session.h"
 #include "output/print_results_report.h"
 #include "support/complete_run.h"
+#include "support/pdf_reading.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::render {
 namespace {
 
 using files::testing::TemporaryFolder;
-
-// The output of a command, or nothing when it could not be run.
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return output;
-  std::array<char, 4096> buffer;
-  while (const std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) {
-    output.append(buffer.data(), read);
-  }
-  pclose(pipe);
-  return output;
-}
-
-bool HavePoppler() { return !CommandOutput("command -v pdftotext pdfinfo").empty(); }
-
-int PageCount(const std::string& pdf) {
-  const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
-// Each text is found after the one before it.
-void ExpectInOrder(const std::string& text, std::initializer_list<const char*> parts) {
-  std::size_t from = 0;
-  for (const char* part : parts) {
-    const std::size_t at = text.find(part, from);
-    ASSERT_NE(at, std::string::npos) << part << " after offset " << from << " in\n" << text;
-    from = at + 1;
-  }
-}
+using quenzo::testing::ExpectInOrder;
+using quenzo::testing::HavePoppler;
+using quenzo::testing::PdfLayoutText;
+using quenzo::testing::PdfPageCount;
 
 class PdfPrinterTest : public ::testing::Test {
  protected:
@@ -78,8 +50,8 @@ TEST_F(PdfPrinterTest, TheReportAndThePlotOfTheCompleteRunAreReadablePdfPages) {
   EXPECT_EQ(actions::ClickPrtResults({.option = actions::ResultsOption::kSaveToPdf}, session_,
                                      desktop_),
             actions::ActionResult{});
-  EXPECT_EQ(PageCount(folder_.File("report.pdf")), 2);
-  const std::string report = CommandOutput("pdftotext -layout '" + folder_.File("report.pdf") + "' -");
+  EXPECT_EQ(PdfPageCount(folder_.File("report.pdf")), 2);
+  const std::string report = PdfLayoutText(folder_.File("report.pdf"));
   ExpectInOrder(report, {"BOUWER-RICE SLUG TEST ANALYSIS", "SITE", "CLIENT", "CONSULTANT",
                          "SLUG TEST", "Hydraulic Conductivity: 0.816 m/day", "WELL GEOMETRY",
                          "H: 20 ft", "BOUWER-RICE COEFFICIENTS", "LEAST SQUARES BEST FIT",
@@ -89,8 +61,8 @@ TEST_F(PdfPrinterTest, TheReportAndThePlotOfTheCompleteRunAreReadablePdfPages) {
   session_.record.Text(model::TextKey::TITLE0) = "Well MW-3";
   desktop_.ScriptFileName(folder_.File("plot.pdf"));
   EXPECT_EQ(actions::ClickSavePlotPdf(session_, desktop_), actions::ActionResult{});
-  EXPECT_EQ(PageCount(folder_.File("plot.pdf")), 1);
-  const std::string plot = CommandOutput("pdftotext -layout '" + folder_.File("plot.pdf") + "' -");
+  EXPECT_EQ(PdfPageCount(folder_.File("plot.pdf")), 1);
+  const std::string plot = PdfLayoutText(folder_.File("plot.pdf"));
   ExpectInOrder(plot, {"Well MW-3", "Time (min)", "LUST No.:", "Site Name:",
                        "Hydraulic Conductivity: 0.816 m/day", "Well:", "Slug Test Date:", "CGWP:"});
   EXPECT_TRUE(desktop_.Messages().empty());

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -17,6 +15,7 @@
 #include "actions/select_tab.h"
 #include "model/session.h"
 #include "support/complete_run.h"
+#include "support/pdf_reading.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/widget_application.h"
 
@@ -24,18 +23,8 @@ namespace quenzo::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return output;
-  std::array<char, 4096> buffer;
-  while (const std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) {
-    output.append(buffer.data(), read);
-  }
-  pclose(pipe);
-  return output;
-}
+using quenzo::testing::CommandOutput;
+using quenzo::testing::PdfPageCount;
 
 std::set<fs::path> PdfsIn(const fs::path& folder) {
   std::set<fs::path> pdfs;
@@ -58,12 +47,6 @@ fs::path NextPdf(const fs::path& folder, const std::set<fs::path>& before) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   return {};
-}
-
-int PageCount(const fs::path& pdf) {
-  const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 // The test command sets up a PDF print queue as the default printer and
@@ -91,13 +74,13 @@ TEST(DefaultPrinterTest, TheCompleteRunsReportAndPlotComeOutOfTheDefaultPrinter)
   EXPECT_EQ(actions::ClickPrtResults({}, session, desktop), actions::ActionResult{});
   const fs::path report = NextPdf(output, before);
   ASSERT_FALSE(report.empty()) << "the queue wrote no PDF of the report";
-  EXPECT_EQ(PageCount(report), 2);
+  EXPECT_EQ(PdfPageCount(report.string()), 2);
 
   before = PdfsIn(output);
   EXPECT_EQ(actions::ClickPrtPlot(session, desktop), actions::ActionResult{});
   const fs::path plot = NextPdf(output, before);
   ASSERT_FALSE(plot.empty()) << "the queue wrote no PDF of the plot";
-  EXPECT_EQ(PageCount(plot), 1);
+  EXPECT_EQ(PdfPageCount(plot.string()), 1);
   EXPECT_TRUE(desktop.Messages().empty());
 }
 

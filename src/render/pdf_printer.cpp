@@ -1,9 +1,5 @@
 #include "render/pdf_printer.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-
 #include <string_view>
 #include <utility>
 
@@ -13,37 +9,54 @@
 namespace quenzo::render {
 namespace {
 
-// Fine enough that a twip is never more than a dot.
-constexpr int kDotsPerInch = 1440;
-constexpr double kMarginInches = 0.25;
+constexpr double kPaperWidth = 8.5 * 1440;
+constexpr double kPaperHeight = 11 * 1440;
+constexpr double kMargin = 0.25 * 1440;
 
 }  // namespace
 
+PdfPrinter::Job::Job() : document(kPaperWidth, kPaperHeight, kMargin) {}
+
 PdfPrinter::PdfPrinter(std::string path) : path_(std::move(path)) {}
 
-PdfPrinter::~PdfPrinter() { AbandonDocument(); }
+PdfPrinter::~PdfPrinter() = default;
 
-QPagedPaintDevice& PdfPrinter::StartJob() {
-  EnsureGuiApplication();
-  bytes_.clear();
-  buffer_ = std::make_unique<QBuffer>(&bytes_);
-  buffer_->open(QIODevice::WriteOnly);
-  writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-  writer_->setResolution(kDotsPerInch);
-  writer_->setPageLayout(QPageLayout(
-      QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-      QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches), QPageLayout::Inch));
-  writer_->setCreator(QStringLiteral("Quenzo"));
-  return *writer_;
+PdfPageCanvas& PdfPrinter::StartedPage() const {
+  if (!job_) {
+    // The fonts are Qt's, and need its application.
+    EnsureGuiApplication();
+    job_ = std::make_unique<Job>();
+    StartPage();
+  }
+  return *job_->page;
 }
 
-void PdfPrinter::FinishJob(bool sent) {
-  writer_.reset();
-  buffer_.reset();
-  QByteArray bytes = std::exchange(bytes_, QByteArray());
-  if (!sent) return;
-  files::WriteFileAtomically(
-      path_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+// Each page gets a canvas of its own, in the font in use.
+void PdfPrinter::StartPage() const {
+  job_->page.emplace(job_->fonts, kPaperWidth - 2 * kMargin, kPaperHeight - 2 * kMargin,
+                     job_->document.PageStart());
+  job_->page->SetFont(FontInUse());
+}
+
+void PdfPrinter::NewPage() {
+  PdfPageCanvas& page = StartedPage();
+  job_->document.AddPage(page.Finish());
+  StartPage();
+  ReturnToTopLeft();
+}
+
+void PdfPrinter::EndDocument() {
+  PdfPageCanvas& page = StartedPage();
+  job_->document.AddPage(page.Finish());
+  const std::unique_ptr<Job> job = std::move(job_);
+  ReturnToTopLeft();
+  const std::string bytes = job->document.Finish(job->fonts);
+  files::WriteFileAtomically(path_, bytes);
+}
+
+void PdfPrinter::AbandonDocument() {
+  job_.reset();
+  ReturnToTopLeft();
 }
 
 }  // namespace quenzo::render

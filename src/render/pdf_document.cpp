@@ -1,0 +1,149 @@
+#include "render/pdf_document.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+
+namespace quenzo::render {
+namespace {
+
+// Fast rather than small: the report of a long table is tens of thousands
+// of pages of much the same lines, which the fastest level already packs to
+// a fraction.
+constexpr int kCompressionLevel = 1;
+constexpr std::size_t kBatchPages = 64;
+// Batches compressed at once; more wait for the oldest to finish.
+constexpr std::size_t kBatchesAtOnce = 4;
+
+// A zlib stream, as FlateDecode reads it.
+std::string Compressed(const std::string& bytes) {
+  const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(bytes.data()),
+                                      static_cast<qsizetype>(bytes.size()), kCompressionLevel);
+  // qCompress puts the length in front of the zlib stream.
+  return std::string(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
+}
+
+std::string Points(double twips) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", twips / 20);
+  return text;
+}
+
+std::string Reference(int number) { return std::to_string(number) + " 0 R"; }
+
+}  // namespace
+
+PdfDocument::PdfDocument(double paper_width_twips, double paper_height_twips,
+                         double margin_twips) {
+  file_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+  const int catalog = NewObject();
+  pages_object_ = NewObject();
+  resources_object_ = NewObject();
+  StartObject(catalog);
+  file_ += "<< /Type /Catalog /Pages " + Reference(pages_object_) + " >>\nendobj\n";
+  page_start_ = "0.05 0 0 -0.05 " + Points(margin_twips) + " " +
+                Points(paper_height_twips - margin_twips) + " cm\n";
+  media_box_ = "[0 0 " + Points(paper_width_twips) + " " + Points(paper_height_twips) + "]";
+}
+
+int PdfDocument::NewObject() {
+  offsets_.push_back(0);
+  return static_cast<int>(offsets_.size());
+}
+
+void PdfDocument::StartObject(int number) {
+  offsets_[static_cast<std::size_t>(number - 1)] = file_.size();
+  file_ += std::to_string(number) + " 0 obj\n";
+}
+
+void PdfDocument::AddStream(int number, const std::string& dictionary, const char* data,
+                            std::size_t size) {
+  StartObject(number);
+  file_ += "<< " + dictionary + " /Length " + std::to_string(size) + " >>\nstream\n";
+  file_.append(data, size);
+  file_ += "\nendstream\nendobj\n";
+}
+
+void PdfDocument::AddPage(std::string content) {
+  batch_.push_back(std::move(content));
+  if (batch_.size() == kBatchPages) StartBatch();
+}
+
+void PdfDocument::StartBatch() {
+  if (compressing_.size() == kBatchesAtOnce) TakeOldestBatch();
+  // Compressed here when no thread can be had.
+  const auto policy = std::launch::async | std::launch::deferred;
+  compressing_.push_back(std::async(policy, [pages = std::move(batch_)] {
+    std::vector<std::string> compressed;
+    compressed.reserve(pages.size());
+    for (const std::string& page : pages) compressed.push_back(Compressed(page));
+    return compressed;
+  }));
+  batch_.clear();
+}
+
+void PdfDocument::TakeOldestBatch() {
+  const std::vector<std::string> compressed = compressing_.front().get();
+  compressing_.pop_front();
+  for (const std::string& stream : compressed) {
+    const int contents = NewObject();
+    AddStream(contents, "/Filter /FlateDecode", stream.data(), stream.size());
+    const int page = NewObject();
+    StartObject(page);
+    file_ += "<< /Type /Page /Parent " + Reference(pages_object_) + " /MediaBox " + media_box_ +
+             " /Resources " + Reference(resources_object_) + " /Contents " + Reference(contents) +
+             " >>\nendobj\n";
+    pages_.push_back(page);
+  }
+}
+
+std::string PdfDocument::Finish(PdfFonts& fonts) {
+  if (!batch_.empty()) StartBatch();
+  while (!compressing_.empty()) TakeOldestBatch();
+  StartObject(resources_object_);
+  std::string font_list;
+  std::vector<int> font_objects;
+  for (int face = 0; face < fonts.Count(); ++face) {
+    const int font = NewObject();
+    font_objects.push_back(font);
+    font_list += "/F" + std::to_string(face + 1) + " " + Reference(font) + " ";
+  }
+  file_ += "<< /ProcSet [/PDF /Text] /Font << " + font_list + ">> >>\nendobj\n";
+  for (int face = 0; face < fonts.Count(); ++face) {
+    const PdfFontFace& font = fonts.Face(face);
+    const int descriptor = NewObject();
+    const int font_file = NewObject();
+    StartObject(font_objects[static_cast<std::size_t>(face)]);
+    file_ += "<< /Type /Font /Subtype /TrueType /BaseFont /" + font.PostScriptName() +
+             " /FirstChar 32 /LastChar 255 /Widths " + font.Widths() +
+             " /Encoding /WinAnsiEncoding /FontDescriptor " + Reference(descriptor) +
+             " >>\nendobj\n";
+    StartObject(descriptor);
+    file_ += "<< /Type /FontDescriptor /FontName /" + font.PostScriptName() + " " +
+             font.DescriptorEntries() + " /FontFile2 " + Reference(font_file) + " >>\nendobj\n";
+    const std::string packed = Compressed(font.FontFile().toStdString());
+    AddStream(font_file,
+              "/Filter /FlateDecode /Length1 " + std::to_string(font.FontFile().size()),
+              packed.data(), packed.size());
+  }
+  StartObject(pages_object_);
+  file_ += "<< /Type /Pages /Count " + std::to_string(pages_.size()) + " /Kids [";
+  for (const int page : pages_) file_ += Reference(page) + " ";
+  file_ += "] >>\nendobj\n";
+  const int info = NewObject();
+  StartObject(info);
+  file_ += "<< /Creator (Quenzo) /Producer (Quenzo) >>\nendobj\n";
+
+  const std::size_t xref = file_.size();
+  file_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+  for (const std::size_t offset : offsets_) {
+    char entry[24];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    file_ += entry;
+  }
+  file_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root 1 0 R /Info " +
+           Reference(info) + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return std::move(file_);
+}
+
+}  // namespace quenzo::render

@@ -1,0 +1,212 @@
+#include "render/pdf_font.h"
+
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "files/windows_1252.h"
+
+namespace quenzo::render {
+namespace {
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+QString CharacterOf(unsigned char code) {
+  const std::string utf8 = files::Windows1252ToUtf8(std::string_view(
+      reinterpret_cast<const char*>(&code), 1));
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont QtFont(const toolkit::Font& font) {
+  QFont qt_font(QString::fromUtf8(font.name.data(), static_cast<qsizetype>(font.name.size())));
+  qt_font.setBold(font.bold);
+  qt_font.setItalic(font.italic);
+  return qt_font;
+}
+
+int BigEndian16(const QByteArray& table, int offset) {
+  if (offset + 2 > table.size()) return 0;
+  const auto byte = [&](int at) { return static_cast<unsigned char>(table[at]); };
+  return static_cast<std::int16_t>((byte(offset) << 8) | byte(offset + 1));
+}
+
+void AppendBigEndian(QByteArray& bytes, std::uint32_t value, int size) {
+  for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) {
+    bytes.append(static_cast<char>((value >> shift) & 0xFF));
+  }
+}
+
+std::uint32_t TableChecksum(const QByteArray& table) {
+  std::uint32_t sum = 0;
+  for (qsizetype i = 0; i < table.size(); i += 4) {
+    std::uint32_t word = 0;
+    for (qsizetype j = 0; j < 4; ++j) {
+      const auto byte = i + j < table.size() ? static_cast<unsigned char>(table[i + j]) : 0u;
+      word = (word << 8) | byte;
+    }
+    sum += word;
+  }
+  return sum;
+}
+
+// The tables a PDF reader uses of an embedded TrueType font, put together
+// again as a font file.
+QByteArray FontFileOf(const QRawFont& raw) {
+  static constexpr const char* kTags[] = {"OS/2", "cmap", "cvt ", "fpgm", "glyf", "head",
+                                          "hhea", "hmtx", "loca", "maxp", "name", "post",
+                                          "prep"};
+  std::vector<std::pair<const char*, QByteArray>> tables;
+  for (const char* tag : kTags) {
+    QByteArray table = raw.fontTable(tag);
+    if (!table.isEmpty()) tables.emplace_back(tag, std::move(table));
+  }
+  const auto count = static_cast<std::uint32_t>(tables.size());
+  std::uint32_t power = 1;
+  int log2 = 0;
+  while (power * 2 <= count) {
+    power *= 2;
+    ++log2;
+  }
+  QByteArray file;
+  AppendBigEndian(file, 0x00010000, 4);
+  AppendBigEndian(file, count, 2);
+  AppendBigEndian(file, power * 16, 2);
+  AppendBigEndian(file, static_cast<std::uint32_t>(log2), 2);
+  AppendBigEndian(file, count * 16 - power * 16, 2);
+  std::uint32_t offset = 12 + 16 * count;
+  for (const auto& [tag, table] : tables) {
+    file.append(tag, 4);
+    AppendBigEndian(file, TableChecksum(table), 4);
+    AppendBigEndian(file, offset, 4);
+    AppendBigEndian(file, static_cast<std::uint32_t>(table.size()), 4);
+    offset += (static_cast<std::uint32_t>(table.size()) + 3) & ~3u;
+  }
+  for (const auto& [tag, table] : tables) {
+    file.append(table);
+    file.append((4 - table.size() % 4) % 4, '\0');
+  }
+  return file;
+}
+
+std::string WithoutBlanks(const QString& text) {
+  std::string name;
+  for (const char c : text.toStdString()) {
+    if (c != ' ') name += c;
+  }
+  return name;
+}
+
+}  // namespace
+
+PdfFontSize::PdfFontSize(const QFont& font, const QPaintDevice& device)
+    : font_(font), device_(device), points_(font.pointSizeF()) {
+  const QFontMetricsF metrics(font_, &device_);
+  ascent_ = metrics.ascent();
+  height_ = metrics.height();
+  underline_position_ = metrics.underlinePos();
+  strike_out_position_ = metrics.strikeOutPos();
+  line_width_ = metrics.lineWidth();
+  advances_.fill(kUnknown);
+  kerning_.assign(256 * 256, static_cast<float>(kUnknown));
+}
+
+double PdfFontSize::Advance(unsigned char code) const {
+  double& advance = advances_[code];
+  if (std::isnan(advance)) {
+    advance = QFontMetricsF(font_, &device_).horizontalAdvance(CharacterOf(code));
+  }
+  return advance;
+}
+
+double PdfFontSize::Kerning(unsigned char first, unsigned char second) const {
+  float& kerning = kerning_[first * 256 + second];
+  if (std::isnan(kerning)) {
+    const double pair =
+        QFontMetricsF(font_, &device_).horizontalAdvance(CharacterOf(first) + CharacterOf(second));
+    kerning = static_cast<float>(pair - Advance(first) - Advance(second));
+  }
+  return kerning;
+}
+
+double PdfFontSize::Width(std::string_view text) const {
+  double width = 0;
+  unsigned char previous = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    width += Advance(code);
+    if (i > 0) width += Kerning(previous, code);
+    previous = code;
+  }
+  return width;
+}
+
+PdfFontFace::PdfFontFace(const toolkit::Font& font, const QPaintDevice& device)
+    : name_(font.name), bold_(font.bold), italic_(font.italic), font_(QtFont(font)),
+      device_(device) {
+  const QRawFont raw = QRawFont::fromFont(font_);
+  font_file_ = FontFileOf(raw);
+  postscript_name_ = WithoutBlanks(raw.familyName());
+  if (bold_ || italic_) {
+    postscript_name_ += std::string("-") + (bold_ ? "Bold" : "") + (italic_ ? "Italic" : "");
+  }
+  const QByteArray head = raw.fontTable("head");
+  const QByteArray hhea = raw.fontTable("hhea");
+  units_per_em_ = BigEndian16(head, 18) > 0 ? BigEndian16(head, 18) : 2048;
+  for (int i = 0; i < 4; ++i) bounding_box_[i] = BigEndian16(head, 36 + 2 * i);
+  ascender_ = BigEndian16(hhea, 4);
+  descender_ = BigEndian16(hhea, 6);
+
+  QRawFont design = raw;
+  design.setPixelSize(units_per_em_);
+  for (int code = 32; code < 256; ++code) {
+    const QList<quint32> glyphs =
+        design.glyphIndexesForString(CharacterOf(static_cast<unsigned char>(code)));
+    const QList<QPointF> advances =
+        design.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    double advance = 0;
+    for (const QPointF& each : advances) advance += each.x();
+    widths_[code - 32] = static_cast<int>(std::lround(advance * 1000.0 / units_per_em_));
+  }
+}
+
+bool PdfFontFace::Matches(const toolkit::Font& font) const {
+  return font.name == name_ && font.bold == bold_ && font.italic == italic_;
+}
+
+const PdfFontSize& PdfFontFace::AtSize(double points) {
+  for (const auto& [size, measures] : sizes_) {
+    if (size == points) return *measures;
+  }
+  QFont sized = font_;
+  if (points > 0) sized.setPointSizeF(points);
+  sizes_.emplace_back(points, std::make_unique<PdfFontSize>(sized, device_));
+  return *sizes_.back().second;
+}
+
+std::string PdfFontFace::DescriptorEntries() const {
+  const auto scaled = [this](int units) {
+    return std::to_string(static_cast<long>(std::lround(units * 1000.0 / units_per_em_)));
+  };
+  // Non-symbolic: the codes are Windows-1252 characters; italic when slanted.
+  const int flags = 32 | (italic_ ? 64 : 0);
+  return "/Flags " + std::to_string(flags) + " /FontBBox [" + scaled(bounding_box_[0]) + " " +
+         scaled(bounding_box_[1]) + " " + scaled(bounding_box_[2]) + " " +
+         scaled(bounding_box_[3]) + "] /ItalicAngle " + (italic_ ? "-12" : "0") + " /Ascent " +
+         scaled(ascender_) + " /Descent " + scaled(descender_) + " /CapHeight " +
+         scaled(ascender_) + " /StemV " + (bold_ ? "140" : "80");
+}
+
+std::string PdfFontFace::Widths() const {
+  std::string widths = "[";
+  for (std::size_t i = 0; i < widths_.size(); ++i) {
+    if (i > 0) widths += ' ';
+    widths += std::to_string(widths_[i]);
+  }
+  return widths + "]";
+}
+
+}  // namespace quenzo::render

@@ -1,11 +1,19 @@
 #include "render/pdf_printer.h"
 
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "actions/click_compute_k.h"
 #include "actions/print_save_results.h"
@@ -13,8 +21,11 @@
 #include "actions/select_tab.h"
 #include "files/temporary_folder.h"
 #include "model/fault.h"
+#include "model/project_record.h"
 #include "model/session.h"
+#include "output/print_plot_page.h"
 #include "output/print_results_report.h"
+#include "render/painter_printer.h"
 #include "support/complete_run.h"
 #include "support/pdf_reading.h"
 #include "toolkit/headless_desktop.h"
@@ -27,6 +38,73 @@ using quenzo::testing::ExpectInOrder;
 using quenzo::testing::HavePoppler;
 using quenzo::testing::PdfLayoutText;
 using quenzo::testing::PdfPageCount;
+
+using quenzo::testing::CommandOutput;
+
+// The same pages painted by Qt on its own PDF device, as the default
+// printer paints them: what the PDF printer's pages must look like.
+class PaintedPdfPrinter : public PainterPrinter {
+ public:
+  explicit PaintedPdfPrinter(const std::string& path) : path_(path) {}
+  ~PaintedPdfPrinter() override { AbandonDocument(); }
+
+ protected:
+  QPagedPaintDevice& StartJob() override {
+    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(path_));
+    writer_->setResolution(1440);
+    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    return *writer_;
+  }
+  void FinishJob(bool) override { writer_.reset(); }
+
+ private:
+  std::string path_;
+  std::unique_ptr<QPdfWriter> writer_;
+};
+
+struct Word {
+  int page = 0;
+  std::string text;
+  double x_min = 0, y_min = 0, x_max = 0, y_max = 0;  // points
+};
+
+// Every word of the file with its box, as pdftotext finds them.
+std::vector<Word> WordsOf(const std::string& pdf) {
+  const std::string html = CommandOutput("pdftotext -bbox '" + pdf + "' -");
+  const std::regex word_pattern(
+      R"re(<word xMin="([^"]+)" yMin="([^"]+)" xMax="([^"]+)" yMax="([^"]+)">([^<]*)</word>|<page )re");
+  std::vector<Word> words;
+  int page = 0;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word_pattern);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& match = *it;
+    if (!match[5].matched) {
+      ++page;
+      continue;
+    }
+    words.push_back({page, match[5], std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                     std::stod(match[4])});
+  }
+  return words;
+}
+
+// The same words on the same pages in the same places, to a hundredth of a
+// point (half a twip) of each other.
+void ExpectSameWords(const std::string& expected_pdf, const std::string& pdf) {
+  const std::vector<Word> expected = WordsOf(expected_pdf);
+  const std::vector<Word> words = WordsOf(pdf);
+  ASSERT_FALSE(expected.empty());
+  ASSERT_EQ(words.size(), expected.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    SCOPED_TRACE("word " + std::to_string(i) + " " + expected[i].text);
+    EXPECT_EQ(words[i].page, expected[i].page);
+    EXPECT_EQ(words[i].text, expected[i].text);
+    EXPECT_NEAR(words[i].x_min, expected[i].x_min, 0.025);
+    EXPECT_NEAR(words[i].x_max, expected[i].x_max, 0.025);
+    EXPECT_NEAR(words[i].y_min, expected[i].y_min, 0.025);
+  }
+}
 
 class PdfPrinterTest : public ::testing::Test {
  protected:
@@ -66,6 +144,66 @@ TEST_F(PdfPrinterTest, TheReportAndThePlotOfTheCompleteRunAreReadablePdfPages) {
   ExpectInOrder(plot, {"Well MW-3", "Time (min)", "LUST No.:", "Site Name:",
                        "Hydraulic Conductivity: 0.816 m/day", "Well:", "Slug Test Date:", "CGWP:"});
   EXPECT_TRUE(desktop_.Messages().empty());
+}
+
+TEST_F(PdfPrinterTest, ThePagesHaveTheWordsOfThePaintedPagesInTheirPlaces) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+  // Every escaped character, kerned pairs ("11", "AV", "To") and a letter
+  // beyond ASCII.
+  session_.record.Text(model::TextKey::TITLE0) = "To AV \\ (1111) Soci\u00e9t\u00e9";
+  const auto print_both = [&](const std::string& name, const auto& print) {
+    PaintedPdfPrinter painted(folder_.File("painted-" + name));
+    PdfPrinter written(folder_.File(name));
+    EXPECT_EQ(print(painted), model::Outcome{});
+    EXPECT_EQ(print(written), model::Outcome{});
+    ExpectSameWords(folder_.File("painted-" + name), folder_.File(name));
+  };
+  print_both("report.pdf", [&](toolkit::Printer& printer) {
+    return output::PrintResultsReport(session_, printer, desktop_);
+  });
+  print_both("plot.pdf", [&](toolkit::Printer& printer) {
+    return output::PrintPlotPage(session_, printer, desktop_);
+  });
+  ExpectInOrder(PdfLayoutText(folder_.File("plot.pdf")), {"To AV \\ (1111) Soci\u00e9t\u00e9"});
+  EXPECT_TRUE(desktop_.Messages().empty());
+}
+
+TEST_F(PdfPrinterTest, ALongTableKeepsItsRowsAndPagesInOrder) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+  // Enough pages that they are compressed in several batches.
+  constexpr int kReadings = 8000;
+  model::ProjectRecord& record = session_.record;
+  record.readings.SetRows(kReadings + 1);
+  for (int row = 1; row <= kReadings; ++row) {
+    record.readings.SetCell(row, model::kReadingTimeColumn, std::to_string(row));
+    record.readings.SetCell(row, model::kReadingLevelColumn,
+                            std::to_string(10 + 2 * std::exp(-row / 4000.0)));
+  }
+  actions::SelectTab(session_, desktop_, model::Panel::kComputeConductivity);
+  ASSERT_EQ(actions::ClickComputeK(session_, desktop_).ending, actions::Ending::kCompleted);
+  ASSERT_EQ(session_.summary.results_table.size(), static_cast<std::size_t>(kReadings));
+  const std::string path = folder_.File("long.pdf");
+  PdfPrinter printer(path);
+  EXPECT_EQ(output::PrintResultsReport(session_, printer, desktop_), model::Outcome{});
+
+  const int pages = PdfPageCount(path);
+  EXPECT_GT(pages, 64 * 2);
+  std::istringstream text(PdfLayoutText(path));
+  int headings = 0;
+  int next_row = 1;
+  for (std::string line; std::getline(text, line);) {
+    if (line.find("Fit Criteria") != std::string::npos) ++headings;
+    std::istringstream cells(line);
+    std::string first;
+    cells >> first;
+    if (!first.empty() && first.find_first_not_of("0123456789") == std::string::npos) {
+      ASSERT_EQ(first, std::to_string(next_row)) << line;
+      ++next_row;
+    }
+  }
+  EXPECT_EQ(next_row, kReadings + 1);
+  // The heading on every page of the table.
+  EXPECT_EQ(headings, pages - 1);
 }
 
 TEST_F(PdfPrinterTest, AnAbandonedJobWritesNothingAndAFailedWriteLeavesNoFile) {

@@ -1,6 +1,8 @@
 // The printed results report of a million readings: the table runs to some
-// eighteen thousand pages. Drawn on the recording printer (the layout alone)
-// and written as a PDF file (the whole Save to PDF).
+// twenty thousand pages. Drawn on the recording printer (the layout, and the
+// keeping of every one of its twelve million drawing commands) and written
+// as a PDF file (the whole Save to PDF, which keeps nothing of a page once
+// it is done).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

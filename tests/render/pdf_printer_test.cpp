@@ -25,6 +25,7 @@
 #include "model/session.h"
 #include "output/print_plot_page.h"
 #include "output/print_results_report.h"
+#include "render/gui_application.h"
 #include "render/painter_printer.h"
 #include "support/complete_run.h"
 #include "support/pdf_reading.h"
@@ -50,6 +51,7 @@ class PaintedPdfPrinter : public PainterPrinter {
 
  protected:
   QPagedPaintDevice& StartJob() override {
+    EnsureGuiApplication();
     writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(path_));
     writer_->setResolution(1440);
     writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,

@@ -54,7 +54,7 @@ fs::path NextPdf(const fs::path& folder, const std::set<fs::path>& before) {
 // on, and the test says so. The queue turns the job into PostScript and
 // back, which leaves its text in glyph-only fonts that no tool reads back
 // as letters, so here the pages are counted; their lines are read back from
-// the PDF export, which is the same drawing on a PDF device.
+// the PDF export, whose pages have the painted pages' words in their places.
 TEST(DefaultPrinterTest, TheCompleteRunsReportAndPlotComeOutOfTheDefaultPrinter) {
   const char* output = std::getenv("QUENZO_PRINT_QUEUE_OUTPUT");
   if (output == nullptr || *output == '\0') {

@@ -121,9 +121,9 @@ std::string PdfDocument::Finish(PdfFonts& fonts) {
     StartObject(descriptor);
     file_ += "<< /Type /FontDescriptor /FontName /" + font.PostScriptName() + " " +
              font.DescriptorEntries() + " /FontFile2 " + Reference(font_file) + " >>\nendobj\n";
-    const std::string packed = Compressed(font.FontFile().toStdString());
-    AddStream(font_file,
-              "/Filter /FlateDecode /Length1 " + std::to_string(font.FontFile().size()),
+    const QByteArray font_bytes = font.FontFile();
+    const std::string packed = Compressed(font_bytes.toStdString());
+    AddStream(font_file, "/Filter /FlateDecode /Length1 " + std::to_string(font_bytes.size()),
               packed.data(), packed.size());
   }
   StartObject(pages_object_);

@@ -53,15 +53,93 @@ std::uint32_t TableChecksum(const QByteArray& table) {
   return sum;
 }
 
+std::uint32_t Unsigned(const QByteArray& table, qsizetype offset, int size) {
+  if (offset < 0 || offset + size > table.size()) return 0;
+  std::uint32_t value = 0;
+  for (int i = 0; i < size; ++i) value = (value << 8) | static_cast<unsigned char>(table[offset + i]);
+  return value;
+}
+
+// The glyphs a composite glyph is made of.
+std::vector<std::uint32_t> ComponentsOf(const QByteArray& glyph) {
+  constexpr std::uint32_t kWordArguments = 0x0001, kScale = 0x0008, kMoreComponents = 0x0020,
+                          kXAndYScale = 0x0040, kTwoByTwo = 0x0080;
+  std::vector<std::uint32_t> components;
+  if (glyph.size() < 10 || BigEndian16(glyph, 0) >= 0) return components;
+  qsizetype at = 10;
+  std::uint32_t flags = kMoreComponents;
+  while ((flags & kMoreComponents) != 0 && at + 4 <= glyph.size()) {
+    flags = Unsigned(glyph, at, 2);
+    components.push_back(Unsigned(glyph, at + 2, 2));
+    at += 4 + ((flags & kWordArguments) != 0 ? 4 : 2);
+    if ((flags & kScale) != 0) at += 2;
+    else if ((flags & kXAndYScale) != 0) at += 4;
+    else if ((flags & kTwoByTwo) != 0) at += 8;
+  }
+  return components;
+}
+
+// The outlines of the glyphs kept, and none of the others, in the same
+// numbering: a new glyf table and its loca table in the long format.
+std::pair<QByteArray, QByteArray> KeptGlyphs(const QByteArray& glyf, const QByteArray& loca,
+                                             bool long_offsets, std::vector<bool> kept) {
+  const auto glyph_count = static_cast<std::uint32_t>(kept.size());
+  const auto offset_of = [&](std::uint32_t glyph) -> qsizetype {
+    return long_offsets ? Unsigned(loca, 4 * glyph, 4) : 2 * Unsigned(loca, 2 * glyph, 2);
+  };
+  const auto outline_of = [&](std::uint32_t glyph) {
+    const qsizetype start = offset_of(glyph);
+    const qsizetype end = offset_of(glyph + 1);
+    return start < end && end <= glyf.size() ? glyf.mid(start, end - start) : QByteArray();
+  };
+  // Composite glyphs need their components, which may be composite too.
+  std::vector<std::uint32_t> to_visit;
+  for (std::uint32_t glyph = 0; glyph < glyph_count; ++glyph) {
+    if (kept[glyph]) to_visit.push_back(glyph);
+  }
+  while (!to_visit.empty()) {
+    const std::uint32_t glyph = to_visit.back();
+    to_visit.pop_back();
+    for (const std::uint32_t component : ComponentsOf(outline_of(glyph))) {
+      if (component < glyph_count && !kept[component]) {
+        kept[component] = true;
+        to_visit.push_back(component);
+      }
+    }
+  }
+  QByteArray new_glyf;
+  QByteArray new_loca;
+  for (std::uint32_t glyph = 0; glyph < glyph_count; ++glyph) {
+    AppendBigEndian(new_loca, static_cast<std::uint32_t>(new_glyf.size()), 4);
+    if (!kept[glyph]) continue;
+    new_glyf.append(outline_of(glyph));
+    new_glyf.append((4 - new_glyf.size() % 4) % 4, '\0');
+  }
+  AppendBigEndian(new_loca, static_cast<std::uint32_t>(new_glyf.size()), 4);
+  return {new_glyf, new_loca};
+}
+
 // The tables a PDF reader uses of an embedded TrueType font, put together
-// again as a font file.
-QByteArray FontFileOf(const QRawFont& raw) {
+// again as a font file with the outlines of the glyphs kept only.
+QByteArray FontFileOf(const QRawFont& raw, const std::vector<bool>& kept) {
   static constexpr const char* kTags[] = {"OS/2", "cmap", "cvt ", "fpgm", "glyf", "head",
                                           "hhea", "hmtx", "loca", "maxp", "name", "post",
                                           "prep"};
+  QByteArray head = raw.fontTable("head");
+  const auto [glyf, loca] = KeptGlyphs(raw.fontTable("glyf"), raw.fontTable("loca"),
+                                       BigEndian16(head, 50) == 1, kept);
+  // The new loca table is in the long format.
+  if (head.size() >= 52) {
+    head[50] = 0;
+    head[51] = 1;
+  }
   std::vector<std::pair<const char*, QByteArray>> tables;
   for (const char* tag : kTags) {
-    QByteArray table = raw.fontTable(tag);
+    const std::string_view name = tag;
+    QByteArray table = name == "glyf" ? glyf
+                       : name == "loca" ? loca
+                       : name == "head" ? head
+                                        : raw.fontTable(tag);
     if (!table.isEmpty()) tables.emplace_back(tag, std::move(table));
   }
   const auto count = static_cast<std::uint32_t>(tables.size());
@@ -147,9 +225,10 @@ double PdfFontSize::Width(std::string_view text) const {
 PdfFontFace::PdfFontFace(const toolkit::Font& font, const QPaintDevice& device)
     : name_(font.name), bold_(font.bold), italic_(font.italic), font_(QtFont(font)),
       device_(device) {
-  const QRawFont raw = QRawFont::fromFont(font_);
-  font_file_ = FontFileOf(raw);
-  postscript_name_ = WithoutBlanks(raw.familyName());
+  raw_ = QRawFont::fromFont(font_);
+  const QRawFont& raw = raw_;
+  // A font with only some of its outlines carries a tag before its name.
+  postscript_name_ = "QUENZO+" + WithoutBlanks(raw.familyName());
   if (bold_ || italic_) {
     postscript_name_ += std::string("-") + (bold_ ? "Bold" : "") + (italic_ ? "Italic" : "");
   }
@@ -171,6 +250,25 @@ PdfFontFace::PdfFontFace(const toolkit::Font& font, const QPaintDevice& device)
     for (const QPointF& each : advances) advance += each.x();
     widths_[code - 32] = static_cast<int>(std::lround(advance * 1000.0 / units_per_em_));
   }
+}
+
+void PdfFontFace::Use(std::string_view text) {
+  for (const char code : text) used_[static_cast<unsigned char>(code)] = true;
+}
+
+QByteArray PdfFontFace::FontFile() const {
+  const QByteArray maxp = raw_.fontTable("maxp");
+  std::vector<bool> kept(Unsigned(maxp, 4, 2), false);
+  if (kept.empty()) return {};
+  kept[0] = true;  // the glyph of a missing character
+  for (int code = 0; code < 256; ++code) {
+    if (!used_[static_cast<std::size_t>(code)]) continue;
+    for (const quint32 glyph :
+         raw_.glyphIndexesForString(CharacterOf(static_cast<unsigned char>(code)))) {
+      if (glyph < kept.size()) kept[glyph] = true;
+    }
+  }
+  return FontFileOf(raw_, kept);
 }
 
 bool PdfFontFace::Matches(const toolkit::Font& font) const {

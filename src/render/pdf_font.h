@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QPaintDevice>
+#include <QRawFont>
 
 #include <array>
 #include <memory>
@@ -51,9 +52,10 @@ class PdfFontSize {
 };
 
 // One face (family, bold, italic) as a PDF TrueType font: the font file Qt
-// uses for it, embedded whole, with the Windows-1252 codes as its character
-// codes. Sizes are measured on the given device, the one the layout was
-// measured on when the pages were painted.
+// uses for it, embedded with the outlines of the characters the pages used
+// only, with the Windows-1252 codes as its character codes. Sizes are
+// measured on the given device, the one the layout was measured on when the
+// pages were painted.
 class PdfFontFace {
  public:
   PdfFontFace(const toolkit::Font& font, const QPaintDevice& device);
@@ -61,9 +63,11 @@ class PdfFontFace {
   bool Matches(const toolkit::Font& font) const;
   const PdfFontSize& AtSize(double points);
 
-  // The font file, its descriptor's entries and the widths of codes 32 to
-  // 255 in thousandths of the em.
-  const QByteArray& FontFile() const { return font_file_; }
+  // Notes the characters of a Windows-1252 text as used.
+  void Use(std::string_view text);
+  // The font file with the characters used, its descriptor's entries and
+  // the widths of codes 32 to 255 in thousandths of the em.
+  QByteArray FontFile() const;
   const std::string& PostScriptName() const { return postscript_name_; }
   std::string DescriptorEntries() const;
   std::string Widths() const;
@@ -75,7 +79,8 @@ class PdfFontFace {
   QFont font_;
   const QPaintDevice& device_;
   std::vector<std::pair<double, std::unique_ptr<PdfFontSize>>> sizes_;
-  QByteArray font_file_;
+  QRawFont raw_;
+  std::array<bool, 256> used_{};
   std::string postscript_name_;
   std::array<int, 224> widths_{};
   int units_per_em_ = 2048;

@@ -193,6 +193,7 @@ void PdfPageCanvas::Text(double left, double top, std::string_view text) {
   std::string converted;
   const std::string_view codes = InCodePage(text, converted);
   if (codes.empty()) return;
+  fonts_.Face(face_).Use(codes);
   if (!in_text_) {
     // Each text is placed from the one before it, in the text space turned
     // upright again in the page's downward y.

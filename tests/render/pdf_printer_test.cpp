@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -108,6 +109,29 @@ void ExpectSameWords(const std::string& expected_pdf, const std::string& pdf) {
   }
 }
 
+// Each page of both files rendered at 72 dpi: not one colour component of
+// one pixel differs by half its range or more, so every glyph, rule, circle
+// and colour is where the painted page has it, to the edge smoothing.
+void ExpectSamePictures(const std::string& expected_pdf, const std::string& pdf, int pages) {
+  for (int page = 1; page <= pages; ++page) {
+    const auto rendered = [page](const std::string& file) {
+      const std::string number = std::to_string(page);
+      return CommandOutput("pdftoppm -r 72 -f " + number + " -l " + number + " '" + file + "'");
+    };
+    const std::string expected = rendered(expected_pdf);
+    const std::string picture = rendered(pdf);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(picture.size(), expected.size()) << "page " << page;
+    int different = 0;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+      const int difference = static_cast<unsigned char>(picture[i]) -
+                             static_cast<unsigned char>(expected[i]);
+      if (std::abs(difference) >= 128) ++different;
+    }
+    EXPECT_EQ(different, 0) << "page " << page;
+  }
+}
+
 class PdfPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -148,7 +172,7 @@ TEST_F(PdfPrinterTest, TheReportAndThePlotOfTheCompleteRunAreReadablePdfPages) {
   EXPECT_TRUE(desktop_.Messages().empty());
 }
 
-TEST_F(PdfPrinterTest, ThePagesHaveTheWordsOfThePaintedPagesInTheirPlaces) {
+TEST_F(PdfPrinterTest, ThePagesLookLikeThePaintedPagesWithTheirWordsInTheirPlaces) {
   if (!HavePoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
   // Every escaped character, kerned pairs ("11", "AV", "To") and a letter
   // beyond ASCII.
@@ -159,6 +183,8 @@ TEST_F(PdfPrinterTest, ThePagesHaveTheWordsOfThePaintedPagesInTheirPlaces) {
     EXPECT_EQ(print(painted), model::Outcome{});
     EXPECT_EQ(print(written), model::Outcome{});
     ExpectSameWords(folder_.File("painted-" + name), folder_.File(name));
+    ExpectSamePictures(folder_.File("painted-" + name), folder_.File(name),
+                       PdfPageCount(folder_.File(name)));
   };
   print_both("report.pdf", [&](toolkit::Printer& printer) {
     return output::PrintResultsReport(session_, printer, desktop_);

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 
+#include <charconv>
 #include <cstdio>
+#include <new>
 
 namespace quenzo::render {
 namespace {
@@ -19,14 +21,17 @@ constexpr std::size_t kBatchesAtOnce = 4;
 std::string Compressed(const std::string& bytes) {
   const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(bytes.data()),
                                       static_cast<qsizetype>(bytes.size()), kCompressionLevel);
-  // qCompress puts the length in front of the zlib stream.
+  // qCompress gives nothing when it runs out of memory.
+  if (packed.size() < 4) throw std::bad_alloc();
+  // It puts the length in front of the zlib stream.
   return std::string(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
 }
 
+// With '.' whatever the locale.
 std::string Points(double twips) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", twips / 20);
-  return text;
+  const auto [end, error] = std::to_chars(text, text + sizeof text, twips / 20);
+  return std::string(text, end);
 }
 
 std::string Reference(int number) { return std::to_string(number) + " 0 R"; }

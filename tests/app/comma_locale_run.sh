@@ -1,8 +1,8 @@
 #!/bin/sh
 # The batch tool under a German locale, whose decimal separator is a comma:
-# its line, its JSON, the results file, the plot and the saved project are
-# byte for byte those of a run in the C locale, and the project saves as it
-# was read.  Usage: comma_locale_run.sh QUENZO_BATCH EXAMPLE.qz2
+# its line, its JSON, the results file, the plot, the report and the saved
+# project are byte for byte those of a run in the C locale, and the project
+# saves as it was read.  Usage: comma_locale_run.sh QUENZO_BATCH EXAMPLE.qz2
 set -eu
 batch=$1
 example=$2
@@ -18,11 +18,12 @@ for name in C "$locale_name"; do
   mkdir "$work/$name"
   for json in "" --json; do
     LC_ALL=$name "$batch" $json --results "$work/$name/run.res" --plot "$work/$name/plot.svg" \
-      --save "$work/$name/saved.qz2" "$example" >>"$work/$name/lines"
+      --report "$work/$name/report.pdf" --save "$work/$name/saved.qz2" "$example" \
+      >>"$work/$name/lines"
   done
 done
 cat "$work/$locale_name/lines"
-for file in lines run.res plot.svg saved.qz2; do
+for file in lines run.res plot.svg report.pdf saved.qz2; do
   cmp "$work/C/$file" "$work/$locale_name/$file"
 done
 cmp "$example" "$work/$locale_name/saved.qz2"

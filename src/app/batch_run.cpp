@@ -1,7 +1,9 @@
 #include "app/batch_run.h"
 
 #include <cmath>
+#include <future>
 #include <new>
+#include <system_error>
 
 #include "actions/click_compute_k.h"
 #include "actions/import_readings.h"
@@ -68,6 +70,41 @@ actions::ActionResult WriteReportFile(const model::Session& session, toolkit::De
   });
 }
 
+// The results file and the plot file only read the session, so both are
+// written at once when both are asked for: the plot is drawn while the
+// results file goes to the disk. The plot's boxes wait on a desktop of their
+// own and are shown after the results file's, as when one file is written
+// after the other.
+void WriteResultsAndPlot(BatchRun& run, toolkit::HeadlessDesktop& desktop,
+                         const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
+  const model::Session& session = *run.session;
+  const auto results = [&] {
+    run.Ended(actions::SaveResultsFile(session, desktop, outputs.results_path));
+  };
+  if (outputs.plot_path.empty()) {
+    if (!outputs.results_path.empty()) results();
+    return;
+  }
+  toolkit::HeadlessDesktop plot_desktop;
+  std::future<actions::ActionResult> plot;
+  if (!outputs.results_path.empty()) {
+    try {
+      plot = std::async(std::launch::async, [&] {
+        return WritePlotFile(session, plot_desktop, plot_writer, outputs.plot_path);
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: one after the other, then.
+    }
+    results();
+  }
+  const actions::ActionResult plotted =
+      plot.valid() ? plot.get() : WritePlotFile(session, plot_desktop, plot_writer, outputs.plot_path);
+  for (const toolkit::ShownMessage& message : plot_desktop.Messages()) {
+    desktop.MessageBox(message.text, message.buttons, message.title);
+  }
+  run.Ended(plotted);
+}
+
 void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunChoices& choices,
               const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
   model::Session& session = *run.session;
@@ -96,12 +133,7 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
   if (run.prepared) run.Ended(actions::ClickComputeK(session, desktop));
 
   if (run.ComputedK()) {
-    if (!outputs.results_path.empty()) {
-      run.Ended(actions::SaveResultsFile(session, desktop, outputs.results_path));
-    }
-    if (!outputs.plot_path.empty()) {
-      run.Ended(WritePlotFile(session, desktop, plot_writer, outputs.plot_path));
-    }
+    WriteResultsAndPlot(run, desktop, outputs, plot_writer);
     if (!outputs.report_path.empty()) {
       run.Ended(WriteReportFile(session, desktop, outputs.report_path));
     }

@@ -412,6 +412,27 @@ TEST_F(BatchToolTest, AFolderTakesTheOutputsOfSeveralFiles) {
   }
 }
 
+// The results file and the plot are written at once; their messages still
+// come in that order, and a failed one keeps the other from nothing.
+TEST_F(BatchToolTest, TheResultsAndThePlotFailingTellItInTheirOrder) {
+  std::ofstream(In("a-file"), std::ios::binary) << "not a folder";
+  for (int round = 0; round < 5; ++round) {
+    const ToolRun both = Run({"--results", In("a-file/run.res"), "--plot",
+                              In("no-such-folder/run.png"), kCompleteRun});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.err, kCompleteRun + ": 75 Path/File access error\n" + kCompleteRun +
+                            ": 53 File not found\n");
+  }
+  const ToolRun plot_only_fails =
+      Run({"--results", In("run.res"), "--plot", In("no-such-folder/run.png"), kCompleteRun});
+  EXPECT_EQ(plot_only_fails.status, 1);
+  EXPECT_THAT(Contents(In("run.res")), HasSubstr("\r\nSLUG TEST\r\n" + kCompleteK + "\r\n"));
+  const ToolRun results_only_fail =
+      Run({"--results", In("a-file/run.res"), "--plot", In("run.png"), kCompleteRun});
+  EXPECT_EQ(results_only_fail.status, 1);
+  EXPECT_THAT(Contents(In("run.png")), StartsWith("\x89PNG\r\n\x1A\n"));
+}
+
 TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenMakesTheRunUnclean) {
   for (const char* option : {"--results", "--report"}) {
     const std::string path = In("no-such-folder/run.pdf");

@@ -65,6 +65,7 @@ class RecordWriter {
     first_field_ = true;
   }
 
+  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
   const std::string& Bytes() const { return bytes_; }
   const std::vector<std::string>& UnmappableFields() const { return unmappable_fields_; }
 
@@ -204,6 +205,12 @@ SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
                             const std::string& path) {
   desktop.SetWaitCursor(true);
   RecordWriter out;
+  // Room for the records of the readings and of the ignored points, at what
+  // such a record usually takes, so that a million of them are not moved
+  // again and again; room left over costs address space only.
+  constexpr std::size_t kRecordRoom = 64;
+  out.Reserve(kRecordRoom * (static_cast<std::size_t>(session.record.ReadingRows()) +
+                             session.record.ignore_list.size() + 100));
   out.Text(kProjectFileMagic).End();
   out.Text(kVersionRecord).Text(kProjectFileVersion).End();
   // Each section traps its own fault, so that every fault is reported.

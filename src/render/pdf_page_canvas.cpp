@@ -9,7 +9,7 @@
 namespace quenzo::render {
 namespace {
 
-// A twentieth of an inch: one pixel of the screen, as on every device.
+// 1/96 inch: a line is one pixel of the screen wide on every device.
 constexpr double kLineWidth = 15;
 // The control points of a quarter circle as a cubic Bézier curve.
 constexpr double kQuarterCircle = 0.5522847498;

@@ -12,13 +12,13 @@ namespace quenzo::render {
 
 // One page of a PDF file as a canvas: what is drawn becomes the page's
 // content stream, in twips from the printable area's top-left corner, and
-// looks as the painter canvas draws it on a 1440-dpi device: lines a
-// twentieth of an inch wide along the middle of their twip, black unless a
-// colour is given, squared ends; text in black placed by its top-left
-// corner and measured as Qt measures it; circles held back and drawn at
-// most one per twip and colour, as the painter canvas does. Consecutive
-// lines are stroked as one path and consecutive texts share one text
-// object, so that a page of a long table stays small.
+// looks as the painter canvas draws it on a 1440-dpi device: lines 1/96
+// inch wide along the middle of their twip, black unless a colour is given,
+// with squared ends; text in black placed by its top-left corner and
+// measured as Qt measures it; circles held back and drawn at most one per
+// twip and colour. Consecutive lines are stroked as one path and
+// consecutive texts share one text object, so that a page of a long table
+// stays small.
 class PdfPageCanvas : public toolkit::Canvas {
  public:
   // The content begins with `start`.

@@ -9,6 +9,7 @@
 
 #include "model/fault.h"
 #include "output/analysed_run.h"
+#include "output/failing_printer.h"
 #include "output/build_results_summary.h"
 #include "output/report_lines.h"
 #include "toolkit/headless_desktop.h"
@@ -19,6 +20,7 @@ namespace {
 
 using toolkit::DrawCommand;
 using Kind = toolkit::DrawCommand::Kind;
+using testing::FailingPrinter;
 
 // The fixed metrics of the recording printer: 100 twips a character and 195
 // a line at 8 points, so at 10 points 125 and 243.75, at 11 points 268.125,
@@ -42,24 +44,6 @@ std::vector<DrawCommand> OfKind(const toolkit::RecordingCanvas& page, Kind kind)
   }
   return found;
 }
-
-// Fails a job the way a printer that goes away mid-job does: its n-th text
-// raises the fault given.
-class FailingPrinter : public toolkit::RecordingPrinter {
- public:
-  FailingPrinter(int failing_text, model::FaultCode code)
-      : RecordingPrinter(kPrintableWidth, kPrintableHeight), failing_text_(failing_text),
-        code_(code) {}
-  void Print(std::string_view text, bool end_line) override {
-    if (++texts_ == failing_text_) throw model::Fault(code_);
-    RecordingPrinter::Print(text, end_line);
-  }
-
- private:
-  int failing_text_;
-  model::FaultCode code_;
-  int texts_ = 0;
-};
 
 class PrintResultsReportTest : public ::testing::Test {
  protected:

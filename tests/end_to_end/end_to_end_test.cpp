@@ -25,6 +25,7 @@
 #include "actions/print_save_results.h"
 #include "actions/select_tab.h"
 #include "files/project_file_writer.h"
+#include "letter_keys.h"
 #include "model/project_record.h"
 #include "model/reset_project.h"
 #include "model/session.h"
@@ -169,25 +170,17 @@ class Program {
     return Ask(QStringLiteral("celltext %1 %2 %3").arg(view).arg(row).arg(column));
   }
   void ClickTab(int index) { ClickAt(Centre(QStringLiteral("tab TabStrip2 %1").arg(index))); }
-  // Clicks into a text box and types, as a user replacing its text would.
+  // Clicks into a text box and types, as a user replacing its text would,
+  // and waits until the box shows what was typed.
   void Enter(const QString& name, const QString& text) {
+    ASSERT_EQ(GiveLettersKeys(text), "");
     Click(name);
     Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    // xdotool types a letter the keyboard map lacks (an é) by mapping a spare
-    // key to it for the moment: each such letter goes alone, with time for
-    // the program to learn the new map, or a busy machine drops it.
-    QString run;
-    for (const QChar letter : text) {
-      if (letter.unicode() < 128) {
-        run += letter;
-        continue;
-      }
-      Type(run);
-      run.clear();
-      Type(QString(letter));
-      QThread::msleep(300);
-    }
-    Type(run);
+    Type(text);
+    const std::string typed = text.toStdString();
+    EXPECT_TRUE(WaitFor([&] { return Ask(QStringLiteral("text ") + name) == typed; }))
+        << name.toStdString() << " shows \"" << Ask(QStringLiteral("text ") + name)
+        << "\" after typing \"" << typed << "\"";
   }
   // One key or several, separated by blanks ("shift+Down Tab").
   void Keys(const QString& keys) { Xdo(QStringList{QStringLiteral("key")} + keys.split(u' ')); }

@@ -161,15 +161,15 @@ class Program {
     return {rect[0].toInt() + rect[2].toInt() / 2, rect[1].toInt() + rect[3].toInt() / 2};
   }
 
-  void Click(const QString& name) { ClickAt(Centre(QStringLiteral("rect ") + name)); }
+  void Click(const QString& name) { ClickOnceShown(QStringLiteral("rect ") + name); }
   // A cell of a grid by the view's row and column.
   void ClickCell(const QString& view, int row, int column) {
-    ClickAt(Centre(QStringLiteral("cell %1 %2 %3").arg(view).arg(row).arg(column)));
+    ClickOnceShown(QStringLiteral("cell %1 %2 %3").arg(view).arg(row).arg(column));
   }
   std::string CellText(const QString& view, int row, int column) {
     return Ask(QStringLiteral("celltext %1 %2 %3").arg(view).arg(row).arg(column));
   }
-  void ClickTab(int index) { ClickAt(Centre(QStringLiteral("tab TabStrip2 %1").arg(index))); }
+  void ClickTab(int index) { ClickOnceShown(QStringLiteral("tab TabStrip2 %1").arg(index)); }
   // Clicks into a text box and types, as a user replacing its text would,
   // and waits until the box shows what was typed.
   void Enter(const QString& name, const QString& text) {
@@ -195,8 +195,19 @@ class Program {
   }
 
  private:
+  // The program may not have taken the click before that showed what is
+  // clicked now (a panel behind a tab): the centre is asked for until it is
+  // on the screen.
+  void ClickOnceShown(const QString& request) {
+    QPoint point;
+    WaitFor([&] {
+      point = Centre(request);
+      return point.x() >= 0;
+    });
+    ASSERT_GE(point.x(), 0) << request.toStdString() << " is not on the screen";
+    ClickAt(point);
+  }
   void ClickAt(QPoint point) {
-    ASSERT_GE(point.x(), 0) << "not on the screen";
     Xdo({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
          QStringLiteral("click"), QStringLiteral("1")});
     // Let the program take the click before the next event.
@@ -264,11 +275,14 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
   program.Click("RecDatTimeUnitsDDL");
   program.Keys("Down");
   program.Keys("Return");
-  EXPECT_EQ(program.Ask("text RecDatTimeUnitsDDL"), "min");
+  EXPECT_TRUE(WaitFor([&] { return program.Ask("text RecDatTimeUnitsDDL") == "min"; }))
+      << program.Ask("text RecDatTimeUnitsDDL");
   program.Enter("PRESLUG", "10");
   program.Shot("MainForm", "panel_4_recovery_data.png");
 
   program.ClickTab(4);
+  ASSERT_TRUE(WaitFor(
+      [&] { return program.Ask("visible CmdComputeK") == "1" || program.Ask("modal") != "none"; }));
   EXPECT_EQ(program.Ask("modal"), "none") << "the preparation found nothing wrong";
   program.Click("CmdComputeK");
   EXPECT_TRUE(WaitFor([&] { return program.Ask("text ComputedKLabel").find("0.816") != std::string::npos; }))

@@ -36,6 +36,7 @@ TEST(SortIndex, AgreesWithTheSelectionSortOnSmallCases) {
       {1, 2, 3, 4},
       {1e300, -1e300, 5e-324, 0, 5e-324},
       {2.5, 1, 2.5, 1, 0.5, 2.5},
+      {-1, 2, -3, -0.5, -3, 0, -0.0, 1e-310, -1e-310},
   };
   for (const std::vector<double>& values : cases) {
     EXPECT_EQ(SortIndex(values), SelectionSortOrder(values)) << "case of " << values.size();

@@ -69,7 +69,9 @@ void BM_SortMillionReadings(benchmark::State& state) {
     state.PauseTiming();
     model::Session session;
     session.record.Text(model::TextKey::PRESLUG) = "10";
-    session.record.readings = filled.record.readings;
+    // A table of its own, as the window's readings are: a copy of the grid
+    // would share the texts, and the sort's first change would copy them.
+    session.record.readings.TakeTable(toolkit::CellTexts(*filled.record.readings.Texts()));
     state.ResumeTiming();
     actions::ClickSortByTime(session, desktop);
   }

@@ -32,28 +32,24 @@ ActionResult Sort(model::Session& session, toolkit::Desktop& desktop) {
   const std::vector<int> order = SortIndex(times);
 
   // The check has left every row trimmed and kept exactly the rows with a
-  // text: those rows, in sorted order, go first and the empty rows after
-  // them; the grid then ends 25 rows after the readings. The texts stay
-  // where they are; only the rows' places move.
+  // text, in grid order: those rows, in sorted order, make the new grid, 25
+  // empty rows after them (50 rows at least). The texts stay where they
+  // are; only the rows' places move.
   toolkit::TextGrid& grid = session.record.readings;
-  const int body = grid.Rows() - grid.FixedRows();
   std::vector<int> reading_rows;
   reading_rows.reserve(points.size());
-  std::vector<int> empty_rows;
-  for (int i = 0; i < body; ++i) {
-    const int row = grid.FixedRows() + i;
-    const bool has_text = !grid.Cell(row, model::kReadingTimeColumn).empty() ||
-                          !grid.Cell(row, model::kReadingLevelColumn).empty();
-    (has_text ? reading_rows : empty_rows).push_back(i);
+  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+    if (!grid.Cell(row, model::kReadingTimeColumn).empty() ||
+        !grid.Cell(row, model::kReadingLevelColumn).empty()) {
+      reading_rows.push_back(row - grid.FixedRows());
+    }
   }
-  std::vector<int> permutation;
-  permutation.reserve(static_cast<std::size_t>(body));
-  for (int position : order) permutation.push_back(reading_rows[static_cast<std::size_t>(position)]);
-  permutation.insert(permutation.end(), empty_rows.begin(), empty_rows.end());
-  grid.Reorder(permutation);
+  std::vector<int> sorted_rows(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    sorted_rows[i] = reading_rows[static_cast<std::size_t>(order[i])];
+  }
   const int readings = static_cast<int>(points.size());
-  grid.SetRows(grid.FixedRows() +
-               std::max(readings + kRowsAfterReadings, model::kReadingRowsAfterReset));
+  grid.Rearrange(sorted_rows, std::max(readings + kRowsAfterReadings, model::kReadingRowsAfterReset));
   grid.SetCurrent({1, 1});
   return {};
 }

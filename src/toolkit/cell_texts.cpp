@@ -107,25 +107,39 @@ void CellTexts::Resize(int rows) {
   }
 }
 
-void CellTexts::Reorder(int first, std::span<const int> order) {
-  const int count = static_cast<int>(order.size());
-  if (first < 0 || first + count > rows_) throw std::out_of_range("rows outside the table");
-  std::vector<bool> taken(order.size());
+void CellTexts::Rearrange(int first, std::span<const int> order, int rows) {
+  const std::size_t count = order.size();
+  if (first < 0 || first > rows_ || rows < 0 || count > static_cast<std::size_t>(rows)) {
+    throw std::out_of_range("rows outside the table");
+  }
+  const int standing = rows_ - first;
+  std::vector<bool> taken(static_cast<std::size_t>(standing));
   for (int from : order) {
-    if (from < 0 || from >= count || taken[static_cast<std::size_t>(from)]) {
-      throw std::invalid_argument("not a permutation of the rows");
+    if (from < 0 || from >= standing || taken[static_cast<std::size_t>(from)]) {
+      throw std::invalid_argument("not an order of the rows");
     }
     taken[static_cast<std::size_t>(from)] = true;
   }
+  // Built beside the old spans and swapped in: one pass, and the table keeps
+  // its rows until nothing can fail any more.
   const std::size_t columns = static_cast<std::size_t>(columns_);
-  std::vector<Span> reordered(order.size() * columns);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const std::size_t from = Index(first + order[i], 0);
-    std::copy_n(spans_.begin() + static_cast<std::ptrdiff_t>(from), columns,
-                reordered.begin() + static_cast<std::ptrdiff_t>(i * columns));
+  std::vector<Span> arranged;
+  arranged.reserve(Index(first + rows, 0));
+  arranged.insert(arranged.end(), spans_.begin(),
+                  spans_.begin() + static_cast<std::ptrdiff_t>(Index(first, 0)));
+  for (int from : order) {
+    const auto row = spans_.begin() + static_cast<std::ptrdiff_t>(Index(first + from, 0));
+    arranged.insert(arranged.end(), row, row + static_cast<std::ptrdiff_t>(columns));
   }
-  std::copy(reordered.begin(), reordered.end(),
-            spans_.begin() + static_cast<std::ptrdiff_t>(Index(first, 0)));
+  arranged.resize(Index(first + rows, 0));
+  for (int from = 0; from < standing; ++from) {
+    if (taken[static_cast<std::size_t>(from)]) continue;
+    for (std::size_t column = 0; column < columns; ++column) {
+      unused_chars_ += spans_[Index(first + from, 0) + column].length;
+    }
+  }
+  spans_.swap(arranged);
+  rows_ = first + rows;
 }
 
 }  // namespace quenzo::toolkit

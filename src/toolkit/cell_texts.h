@@ -38,9 +38,11 @@ class CellTexts {
   void RemoveRows(int first, int count);
   // Keeps the first rows; new rows are empty.
   void Resize(int rows);
-  // Row first + i takes the row that stood at first + order[i]; `order`
-  // is a permutation of 0 … order.size() − 1.
-  void Reorder(int first, std::span<const int> order);
+  // The rows from `first` on become `rows` rows: row first + i takes the
+  // row that stood at first + order[i], and empty rows follow the last of
+  // `order`. Rows that `order` leaves out are dropped; it names a row at
+  // most once.
+  void Rearrange(int first, std::span<const int> order, int rows);
 
  private:
   struct Span {

@@ -155,13 +155,15 @@ void TextGrid::RemoveRows(int first, int count) {
   listener_->RowsRemoved(*this, first, count);
 }
 
-void TextGrid::Reorder(std::span<const int> order) {
-  if (order.size() != static_cast<std::size_t>(Rows() - fixed_rows_)) {
-    throw std::invalid_argument("not a permutation of the rows");
+void TextGrid::Rearrange(std::span<const int> order, int body_rows) {
+  const int rows = Rows();
+  OwnTexts().Rearrange(fixed_rows_, order, body_rows);
+  if (Rows() == rows) {
+    if (body_rows > 0) listener_->CellsChanged(*this, {fixed_rows_, 0, Rows() - 1, Columns() - 1});
+    return;
   }
-  if (order.empty()) return;
-  OwnTexts().Reorder(fixed_rows_, order);
-  listener_->CellsChanged(*this, {fixed_rows_, 0, Rows() - 1, Columns() - 1});
+  KeepCurrentInside();
+  listener_->GridReset(*this);
 }
 
 void TextGrid::EmptyTo(int body_rows) {

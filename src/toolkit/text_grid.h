@@ -53,10 +53,13 @@ class TextGrid : public GridSource {
   // `count` empty rows from `first` on; the rows from there move down.
   void InsertRows(int first, int count);
   void RemoveRows(int first, int count);
-  // Row FixedRows() + i takes the body row that stood i-th in `order`
-  // (order[i] counts from the first row below the heading); `order` is a
-  // permutation of the body rows.
-  void Reorder(std::span<const int> order);
+  // The body becomes `body_rows` rows: body row i takes the body row that
+  // stood order[i]-th (counting from the first row below the heading), and
+  // empty rows follow. Rows that `order` leaves out are dropped; it names a
+  // row at most once. One step however many rows move, reported as a change
+  // of the body's cells when the number of rows stays and as a reset when
+  // it does not.
+  void Rearrange(std::span<const int> order, int body_rows);
   // Cut to the heading alone, then `body_rows` empty rows below it. A grid
   // that is already so is left alone and reports nothing.
   void EmptyTo(int body_rows);

@@ -71,7 +71,8 @@ TEST_F(SortByTime, SixtyReadingsGetTwentyFiveEmptyRowsAfterThem) {
   EXPECT_EQ(Row(1), "1 1 5");
   EXPECT_EQ(Row(60), "60 60 5");
   EXPECT_EQ(Row(85), "85  ");
-  EXPECT_EQ(events_.ChangesOf(grid()), (std::vector<std::string>{"cells 1,0 60,2", "inserted 61 25"}));
+  // The new order and the new length are one change.
+  EXPECT_EQ(events_.ChangesOf(grid()), (std::vector<std::string>{"reset"}));
 }
 
 TEST_F(SortByTime, CancelOrAFaultyReadingLeavesTheOrder) {

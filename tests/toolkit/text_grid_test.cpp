@@ -104,15 +104,27 @@ TEST(TextGridTest, RowNumbersAreNotTexts) {
   EXPECT_EQ(plain.Cell(2, 0), "x") << "only a numbered grid numbers its first column";
 }
 
-TEST(TextGridTest, ReorderMovesWholeRows) {
+TEST(TextGridTest, RearrangeMovesWholeRowsAndDropsTheOthers) {
   TextGrid grid = Numbered(3);
   grid.SetCell(3, 2, "c");
-  grid.Reorder(std::vector<int>{2, 0, 1});
+  grid.Rearrange(std::vector<int>{2, 0, 1}, 3);
   EXPECT_EQ(Body(grid), (std::vector<std::vector<std::string>>{
                             {"1", "t3", "c"}, {"2", "t1", ""}, {"3", "t2", ""}}));
-  EXPECT_THROW(grid.Reorder(std::vector<int>{0, 0, 1}), std::invalid_argument);
-  EXPECT_THROW(grid.Reorder(std::vector<int>{0, 1}), std::invalid_argument);
+  EXPECT_THROW(grid.Rearrange(std::vector<int>{0, 0, 1}, 3), std::invalid_argument);
+  EXPECT_THROW(grid.Rearrange(std::vector<int>{0, 3}, 3), std::invalid_argument);
+  EXPECT_THROW(grid.Rearrange(std::vector<int>{0, 1}, 1), std::out_of_range);
+  EXPECT_EQ(Body(grid).size(), 3u) << "a refused order moves nothing";
   EXPECT_EQ(grid.Cell(1, 1), "t3") << "a refused order moves nothing";
+
+  grid.SetCurrent({3, 2});
+  grid.Rearrange(std::vector<int>{1}, 2);
+  EXPECT_EQ(Body(grid), (std::vector<std::vector<std::string>>{{"1", "t1", ""}, {"2", "", ""}}));
+  EXPECT_EQ(grid.Current().row, 2) << "the current cell stays inside the grid";
+  // The dropped rows' texts are left-over room that a later packing of the
+  // texts reclaims without losing the kept ones.
+  for (int round = 0; round < 200; ++round) grid.SetCell(2, 1, std::string(100 + round, 'x'));
+  EXPECT_EQ(grid.Cell(1, 1), "t1");
+  EXPECT_EQ(grid.Cell(2, 1).size(), 299u);
 }
 
 TEST(TextGridTest, SetCellsMayTakeTheGridsOwnTexts) {
@@ -220,8 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
         GridOperation{"GrowingSetRows", [](TextGrid& g) { g.SetRows(7); }, {"inserted 5 2 [7 rows, t1]"}},
         GridOperation{"ShrinkingSetRows", [](TextGrid& g) { g.SetRows(2); },
                       {"removed 2 3 [2 rows, t1]"}},
-        GridOperation{"Reorder", [](TextGrid& g) { g.Reorder(std::vector<int>{3, 2, 1, 0}); },
+        GridOperation{"Rearrange", [](TextGrid& g) { g.Rearrange(std::vector<int>{3, 2, 1, 0}, 4); },
                       {"cells 1-4 [5 rows, t4]"}},
+        GridOperation{"RearrangeToMoreRows",
+                      [](TextGrid& g) { g.Rearrange(std::vector<int>{3, 2}, 30); },
+                      {"reset [31 rows, t4]"}},
         GridOperation{"EmptyTo", [](TextGrid& g) { g.EmptyTo(50); }, {"reset [51 rows, ]"}},
         GridOperation{"EmptyToTwice",
                       [](TextGrid& g) {

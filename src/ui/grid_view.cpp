@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -42,6 +43,11 @@ GridView::GridView(GridModel& model, std::initializer_list<double> column_widths
   heading->setFixedHeight(metrics.height() * 5 / 2 + 4);
   heading->setSectionResizeMode(QHeaderView::Fixed);
   heading->setHighlightSections(false);
+  // The heading row shows no selection. Sharing the view's selection, it
+  // would ask at every paint whether each whole column is selected, which
+  // walks every row of a column that takes no selection (the row numbers):
+  // tens of milliseconds a paint at a million rows.
+  heading->setSelectionModel(new QItemSelectionModel(&model_, this));
 
   // A reset of the grid keeps the view where the user scrolled it.
   connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,

@@ -1,20 +1,28 @@
 // The desktop window's figures, on Qt's offscreen platform: start-up to the
 // first shown window, opening a project of a million readings until its grid
 // has painted, and Compute K/Plot on it until the plot has painted, with the
-// memory the window holds per reading after that run.
+// memory the window holds per reading after that run; and each edit of a
+// million-row readings grid until the grid has painted, with a scroll step
+// after it and whether the current cell is in view.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include <malloc.h>
@@ -23,7 +31,9 @@
 #include "model/session.h"
 #include "support/recovering_well.h"
 #include "toolkit/headless_desktop.h"
+#include "ui/grid_view.h"
 #include "ui/main_window.h"
+#include "ui/panels/recovery_data_panel.h"
 
 namespace {
 
@@ -53,9 +63,10 @@ double ResidentBytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// Handles what the action left waiting, the widget's paint among it, as the
-// event loop would before the user sees the result. Fails the run if the
-// widget was not painted.
+// Handles what the action left waiting until the widget has painted, as the
+// event loop would before the user sees the result: a view may first lay
+// itself out on a timer of its own. Fails the run if the widget was not
+// painted within a few seconds.
 void Paint(benchmark::State& state, QWidget& widget) {
   struct PaintCount : QObject {
     int paints = 0;
@@ -68,7 +79,10 @@ void Paint(benchmark::State& state, QWidget& widget) {
   auto* scrolled = qobject_cast<QAbstractScrollArea*>(&widget);
   QWidget& surface = scrolled != nullptr ? *scrolled->viewport() : widget;
   surface.installEventFilter(&count);
-  QApplication::processEvents();
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  do {
+    QApplication::processEvents();
+  } while (count.paints == 0 && std::chrono::steady_clock::now() < limit);
   surface.removeEventFilter(&count);
   if (count.paints == 0) state.SkipWithError("the widget was not painted");
 }
@@ -156,5 +170,132 @@ void BM_ComputeKMillionReadingsUntilThePlotHasPainted(benchmark::State& state) {
   if (!window->desktop.Messages().empty()) state.SkipWithError(window->desktop.Messages()[0].text.c_str());
 }
 BENCHMARK(BM_ComputeKMillionReadingsUntilThePlotHasPainted)->Unit(benchmark::kMillisecond);
+
+// A spreadsheet's text of a million readings in no order: a tab between
+// the cells, CR LF after every row.
+const std::string& MillionShuffledReadings() {
+  static const std::string text = [] {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> tenths(0, kReadings);
+    std::string sheet;
+    for (int row = 0; row < kReadings; ++row) {
+      sheet += std::to_string(tenths(random) / 10.0) + "\t12.5\r\n";
+    }
+    return sheet;
+  }();
+  return text;
+}
+
+// One edit of the readings grid as a user makes it in the window, on a
+// grid that `prepare` has set up (untimed).
+struct GridEdit {
+  const char* name;
+  std::function<void(Window&)> prepare;
+  std::function<void(Window&)> act;
+};
+
+void Click(Window& window, const char* button) { Find<QPushButton>(window.form, button).click(); }
+
+// A million readings pasted at the top, the window on the Recovery Data tab.
+void FillMillionReadings(Window& window) {
+  window.session.record.Text(model::TextKey::PRESLUG) = "10";
+  window.desktop.SetClipboardText(MillionShuffledReadings());
+  window.session.record.readings.SetCurrent({1, 1});
+  Click(window, "CmdRecDatPaste");
+}
+
+const GridEdit kGridEdits[] = {
+    {"Paste", [](Window& window) {
+       window.desktop.SetClipboardText(MillionShuffledReadings());
+       window.session.record.readings.SetCurrent({1, 1});
+     },
+     [](Window& window) { Click(window, "CmdRecDatPaste"); }},
+    {"Sort", FillMillionReadings, [](Window& window) { Click(window, "CmdSortByTime"); }},
+    {"DeleteHalfAMillionRows",
+     [](Window& window) {
+       FillMillionReadings(window);
+       window.session.record.readings.SetCurrent({250'001, 1});
+       window.session.record.readings.SetSelectionEnd({750'000, 2});
+     },
+     [](Window& window) { Click(window, "CmdRecDatDeleteRows"); }},
+    {"InsertTenThousandRowsInTheMiddle",
+     [](Window& window) {
+       FillMillionReadings(window);
+       window.session.record.readings.SetCurrent({500'000, 1});
+       Click(window, "CmdInsertRows");
+       Find<QLineEdit>(window.form, "RecDatInsertRowsText").setText(QStringLiteral("10000"));
+     },
+     [](Window& window) { Click(window, "CmdInsertRowsOK"); }},
+    {"KeyTyped",
+     [](Window& window) {
+       FillMillionReadings(window);
+       window.session.record.readings.SetCurrent({500'000, 2});
+     },
+     [](Window& window) {
+       QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+       QApplication::sendEvent(&window.form.RecoveryData().ReadingsGrid(), &key);
+     }},
+};
+
+// The edit until the grid has painted. Then, untimed: whether the grid's
+// current cell is in view, and one step of the scroll bar until painted.
+void BM_WindowGridEditUntilTheGridHasPainted(benchmark::State& state, const GridEdit& edit) {
+  Application();
+  double scroll_ms = 0;
+  double current_in_view = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<Window>();
+    window->form.TabStrip().setCurrentIndex(kRecoveryDataTab);
+    ui::GridView& grid = window->form.RecoveryData().ReadingsGrid();
+    grid.setFocus();
+    edit.prepare(*window);
+    QApplication::processEvents();
+    state.ResumeTiming();
+
+    edit.act(*window);
+    Paint(state, grid);
+    if (state.error_occurred()) break;
+
+    state.PauseTiming();
+    const toolkit::CellPosition current = window->session.record.readings.Current();
+    const QRect cell = grid.visualRect(grid.model()->index(current.row - 1, current.column));
+    current_in_view += grid.viewport()->rect().contains(cell) ? 1 : 0;
+    // The scroll range follows the new rows once the view has laid itself out.
+    QApplication::processEvents();
+    QScrollBar& scroll_bar = *grid.verticalScrollBar();
+    const int scrolled = scroll_bar.value();
+    const auto start = std::chrono::steady_clock::now();
+    scroll_bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    Paint(state, grid);
+    if (state.error_occurred()) break;
+    if (scroll_bar.value() == scrolled) {
+      state.SkipWithError("the scroll step moved nothing");
+      break;
+    }
+    scroll_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!window->desktop.Messages().empty() && std::string_view(edit.name) != "Sort" &&
+        std::string_view(edit.name) != "DeleteHalfAMillionRows") {
+      state.SkipWithError(window->desktop.Messages()[0].text.c_str());
+    }
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["scroll_step_ms"] = benchmark::Counter(scroll_ms, benchmark::Counter::kAvgIterations);
+  state.counters["current_in_view"] =
+      benchmark::Counter(current_in_view, benchmark::Counter::kAvgIterations);
+}
+
+[[maybe_unused]] const bool kGridEditsRegistered = [] {
+  for (const GridEdit& edit : kGridEdits) {
+    benchmark::RegisterBenchmark(
+        (std::string("BM_WindowGridEditUntilTheGridHasPainted/") + edit.name).c_str(),
+        BM_WindowGridEditUntilTheGridHasPainted, edit)
+        ->Unit(benchmark::kMillisecond)
+        // Each run sets up a window of a million rows: a few runs suffice.
+        ->Iterations(3);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -32,13 +32,16 @@ void MoveOn(toolkit::TextGrid& grid, EditBuffer& edit_buffer) {
   grid.SetCurrent({next_row, grid.FixedColumns()});
 }
 
+bool InDataCell(const toolkit::TextGrid& grid) {
+  const toolkit::CellPosition current = grid.Current();
+  return current.row >= grid.FixedRows() && current.column >= grid.FixedColumns();
+}
+
 }  // namespace
 
 void KeyPressInGrid(toolkit::TextGrid& grid, EditBuffer& edit_buffer, std::string_view character) {
   const toolkit::CellPosition current = grid.Current();
-  if (character.empty() || current.row < grid.FixedRows() || current.column < grid.FixedColumns()) {
-    return;
-  }
+  if (character.empty() || !InDataCell(grid)) return;
   switch (character.size() == 1 ? character.front() : '\0') {
     case kCopyCode:
     case kPasteCode:
@@ -57,6 +60,18 @@ void KeyPressInGrid(toolkit::TextGrid& grid, EditBuffer& edit_buffer, std::strin
       edit_buffer += character;
   }
   grid.SetCell(current.row, current.column, edit_buffer);
+}
+
+void MoveBackInGrid(toolkit::TextGrid& grid, EditBuffer& edit_buffer) {
+  if (!InDataCell(grid)) return;
+  const toolkit::CellPosition current = grid.Current();
+  if (current.column > grid.FixedColumns()) {
+    edit_buffer.clear();
+    grid.SetCurrent({current.row, current.column - 1});
+  } else if (current.row > grid.FixedRows()) {
+    edit_buffer.clear();
+    grid.SetCurrent({current.row - 1, grid.Columns() - 1});
+  }
 }
 
 }  // namespace quenzo::actions

@@ -22,4 +22,9 @@ using EditBuffer = std::string;
 // of the grid when there is none. Nothing typed is refused.
 void KeyPressInGrid(toolkit::TextGrid& grid, EditBuffer& edit_buffer, std::string_view character);
 
+// Shift+Tab: back one cell, from the first data column to the last column of
+// the row above; the first data cell stays where it is. As with Tab, the
+// cell left keeps its text and typing starts afresh in the new one.
+void MoveBackInGrid(toolkit::TextGrid& grid, EditBuffer& edit_buffer);
+
 }  // namespace quenzo::actions

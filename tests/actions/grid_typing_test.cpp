@@ -73,12 +73,37 @@ TEST_F(GridTyping, TabAndEnterMoveOnAndAppendARowAfterTheLast) {
             (std::vector<std::string>{"cells 2,1 2,1", "cells 2,2 2,2", "inserted 4 1"}));
 }
 
+TEST_F(GridTyping, ShiftTabMovesBackACellAndStopsAtTheFirst) {
+  struct Case {
+    CellPosition from;
+    CellPosition to;
+  };
+  const Case cases[] = {
+      {{2, 2}, {2, 1}},  // left in the row
+      {{3, 1}, {2, 2}},  // from the first column to the last of the row above
+      {{1, 1}, {1, 1}},  // nowhere before the first data cell
+  };
+  for (const Case& test : cases) {
+    Enter(test.from);
+    Press({"9"});
+    MoveBackInGrid(grid_, buffer_);
+    EXPECT_EQ(grid_.Current(), test.to) << test.from.row << "," << test.from.column;
+    EXPECT_EQ(grid_.Cell(test.from.row, test.from.column), "9") << "the cell left keeps its text";
+    if (test.to != test.from) {
+      Press({"4"});
+      EXPECT_EQ(grid_.Cell(test.to.row, test.to.column), "4") << "typing starts afresh";
+    }
+  }
+  EXPECT_EQ(grid_.Rows(), 4) << "moving back appends nothing";
+}
+
 TEST_F(GridTyping, KeysOutsideTheDataCellsDoNothing) {
   toolkit::TextGrid headings{4, 3, 1, 1};
   headings.SetCell(0, 1, "Time");
   headings.SetCurrent({0, 1});
   KeyPressInGrid(headings, buffer_, "x");
   KeyPressInGrid(headings, buffer_, "\t");
+  MoveBackInGrid(headings, buffer_);
   EXPECT_EQ(headings.Cell(0, 1), "Time");
   EXPECT_EQ(headings.Current(), (CellPosition{0, 1}));
 }

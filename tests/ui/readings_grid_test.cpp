@@ -86,10 +86,16 @@ TEST_F(ReadingsGridTest, TabAndEnterMoveOnThroughTheLastRowAndTabKeepsTheFocus) 
   // The new row is in view.
   const QRect shown = view().visualRect(view().model()->index(last, 1));
   EXPECT_TRUE(view().viewport()->rect().contains(shown)) << "row " << last + 1;
-  if (view().hasFocus()) {
-    QTest::keyClick(&view(), Qt::Key_Tab);
-    EXPECT_TRUE(view().hasFocus());
-  }
+  const bool focused = view().hasFocus();
+  QTest::keyClick(&view(), Qt::Key_Tab);
+  if (focused) EXPECT_TRUE(view().hasFocus());
+  EXPECT_EQ(grid().Current(), (CellPosition{last + 1, 2}));
+  // Shift+Tab goes back a cell, also into the row above, and keeps the focus.
+  QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(grid().Current(), (CellPosition{last, 2}));
+  if (focused) EXPECT_TRUE(view().hasFocus());
+  EXPECT_EQ(grid().Rows(), last + 2) << "moving back appends nothing";
 }
 
 TEST_F(ReadingsGridTest, ClipboardKeysAndButtonsWorkTheReadings) {

@@ -273,11 +273,19 @@ bool RecoveryDataPanel::ReadingsKey(const QKeyEvent& event) {
 bool RecoveryDataPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == readings_) {
     if (event->type() == QEvent::FocusIn) edit_buffer_.clear();
-    // Tab stays in the grid: it moves the current cell, not the focus.
+    // Tab and Shift+Tab stay in the grid: they move the current cell, not
+    // the focus.
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
         return ReadingsKey(*key);
+      }
+      if (key->key() == Qt::Key_Backtab ||
+          (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier)) {
+        RunOnReadings([this] {
+          actions::MoveBackInGrid(context_.Session().record.readings, edit_buffer_);
+        });
+        return true;
       }
     }
   }

@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/ignore_list_marks.h"
 #include "analysis/weight_grid_fill.h"
+#include "model/project_record.h"
 #include "model/recovery_table.h"
-#include "toolkit/text_grid.h"
+#include "model/weight_grid.h"
+#include "toolkit/cell_texts.h"
 
 namespace {
 
@@ -18,18 +21,27 @@ void BM_ApplyIgnoreList(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   quenzo::model::RecoveryTable table;
   table.points.resize(n);
+  quenzo::toolkit::CellTexts texts(3, static_cast<int>(n) + 1);
   for (std::size_t i = 0; i < n; ++i) {
-    table.points[i].time_text = std::to_string(i);
-    table.points[i].reading_text = std::to_string(10.5 + static_cast<double>(i % 7));
-    table.points[i].y_text = "1";
+    const int row = static_cast<int>(i) + 1;
+    texts.Set(row, quenzo::model::kReadingTimeColumn, std::to_string(i));
+    texts.Set(row, quenzo::model::kReadingLevelColumn,
+              std::to_string(10.5 + static_cast<double>(i % 7)));
+    table.points[i].row = row;
+    table.points[i].y = 1;
   }
+  table.texts = std::make_shared<const quenzo::toolkit::CellTexts>(std::move(texts));
+  table.y_text_count = n;
   std::vector<std::string> ignore_list;
   ignore_list.reserve(n);
   for (std::size_t i = n; i-- > 0;) {
-    ignore_list.push_back(i % 2 == 0 ? table.points[i].time_text + table.points[i].reading_text
-                                     : " missing " + std::to_string(i));
+    const quenzo::model::RecoveryPoint& point = table.points[i];
+    ignore_list.push_back(i % 2 == 0
+                              ? quenzo::model::ReadingKey(quenzo::model::TimeText(table, point),
+                                                          quenzo::model::ReadingText(table, point))
+                              : " missing " + std::to_string(i));
   }
-  quenzo::toolkit::TextGrid grid(2, 4, 1, 3);
+  quenzo::model::WeightGrid grid;
   quenzo::analysis::FillWeightGrid(table, grid);
 
   for (auto _ : state) {

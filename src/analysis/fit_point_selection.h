@@ -5,7 +5,7 @@
 
 #include "model/outcome.h"
 #include "model/recovery_table.h"
-#include "toolkit/text_grid.h"
+#include "model/weight_grid.h"
 
 namespace quenzo::analysis {
 
@@ -14,7 +14,7 @@ namespace quenzo::analysis {
 // the "Ignore" marks. A point with Y <= 0 is marked "Ignore" first; a mark
 // that is neither gives weight 0 and no key. Flag 1 and the message when
 // fewer than two points are used.
-model::Outcome SelectFitPoints(model::RecoveryTable& table, toolkit::TextGrid& grid,
+model::Outcome SelectFitPoints(model::RecoveryTable& table, model::WeightGrid& grid,
                                std::vector<std::string>& ignore_list);
 
 }  // namespace quenzo::analysis

@@ -32,7 +32,7 @@ std::string TwoDecimals(double value) {
 }  // namespace
 
 BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const HeadBand& band,
-                                std::optional<double> given_h0, toolkit::TextGrid& weight_grid) {
+                                std::optional<double> given_h0, model::WeightGrid& weight_grid) {
   BandSuggestion suggestion{.h0 = given_h0 ? given_h0 : EarliestPositiveY(table)};
   std::vector<bool> inside(table.points.size(), false);
   if (suggestion.h0 && *suggestion.h0 > 0) {
@@ -49,11 +49,9 @@ BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const HeadBan
     return suggestion;
   }
   // All the marks in one block, so a view hears of them once.
-  std::vector<std::string_view> marks;
-  marks.reserve(inside.size());
-  for (const bool in_band : inside) marks.push_back(in_band ? kUseMark : kIgnoreMark);
-  const int last_row = static_cast<int>(marks.size());
-  weight_grid.SetCells({1, model::kWeightMarkColumn, last_row, model::kWeightMarkColumn}, marks);
+  weight_grid.ChangeMarks(1, static_cast<int>(inside.size()), [&](int row, std::string_view) {
+    return inside[static_cast<std::size_t>(row - 1)] ? kUseMark : kIgnoreMark;
+  });
   suggestion.applied = true;
   return suggestion;
 }

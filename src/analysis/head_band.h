@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/recovery_table.h"
-#include "toolkit/text_grid.h"
+#include "model/weight_grid.h"
 
 namespace quenzo::analysis {
 
@@ -30,6 +30,6 @@ struct BandSuggestion {
 // with fewer the marks stay as they are and the suggestion carries the
 // warning.
 BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const HeadBand& band,
-                                std::optional<double> given_h0, toolkit::TextGrid& weight_grid);
+                                std::optional<double> given_h0, model::WeightGrid& weight_grid);
 
 }  // namespace quenzo::analysis

@@ -1,61 +1,102 @@
 #include "analysis/ignore_list_marks.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/fit_mark.h"
 #include "model/plain_text.h"
 #include "model/project_record.h"
-#include "model/session.h"
 
 namespace quenzo::analysis {
 namespace {
 
-// Lets the trimmed keys be looked up as views, without a copy each.
-struct KeyHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+// The trimmed keys in one open-addressed table: a slot holds a key's hash
+// and its place, so a point's look-up touches one or two adjacent slots
+// and compares texts only when the hashes agree. Each key can be found once;
+// a key given twice is kept once.
+class KeySet {
+ public:
+  explicit KeySet(const std::vector<std::string>& keys)
+      : slots_(std::bit_ceil(2 * keys.size() + 1)), mask_(slots_.size() - 1) {
+    keys_.reserve(keys.size());
+    for (const std::string& key : keys) {
+      const std::string_view trimmed = model::TrimBlanks(key);
+      const std::size_t hash = Hash(trimmed);
+      std::size_t slot = hash & mask_;
+      bool known = false;
+      for (; slots_[slot].place != kNone; slot = (slot + 1) & mask_) {
+        if (Matches(slots_[slot], hash, trimmed)) {
+          known = true;
+          break;
+        }
+      }
+      if (known) continue;
+      slots_[slot] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(keys_.size())};
+      keys_.push_back({trimmed, false});
+    }
+  }
+
+  // True the first time a key equal to `key` is looked for.
+  bool FindFirst(std::string_view key) {
+    const std::size_t hash = Hash(key);
+    for (std::size_t slot = hash & mask_; slots_[slot].place != kNone; slot = (slot + 1) & mask_) {
+      if (!Matches(slots_[slot], hash, key)) continue;
+      Key& found = keys_[slots_[slot].place];
+      if (found.found) return false;
+      found.found = true;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t place = kNone;
+  };
+  struct Key {
+    std::string_view text;
+    bool found;
+  };
+
+  static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+  bool Matches(const Slot& slot, std::size_t hash, std::string_view key) const {
+    return slot.hash == static_cast<std::uint32_t>(hash) && keys_[slot.place].text == key;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_;
+  std::vector<Key> keys_;
 };
 
 }  // namespace
 
 void ApplyIgnoreList(const model::RecoveryTable& table, const std::vector<std::string>& ignore_list,
-                     toolkit::TextGrid& grid) {
-  // Every mark of the grid is set in one block, so a view hears of them once.
-  const int first_row = grid.FixedRows();
-  std::vector<std::string_view> marks(static_cast<std::size_t>(grid.Rows() - first_row), kUseMark);
-  const auto set_marks = [&] {
-    if (marks.empty()) return;
-    grid.SetCells({first_row, model::kWeightMarkColumn, grid.Rows() - 1, model::kWeightMarkColumn},
-                  marks);
-  };
-  if (ignore_list.empty()) {
-    set_marks();
-    return;
-  }
-
-  // Each key marks the first point that has it, so one pass over the points
-  // in order finds every key's point: a key is crossed off when it is met.
-  // The map holds the keys, not the points, and the points' keys are made in
-  // one reused buffer.
-  std::unordered_map<std::string_view, bool, KeyHash, std::equal_to<>> key_found;
-  key_found.reserve(ignore_list.size());
-  for (const std::string& key : ignore_list) key_found.try_emplace(model::TrimBlanks(key), false);
-
-  std::string point_key;
-  int row = 1;
-  for (const model::RecoveryPoint& point : table.points) {
-    model::MakeReadingKey(point.time_text, point.reading_text, point_key);
-    const auto found = key_found.find(std::string_view(point_key));
-    if (found != key_found.end() && !found->second) {
-      found->second = true;
-      marks.at(static_cast<std::size_t>(row - first_row)) = kIgnoreMark;
+                     model::WeightGrid& grid) {
+  // Which rows a key marks is found first, so that every mark of the grid
+  // changes in one block and a view hears of them once.
+  std::vector<bool> ignored(static_cast<std::size_t>(grid.Rows() - 1), false);
+  if (!ignore_list.empty()) {
+    // Each key marks the first point that has it, so one pass over the
+    // points in order finds every key's point: a key is crossed off when it
+    // is met. The points' keys are made in one reused buffer.
+    KeySet keys(ignore_list);
+    std::string point_key;
+    std::size_t i = 0;
+    for (const model::RecoveryPoint& point : table.points) {
+      model::MakeReadingKey(model::TimeText(table, point), model::ReadingText(table, point),
+                            point_key);
+      if (keys.FindFirst(point_key)) ignored.at(i) = true;
+      ++i;
     }
-    ++row;
   }
-  set_marks();
+  grid.ChangeMarks(1, grid.Rows() - 1, [&](int row, std::string_view) {
+    return ignored[static_cast<std::size_t>(row - 1)] ? kIgnoreMark : kUseMark;
+  });
 }
 
 }  // namespace quenzo::analysis

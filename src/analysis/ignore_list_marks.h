@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/recovery_table.h"
-#include "toolkit/text_grid.h"
+#include "model/weight_grid.h"
 
 namespace quenzo::analysis {
 
@@ -12,8 +12,8 @@ namespace quenzo::analysis {
 // row, then "Ignore" on the first point whose key (time text joined to the
 // reading text) equals a key, trimmed. Readings that share a key share the
 // mark of the first of them only; a key that matches nothing is passed over.
-// Costs O(points + keys).
+// Costs O(points + keys): one look-up a point in a flat table of the keys.
 void ApplyIgnoreList(const model::RecoveryTable& table, const std::vector<std::string>& ignore_list,
-                     toolkit::TextGrid& grid);
+                     model::WeightGrid& grid);
 
 }  // namespace quenzo::analysis

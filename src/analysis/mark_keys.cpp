@@ -24,7 +24,7 @@ std::optional<MarkKey> MarkKeyFor(int key_code) {
   }
 }
 
-bool HandleMarkKey(toolkit::TextGrid& grid, MarkKey key) {
+bool HandleMarkKey(model::WeightGrid& grid, MarkKey key) {
   const toolkit::CellPosition current = grid.Current();
   const toolkit::CellPosition corner = grid.SelectionEnd();
   if (current.column != model::kWeightMarkColumn || corner.column != model::kWeightMarkColumn) {
@@ -32,20 +32,14 @@ bool HandleMarkKey(toolkit::TextGrid& grid, MarkKey key) {
   }
   const int first = std::max(std::min(current.row, corner.row), grid.FixedRows());
   const int last = std::min(std::max(current.row, corner.row), grid.Rows() - 1);
-  if (first > last) return true;
-  std::vector<std::string_view> marks;
-  marks.reserve(static_cast<std::size_t>(last - first + 1));
-  for (int row = first; row <= last; ++row) {
-    const bool ignore =
-        key == MarkKey::kIgnore ||
-        (key == MarkKey::kSpace && IsUseMark(grid.Cell(row, model::kWeightMarkColumn)));
-    marks.push_back(ignore ? kIgnoreMark : kUseMark);
-  }
-  grid.SetCells({first, model::kWeightMarkColumn, last, model::kWeightMarkColumn}, marks);
+  grid.ChangeMarks(first, last, [key](int, std::string_view mark) {
+    const bool ignore = key == MarkKey::kIgnore || (key == MarkKey::kSpace && IsUseMark(mark));
+    return ignore ? kIgnoreMark : kUseMark;
+  });
   return true;
 }
 
-bool PressMarkKey(toolkit::TextGrid& weight_grid, char key) {
+bool PressMarkKey(model::WeightGrid& weight_grid, char key) {
   const std::optional<MarkKey> mark_key = MarkKeyFor(static_cast<unsigned char>(key));
   return mark_key && HandleMarkKey(weight_grid, *mark_key);
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "toolkit/text_grid.h"
+#include "model/weight_grid.h"
 
 namespace quenzo::analysis {
 
@@ -21,10 +21,10 @@ std::optional<MarkKey> MarkKeyFor(int key_code);
 // mark column, on the rows from the smaller to the larger of their rows, as
 // one change of the grid. Recomputes nothing: the marks count at the next
 // Compute K/Plot. False when it did not act.
-bool HandleMarkKey(toolkit::TextGrid& grid, MarkKey key);
+bool HandleMarkKey(model::WeightGrid& grid, MarkKey key);
 
 // A key typed into RecDatWeightGrid: HandleMarkKey for Space, U or I (either
 // case); true when the key was one of the three and acted.
-bool PressMarkKey(toolkit::TextGrid& weight_grid, char key);
+bool PressMarkKey(model::WeightGrid& weight_grid, char key);
 
 }  // namespace quenzo::analysis

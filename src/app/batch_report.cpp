@@ -17,7 +17,7 @@ std::vector<std::string> Marks(const model::Session& session) {
   std::vector<std::string> marks;
   const int points = static_cast<int>(session.analysis.recovery.points.size());
   for (int row = 1; row <= points && row < session.weight_grid.Rows(); ++row) {
-    marks.emplace_back(session.weight_grid.Cell(row, model::kWeightMarkColumn));
+    marks.emplace_back(session.weight_grid.Mark(row));
   }
   return marks;
 }
@@ -25,7 +25,8 @@ std::vector<std::string> Marks(const model::Session& session) {
 std::vector<std::string> YTexts(const model::RecoveryTable& recovery) {
   std::vector<std::string> texts;
   texts.reserve(recovery.points.size());
-  for (const model::RecoveryPoint& point : recovery.points) texts.push_back(point.y_text);
+  for (std::size_t i = 0; i < recovery.points.size(); ++i)
+    texts.push_back(model::YText(recovery, i));
   return texts;
 }
 

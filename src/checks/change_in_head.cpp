@@ -5,7 +5,6 @@
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/list_entries.h"
-#include "model/number_text.h"
 #include "model/units.h"
 
 namespace quenzo::checks {
@@ -14,9 +13,13 @@ namespace {
 void ComputeInOrder(model::RecoveryTable& table, model::Outcome& outcome) {
   const int sign = HeadSign(table.method, table.test_type);
   table.positive_count = 0;
+  table.y_text_count = 0;
   for (model::RecoveryPoint& point : table.points) {
     point.y = model::Finite((point.reading - table.preslug_value) * sign);
-    point.y_text = model::SingleGeneralText(model::ToSingle(point.y));
+    // The text is made when shown; a Y that single precision cannot hold is
+    // the overflow fault here, where the text is due.
+    model::ToSingle(point.y);
+    ++table.y_text_count;
     point.weight = 0;
     if (point.y <= 0) {
       outcome = {model::kWarning, std::string(kYWarning)};

@@ -72,9 +72,8 @@ model::Outcome ReadRow(model::ProjectRecord& record, int row, model::RecoveryTab
   }
 
   model::RecoveryPoint& point = table.points.emplace_back();
-  point.time_text = time_text;
+  point.row = row;
   point.time = *time;
-  point.reading_text = level_text;
   point.reading = *level;
   return {};
 }
@@ -96,6 +95,7 @@ model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& 
   table.level_unit = model::LengthUnitAt(record.Choice(ChoiceKey::WATERUNITS));
 
   table.points.clear();
+  table.y_text_count = 0;
   const int rows = record.ReadingRows();
   // Every row may be a reading: one allocation instead of a copy of the
   // points at each growth of a large table.
@@ -111,12 +111,17 @@ model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& 
 
 model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTable& table,
                                  toolkit::Desktop& desktop) {
+  model::Outcome outcome;
   try {
-    return CheckInOrder(record, table);
+    outcome = CheckInOrder(record, table);
   } catch (const model::Fault& fault) {
     // Flag 1 keeps the analysis from going on with half-read readings.
-    return model::ReportFault(desktop, fault);
+    outcome = model::ReportFault(desktop, fault);
   }
+  // The points kept, also those before a stop, read their texts from the
+  // cells as the check left them.
+  table.texts = record.readings.Texts();
+  return outcome;
 }
 
 }  // namespace quenzo::checks

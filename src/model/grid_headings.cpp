@@ -34,13 +34,13 @@ void SetUpGridHeadings(Session& session) {
   readings.SetCell(0, 0, sample);
   readings.SetCell(0, kReadingTimeColumn, "Time");
   readings.SetCell(0, kReadingLevelColumn, "Y");
-  session.check_grid.SetCell(0, 0, sample);
-  session.check_grid.SetCell(0, kReadingTimeColumn, "Time");
-  session.check_grid.SetCell(0, kReadingLevelColumn, blank_y);
-  session.weight_grid.SetCell(0, 0, sample);
-  session.weight_grid.SetCell(0, kWeightTimeColumn, "Time");
-  session.weight_grid.SetCell(0, kWeightYColumn, blank_y);
-  session.weight_grid.SetCell(0, kWeightMarkColumn, Joined({"Criteria", kLineBreak, "(U/I)"}));
+  session.check_grid.SetHeading(0, sample);
+  session.check_grid.SetHeading(kReadingTimeColumn, "Time");
+  session.check_grid.SetHeading(kReadingLevelColumn, blank_y);
+  session.weight_grid.SetHeading(0, sample);
+  session.weight_grid.SetHeading(kWeightTimeColumn, "Time");
+  session.weight_grid.SetHeading(kWeightYColumn, blank_y);
+  session.weight_grid.SetHeading(kWeightMarkColumn, Joined({"Criteria", kLineBreak, "(U/I)"}));
 }
 
 void RelabelLevelHeadings(Session& session) {
@@ -52,8 +52,8 @@ void RelabelLevelHeadings(Session& session) {
   session.record.readings.SetCell(0, kReadingLevelColumn,
                                   Joined({"Recovery", kLineBreak, letter, "   (", unit, ")"}));
   const std::string y_heading = Joined({" ", kLineBreak, "Y", "   (", unit, ")"});
-  session.check_grid.SetCell(0, kReadingLevelColumn, y_heading);
-  session.weight_grid.SetCell(0, kWeightYColumn, y_heading);
+  session.check_grid.SetHeading(kReadingLevelColumn, y_heading);
+  session.weight_grid.SetHeading(kWeightYColumn, y_heading);
   session.details_grid.SetCell(0, kDetailsYColumn, Joined({"Y", " (", unit, ")"}));
   session.details_grid.SetCell(0, kDetailsFitYColumn, Joined({"Fit Y", " (", unit, ")"}));
 }
@@ -64,8 +64,8 @@ void RelabelTimeHeadings(Session& session) {
   const std::string_view unit = TimeUnitName(TimeUnitAt(time_unit));
   const std::string heading = Joined({"Time", kLineBreak, "(", unit, ")"});
   session.record.readings.SetCell(0, kReadingTimeColumn, heading);
-  session.check_grid.SetCell(0, kReadingTimeColumn, heading);
-  session.weight_grid.SetCell(0, kWeightTimeColumn, heading);
+  session.check_grid.SetHeading(kReadingTimeColumn, heading);
+  session.weight_grid.SetHeading(kWeightTimeColumn, heading);
   session.details_grid.SetCell(0, kDetailsTimeColumn, Joined({"Time", " (", unit, ")"}));
 }
 

@@ -1,23 +1,28 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/list_entries.h"
 #include "model/units.h"
+#include "toolkit/cell_texts.h"
 
 namespace quenzo::model {
 
+// A kept reading. Its time and water-level texts stay where the check left
+// them, trimmed, in row `row` of the readings' texts that the table keeps
+// (RecoveryTable::texts); its Y text is made from Y when it is shown.
 struct RecoveryPoint {
-  std::string time_text;  // the trimmed time cell
-  double time = 0;        // in the time unit
+  int row = 0;      // the readings grid row it was read from
+  double time = 0;  // in the time unit
   double time_seconds = 0;
-  std::string reading_text;  // the trimmed water-level cell
-  double reading = 0;        // in the level unit
-  double weight = 0;         // 1 when used in the fit
-  std::string y_text;        // Y in single precision, general number format
-  double y = 0;              // change in head, level unit
+  double reading = 0;  // in the level unit
+  double weight = 0;   // 1 when used in the fit
+  double y = 0;        // change in head, level unit
   double y_cm = 0;
   double ln_y_cm = 0;  // ln(Y in cm) when Y in cm > 0, else 0
 };
@@ -42,9 +47,25 @@ struct RecoveryTable {
   std::string preslug_text;
   double preslug_value = 0;
   std::vector<RecoveryPoint> points;
+  // The readings grid's texts as the check left them: the points' texts,
+  // shared with the grid until either is changed, so never copied.
+  std::shared_ptr<const toolkit::CellTexts> texts;
+  // How many points, from the first, have their Y text: the change in head
+  // gives each point its text as it reaches it, so after a fault the points
+  // from there on have none.
+  std::size_t y_text_count = 0;
   int positive_count = 0;
   int used_count = 0;
   PlotRanges plot_ranges;
 };
+
+// The trimmed time and water-level cells a point was read from; empty when
+// the table keeps no texts.
+std::string_view TimeText(const RecoveryTable& table, const RecoveryPoint& point);
+std::string_view ReadingText(const RecoveryTable& table, const RecoveryPoint& point);
+// Y of point i rounded to single precision in the general number format, no
+// blanks (0.25, 1.5, 12); empty for a point the change in head has not
+// given its text.
+std::string YText(const RecoveryTable& table, std::size_t i);
 
 }  // namespace quenzo::model

@@ -46,7 +46,7 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
 
   record.readings.EmptyTo(kReadingRowsAfterReset);
   record.readings.SetCurrent({1, 1});
-  session.check_grid.EmptyTo(1);
+  session.check_grid.Clear();
 
   SelectChoice(session, desktop, ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kFeet));
   SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kSeconds));

@@ -4,12 +4,7 @@
 
 namespace quenzo::model {
 
-Session::Session()
-    : check_grid(2, 3, 1, 1, toolkit::RowNumbers::kFirstColumn),
-      weight_grid(2, 4, 1, 3, toolkit::RowNumbers::kFirstColumn),
-      details_grid(1, 3, 1, 2) {
-  SetUpGridHeadings(*this);
-}
+Session::Session() : details_grid(1, 3, 1, 2) { SetUpGridHeadings(*this); }
 
 void Session::SetListener(toolkit::ChangeListener& listener) {
   listener_ = &listener;

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "model/analysis_result.h"
+#include "model/check_grid.h"
 #include "model/coefficient_source.h"
 #include "model/project_record.h"
 #include "model/results_summary.h"
+#include "model/weight_grid.h"
 #include "toolkit/change_listener.h"
 #include "toolkit/text_grid.h"
 
@@ -22,11 +24,6 @@ enum class Panel : int {
   kRecoveryData = 3,
   kComputeConductivity = 4,
 };
-
-// Columns of the point-selection grid RecDatWeightGrid.
-inline constexpr int kWeightTimeColumn = 1;
-inline constexpr int kWeightYColumn = 2;
-inline constexpr int kWeightMarkColumn = 3;
 
 // Inner size of the plot surface Plot1 until the window lays it out, and of
 // a plot drawn with no window.
@@ -55,8 +52,8 @@ struct Session {
   // False after the Compute Hydraulic Conductivity tab was selected and its
   // preparation failed without selecting another tab: no panel is shown.
   bool panel_shown = true;
-  toolkit::TextGrid check_grid;   // RecDatCheckGrid: row number, time, Y
-  toolkit::TextGrid weight_grid;  // RecDatWeightGrid: row number, time, Y, mark
+  CheckGrid check_grid;    // RecDatCheckGrid: row number, time, Y
+  WeightGrid weight_grid;  // RecDatWeightGrid: row number, time, Y, mark
   AnalysisResult analysis;
   // A setting of this run of the program, not of the project: never saved.
   CoefficientSource coefficient_source = CoefficientSource::kTables;

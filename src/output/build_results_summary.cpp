@@ -32,13 +32,14 @@ std::string Joined(std::string_view label, std::string_view text, std::string_vi
 void CopyPoints(const model::RecoveryTable& recovery, model::ResultsSummary& summary) {
   summary.results_table.clear();
   summary.results_table.reserve(recovery.points.size());
-  for (const model::RecoveryPoint& point : recovery.points) {
-    summary.results_table.push_back({.time_text = point.time_text,
+  for (std::size_t i = 0; i < recovery.points.size(); ++i) {
+    const model::RecoveryPoint& point = recovery.points[i];
+    summary.results_table.push_back({.time_text = std::string(model::TimeText(recovery, point)),
                                     .time_value = point.time,
                                     .time_sec = point.time_seconds,
-                                    .level_text = point.reading_text,
+                                    .level_text = std::string(model::ReadingText(recovery, point)),
                                     .weight = point.weight,
-                                    .y_text = point.y_text,
+                                    .y_text = model::YText(recovery, i),
                                     .y_value = point.y});
   }
   summary.point_count = static_cast<int>(summary.results_table.size());

@@ -185,12 +185,12 @@ TEST_F(AnalysisRunTest, AFaultOnTheWayIsTheMessageOfTheCompletedAction) {
 TEST_F(AnalysisRunTest, MarksSurviveLeavingAndEnteringThePanelOnlyAfterCompute) {
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
   session_.weight_grid.SetCurrent({2, model::kWeightMarkColumn});
-  session_.weight_grid.SetCell(2, model::kWeightMarkColumn, "Ignore");
+  session_.weight_grid.SetMark(2, "Ignore");
   SelectTab(session_, desktop_, Panel::kRecoveryData);
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
   EXPECT_EQ(Mark(2), "Use") << "marks not yet computed are lost";
 
-  session_.weight_grid.SetCell(2, model::kWeightMarkColumn, "Ignore");
+  session_.weight_grid.SetMark(2, "Ignore");
   ClickComputeK(session_, desktop_);
   EXPECT_EQ(session_.record.ignore_list, std::vector<std::string>{"111"});
   SelectTab(session_, desktop_, Panel::kWellGeometry);

@@ -10,6 +10,7 @@
 #include "model/list_entries.h"
 #include "model/session.h"
 #include "support/complete_run.h"
+#include "support/point_texts.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::actions {
@@ -18,7 +19,7 @@ namespace {
 using model::TextKey;
 
 // The rows of RecDatCheckGrid below the heading, each as its three cells.
-std::vector<std::vector<std::string>> GridRows(const toolkit::TextGrid& grid) {
+std::vector<std::vector<std::string>> GridRows(const model::CheckGrid& grid) {
   std::vector<std::vector<std::string>> rows;
   for (int row = 1; row < grid.Rows(); ++row) {
     rows.push_back({grid.CellText(row, 0), grid.CellText(row, 1), grid.CellText(row, 2)});
@@ -28,14 +29,25 @@ std::vector<std::vector<std::string>> GridRows(const toolkit::TextGrid& grid) {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// A checked table of these time texts and Ys, every Y text made.
+model::RecoveryTable CheckedTable(const std::vector<std::pair<std::string, double>>& points) {
+  model::RecoveryTable table;
+  table.points.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    testing::SetPointTexts(table, i, points[i].first, "");
+    table.points[i].y = points[i].second;
+  }
+  table.y_text_count = points.size();
+  return table;
+}
+
 class CheckDataButtons : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::FillCompleteRun(session_, desktop_);
     // What an earlier check left in the grid.
-    toolkit::TextGrid& grid = session_.check_grid;
-    grid.SetRows(8);
-    for (int row = 1; row < 8; ++row) grid.SetCell(row, 2, "old");
+    session_.check_grid.Show(
+        CheckedTable(std::vector<std::pair<std::string, double>>(7, {"9", 9})));
   }
 
   const std::vector<toolkit::ShownMessage>& Messages() const { return desktop_.Messages(); }
@@ -121,17 +133,17 @@ TEST_F(CheckDataButtons, FaultsShowOnlyTheFaultBox) {
   }
 }
 
+TEST_F(CheckDataButtons, AfterAFaultTheYTextsFromItsReadingOnStayEmpty) {
+  testing::SetReadings(session_, {{"1", "12"}, {"2", "1e300"}, {"3", "11"}});
+  ClickRecoveryCheckData(session_, desktop_);
+  EXPECT_EQ(GridRows(session_.check_grid), (Rows{{"1", "1", "2"}, {"2", "2", ""}, {"3", "3", ""}}));
+}
+
 TEST(CheckGrid, ShowChangeInHeadSizesTheGridToThePoints) {
   model::Session session;
-  model::RecoveryTable table;
-  table.points.resize(2);
-  table.points[0].time_text = "0";
-  table.points[0].y_text = "1.5";
-  table.points[1].time_text = "30";
-  table.points[1].y_text = "1.5E-05";
-  toolkit::TextGrid& grid = session.check_grid;
-  grid.SetRows(6);
-  checks::ShowChangeInHead(table, grid);
+  model::CheckGrid& grid = session.check_grid;
+  grid.Show(CheckedTable(std::vector<std::pair<std::string, double>>(5, {"9", 9})));
+  checks::ShowChangeInHead(CheckedTable({{"0", 1.5}, {"30", 1.5e-5}}), grid);
   EXPECT_EQ(GridRows(grid), (Rows{{"1", "0", "1.5"}, {"2", "30", "1.5E-05"}}));
 
   checks::ClearCheckGrid(grid);

@@ -104,7 +104,7 @@ TEST_F(CompleteRunTest, SecondPressGivesTheSameK) {
 // two remaining points is the line through them.
 TEST_F(CompleteRunTest, IgnoredPointSurvivesLeavingAndEnteringThePanel) {
   Prepare();
-  session_.weight_grid.SetCell(2, model::kWeightMarkColumn, "ignore");
+  session_.weight_grid.SetMark(2, "ignore");
   ComputeK();
   EXPECT_EQ(session_.record.ignore_list, (std::vector<std::string>{"111"}));
   EXPECT_NEAR(session_.analysis.fit.slope, std::log(0.25) / 60, 1e-15);

@@ -133,7 +133,7 @@ class RunFitTest : public ::testing::Test {
     session_.analysis.recovery = std::move(table);
     FillWeightGrid(session_.analysis.recovery, session_.weight_grid);
     for (int row = 1; row < session_.weight_grid.Rows(); ++row) {
-      session_.weight_grid.SetCell(row, model::kWeightMarkColumn, "Use");
+      session_.weight_grid.SetMark(row, "Use");
     }
   }
 

@@ -26,16 +26,16 @@ model::RecoveryTable TableOfY(const std::vector<std::pair<double, double>>& read
   return table;
 }
 
-toolkit::TextGrid GridMarked(int rows, const std::string& mark) {
-  toolkit::TextGrid grid(rows + 1, 4, 1, 1);
-  for (int row = 1; row <= rows; ++row) grid.SetCell(row, model::kWeightMarkColumn, mark);
+model::WeightGrid GridMarked(int rows, const std::string& mark) {
+  model::WeightGrid grid;
+  grid.EmptyTo(rows);
+  for (int row = 1; row <= rows; ++row) grid.SetMark(row, mark);
   return grid;
 }
 
-std::vector<std::string> MarksOf(const toolkit::TextGrid& grid) {
+std::vector<std::string> MarksOf(const model::WeightGrid& grid) {
   std::vector<std::string> marks;
-  for (int row = 1; row < grid.Rows(); ++row)
-    marks.emplace_back(grid.Cell(row, model::kWeightMarkColumn));
+  for (int row = 1; row < grid.Rows(); ++row) marks.emplace_back(grid.Mark(row));
   return marks;
 }
 
@@ -57,7 +57,7 @@ TEST(HeadBandTest, ZeroOneAndManyReadingsInTheBand) {
        {"Use", "Ignore", "Ignore", "Use", "Use", "Ignore"}},
   };
   for (const Case& c : cases) {
-    toolkit::TextGrid grid = GridMarked(static_cast<int>(c.readings.size()), "Keep");
+    model::WeightGrid grid = GridMarked(static_cast<int>(c.readings.size()), "Keep");
     const BandSuggestion suggestion =
         SuggestBandMarks(TableOfY(c.readings), HeadBand{}, std::nullopt, grid);
     ASSERT_TRUE(suggestion.h0.has_value()) << c.name;
@@ -72,7 +72,7 @@ TEST(HeadBandTest, ZeroOneAndManyReadingsInTheBand) {
 TEST(HeadBandTest, AGivenH0AndBandBoundsAreInclusive) {
   // With H0 = 4 the readings 0.8 and 1.2 sit on the band's ends.
   const model::RecoveryTable table = TableOfY({{0, 10}, {1, 1.2}, {2, 0.8}, {3, 0.79}});
-  toolkit::TextGrid grid = GridMarked(4, "Use");
+  model::WeightGrid grid = GridMarked(4, "Use");
   const BandSuggestion suggestion = SuggestBandMarks(table, HeadBand{}, 4.0, grid);
   EXPECT_EQ(suggestion.h0, 4.0);
   EXPECT_EQ(suggestion.in_band, 2);
@@ -88,7 +88,7 @@ TEST(HeadBandTest, AGivenH0AndBandBoundsAreInclusive) {
 }
 
 TEST(HeadBandTest, NoPositiveReadingLeavesNoH0AndTheMarks) {
-  toolkit::TextGrid grid = GridMarked(2, "Use");
+  model::WeightGrid grid = GridMarked(2, "Use");
   const BandSuggestion suggestion =
       SuggestBandMarks(TableOfY({{0, 0}, {1, -2}}), HeadBand{}, std::nullopt, grid);
   EXPECT_FALSE(suggestion.h0.has_value());

@@ -16,7 +16,7 @@ namespace {
 using model::kWeightMarkColumn;
 using testing::TableOf;
 
-std::vector<std::string> Marks(const toolkit::TextGrid& grid) {
+std::vector<std::string> Marks(const model::WeightGrid& grid) {
   std::vector<std::string> marks;
   for (int row = 1; row < grid.Rows(); ++row) marks.push_back(grid.CellText(row, kWeightMarkColumn));
   return marks;
@@ -24,23 +24,23 @@ std::vector<std::string> Marks(const toolkit::TextGrid& grid) {
 
 TEST(FillWeightGridTest, DropsOldRowsAndMarksAndKeepsTheHeading) {
   model::Session session;
-  toolkit::TextGrid& grid = session.weight_grid;
-  grid.SetCell(0, kWeightMarkColumn, "Criteria");
-  grid.SetRows(6);
-  for (int row = 1; row < 6; ++row) grid.SetCell(row, kWeightMarkColumn, "Ignore");
+  model::WeightGrid& grid = session.weight_grid;
+  grid.SetHeading(kWeightMarkColumn, "Criteria");
+  grid.EmptyTo(5);
+  for (int row = 1; row < 6; ++row) grid.SetMark(row, "Ignore");
 
   FillWeightGrid(TableOf({{"0.5", "12"}, {"1", "11"}}), grid);
   ASSERT_EQ(grid.Rows(), 3);
-  EXPECT_EQ(grid.Cell(0, kWeightMarkColumn), "Criteria");
-  EXPECT_EQ(grid.Cell(2, 0), "2");
-  EXPECT_EQ(grid.Cell(2, model::kWeightTimeColumn), "1");
-  EXPECT_EQ(grid.Cell(2, model::kWeightYColumn), std::to_string(1.0));
+  EXPECT_EQ(grid.Heading(kWeightMarkColumn), "Criteria");
+  EXPECT_EQ(grid.CellText(2, 0), "2");
+  EXPECT_EQ(grid.CellText(2, model::kWeightTimeColumn), "1");
+  EXPECT_EQ(grid.CellText(2, model::kWeightYColumn), "1");
   EXPECT_EQ(Marks(grid), (std::vector<std::string>{"", ""}));
 
   FillWeightGrid(TableOf({}), grid);
   ASSERT_EQ(grid.Rows(), 2);
-  EXPECT_EQ(grid.Cell(1, 0), "1");
-  EXPECT_EQ(grid.Cell(1, model::kWeightTimeColumn), "");
+  EXPECT_EQ(grid.CellText(1, 0), "1");
+  EXPECT_EQ(grid.CellText(1, model::kWeightTimeColumn), "");
 }
 
 struct IgnoreCase {
@@ -88,7 +88,7 @@ TEST(ApplyIgnoreListTest, OverwritesMarksLeftFromTheKeyboard) {
   const model::RecoveryTable table = TableOf({{"1", "2"}, {"3", "4"}});
   model::Session session;
   FillWeightGrid(table, session.weight_grid);
-  session.weight_grid.SetCell(1, kWeightMarkColumn, "Ignore");
+  session.weight_grid.SetMark(1, "Ignore");
   ApplyIgnoreList(table, {"34"}, session.weight_grid);
   EXPECT_EQ(Marks(session.weight_grid), (std::vector<std::string>{"Use", "Ignore"}));
 }
@@ -116,10 +116,10 @@ class HandleMarkKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(HandleMarkKeyTest, ChangesTheMarksOfTheSelectedRows) {
   model::Session session;
-  toolkit::TextGrid& grid = session.weight_grid;
+  model::WeightGrid& grid = session.weight_grid;
   grid.EmptyTo(5);
   const std::vector<std::string> before{"Use", " ignore ", "", " uSe", "Use"};
-  for (int row = 1; row <= 5; ++row) grid.SetCell(row, kWeightMarkColumn, before[row - 1]);
+  for (int row = 1; row <= 5; ++row) grid.SetMark(row, before[row - 1]);
   grid.SetCurrent(GetParam().current);
   grid.SetSelectionEnd(GetParam().corner);
   HandleMarkKey(grid, GetParam().key);
@@ -168,7 +168,7 @@ class SelectFitPointsTest : public ::testing::Test {
   void Fill(std::vector<std::string> marks) {
     FillWeightGrid(table_, grid_);
     for (std::size_t i = 0; i < marks.size(); ++i) {
-      grid_.SetCell(static_cast<int>(i) + 1, kWeightMarkColumn, marks[i]);
+      grid_.SetMark(static_cast<int>(i) + 1, marks[i]);
     }
   }
   std::vector<double> Weights() const {
@@ -183,7 +183,7 @@ class SelectFitPointsTest : public ::testing::Test {
                                          {"1.5", "10.5", 90, 15.24},
                                          {"2", "9", 120, -30.48},
                                          {"2.5", "10.2", 150, 6.096}});
-  toolkit::TextGrid grid_{2, 4, 1, 3};
+  model::WeightGrid grid_;
   std::vector<std::string> ignore_list_{"stale key"};
 };
 

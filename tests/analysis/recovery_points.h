@@ -5,11 +5,12 @@
 #include <string>
 
 #include "model/recovery_table.h"
+#include "support/point_texts.h"
 
 namespace quenzo::analysis::testing {
 
 // A checked reading as the change in head leaves it: times in seconds and Y in
-// cm as given, Y text the Y in cm.
+// cm as given, Y the Y in cm, so its Y text is that of the Y in cm.
 struct PointValues {
   const char* time_text;
   const char* reading_text;
@@ -21,13 +22,14 @@ inline model::RecoveryTable TableOf(std::initializer_list<PointValues> points) {
   model::RecoveryTable table;
   for (const PointValues& values : points) {
     model::RecoveryPoint& point = table.points.emplace_back();
-    point.time_text = values.time_text;
-    point.reading_text = values.reading_text;
     point.time_seconds = values.time_seconds;
+    point.y = values.y_cm;
     point.y_cm = values.y_cm;
-    point.y_text = std::to_string(values.y_cm);
     point.ln_y_cm = values.y_cm > 0 ? std::log(values.y_cm) : 0;
+    quenzo::testing::SetPointTexts(table, table.points.size() - 1, values.time_text,
+                                   values.reading_text);
   }
+  table.y_text_count = table.points.size();
   return table;
 }
 

@@ -17,7 +17,7 @@ struct MarkGrid {
   MarkGrid() {
     grid_.EmptyTo(4);
     const char* marks[] = {"Use", "Ignore", " use ", "x"};
-    for (int row = 1; row <= 4; ++row) grid_.SetCell(row, kWeightMarkColumn, marks[row - 1]);
+    for (int row = 1; row <= 4; ++row) grid_.SetMark(row, marks[row - 1]);
   }
 
   void Select(int current_row, int current_column, int end_row, int end_column) {
@@ -31,7 +31,7 @@ struct MarkGrid {
     return marks;
   }
 
-  toolkit::TextGrid grid_{2, 4, 1, 3};
+  model::WeightGrid grid_;
 };
 
 class WeightMarkKeysTest : public ::testing::Test, protected MarkGrid {};

@@ -8,7 +8,7 @@ example=$2
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 awk 'BEGIN {
-  n = 400000
+  n = 3000000
   printf "title\r\nclient\r\njob\r\nMW-1\r\n     H        Le       Lw       rc       rw       n\r\n"
   printf "20 5 10 0.0833 0.333 0\r\nreadings\r\n%d\r\nTime (min) Y (ft) Weight\r\n", n
   for (i = 1; i <= n; i++) printf "%d %.12g 1\r\n", i, 2 * exp(-0.00001 * i)

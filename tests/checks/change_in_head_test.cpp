@@ -33,7 +33,7 @@ model::RecoveryTable TableOf(model::MeasurementMethod method, model::SlugTestTyp
 
 std::vector<std::string> YTexts(const model::RecoveryTable& table) {
   std::vector<std::string> texts;
-  for (const model::RecoveryPoint& point : table.points) texts.push_back(point.y_text);
+  for (std::size_t i = 0; i < table.points.size(); ++i) texts.push_back(model::YText(table, i));
   return texts;
 }
 
@@ -152,9 +152,7 @@ TEST(ComputeChangeInHead, OverflowIsAFaultWithFlag1) {
     EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kError, "6 Overflow", true}));
     ASSERT_EQ(desktop.Messages().size(), 1u);
     EXPECT_EQ(desktop.Messages()[0].text, "6 Overflow");
-    for (const model::RecoveryPoint& point : table.points) {
-      EXPECT_EQ(point.y_text.find("inf"), std::string::npos);
-    }
+    for (const std::string& text : YTexts(table)) EXPECT_EQ(text.find("inf"), std::string::npos);
   }
 }
 

@@ -44,9 +44,9 @@ TEST_F(RecoveryDataCheck, KeepsSettingsAndReadings) {
   EXPECT_EQ(t.preslug_text, "10");
   EXPECT_EQ(t.preslug_value, 10);
   ASSERT_EQ(t.points.size(), 3u);
-  EXPECT_EQ(t.points[2].time_text, "1.5");
+  EXPECT_EQ(model::TimeText(t, t.points[2]), "1.5");
   EXPECT_EQ(t.points[2].time, 1.5);
-  EXPECT_EQ(t.points[2].reading_text, "10.5");
+  EXPECT_EQ(model::ReadingText(t, t.points[2]), "10.5");
   EXPECT_EQ(t.points[2].reading, 10.5);
 }
 
@@ -63,8 +63,8 @@ TEST_F(RecoveryDataCheck, WritesTheTrimmedTextsBack) {
   EXPECT_EQ(Time(3), "1");
   EXPECT_EQ(Level(3), "11");
   ASSERT_EQ(Table().points.size(), 2u);
-  EXPECT_EQ(Table().points[1].time_text, "1");
-  EXPECT_EQ(Table().points[1].reading_text, "11");
+  EXPECT_EQ(model::TimeText(Table(), Table().points[1]), "1");
+  EXPECT_EQ(model::ReadingText(Table(), Table().points[1]), "11");
 }
 
 TEST_F(RecoveryDataCheck, MethodYNeitherReadsNorTrimsThePreSlugCondition) {
@@ -92,7 +92,7 @@ TEST_F(RecoveryDataCheck, StopKeepsWhatWasReadAndLeavesLaterRowsUntouched) {
   testing::SetReadings(session_, {{" 1 ", " 12 "}, {"", " 11 "}, {" 2 ", " 10 "}});
   EXPECT_EQ(Check(), (model::Outcome{model::kError, "Missing Time value in row 2."}));
   ASSERT_EQ(Table().points.size(), 1u);
-  EXPECT_EQ(Table().points[0].reading_text, "12");
+  EXPECT_EQ(model::ReadingText(Table(), Table().points[0]), "12");
   EXPECT_EQ(Level(2), "11");
   EXPECT_EQ(Time(3), " 2 ");
   EXPECT_EQ(Level(3), " 10 ");

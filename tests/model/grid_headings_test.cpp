@@ -22,18 +22,18 @@ class GridHeadingsTest : public ::testing::Test {
 TEST_F(GridHeadingsTest, SetUpHeadingsBeforeAnyUnitIsChosen) {
   EXPECT_EQ(session_.record.readings.Cell(0, 0), "Sample\r\n Number");
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Y");
-  EXPECT_EQ(session_.check_grid.Cell(0, kReadingLevelColumn), " \r\n   Y");
-  EXPECT_EQ(session_.weight_grid.Cell(0, kWeightMarkColumn), "Criteria\r\n(U/I)");
+  EXPECT_EQ(session_.check_grid.CellText(0, kReadingLevelColumn), " \r\n   Y");
+  EXPECT_EQ(session_.weight_grid.CellText(0, kWeightMarkColumn), "Criteria\r\n(U/I)");
 }
 
 TEST_F(GridHeadingsTest, TheResetLabelsEveryGridWithTheDefaultUnits) {
   ResetProject(session_, desktop_);
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingTimeColumn), "Time\r\n(sec)");
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nD   (ft)");
-  EXPECT_EQ(session_.check_grid.Cell(0, kReadingTimeColumn), "Time\r\n(sec)");
-  EXPECT_EQ(session_.check_grid.Cell(0, kReadingLevelColumn), " \r\nY   (ft)");
-  EXPECT_EQ(session_.weight_grid.Cell(0, kWeightTimeColumn), "Time\r\n(sec)");
-  EXPECT_EQ(session_.weight_grid.Cell(0, kWeightYColumn), " \r\nY   (ft)");
+  EXPECT_EQ(session_.check_grid.CellText(0, kReadingTimeColumn), "Time\r\n(sec)");
+  EXPECT_EQ(session_.check_grid.CellText(0, kReadingLevelColumn), " \r\nY   (ft)");
+  EXPECT_EQ(session_.weight_grid.CellText(0, kWeightTimeColumn), "Time\r\n(sec)");
+  EXPECT_EQ(session_.weight_grid.CellText(0, kWeightYColumn), " \r\nY   (ft)");
   EXPECT_EQ(session_.details_grid.Cell(0, 0), "Time (sec)");
   EXPECT_EQ(session_.details_grid.Cell(0, 1), "Y (ft)");
   EXPECT_EQ(session_.details_grid.Cell(0, 2), "Fit Y (ft)");

@@ -24,9 +24,12 @@ class ResetProjectTest : public ::testing::Test {
     session_.window_title = WindowTitleFor("/tmp/x.qz2");
     session_.selected_panel = Panel::kComputeConductivity;
     session_.computed_k_label = "0.816";
-    session_.check_grid.SetRows(10);
-    session_.weight_grid.SetRows(10);
-    session_.weight_grid.SetCell(3, kWeightMarkColumn, "Ignore");
+    RecoveryTable shown;
+    shown.points.resize(9);
+    shown.y_text_count = 9;
+    session_.check_grid.Show(shown);
+    session_.weight_grid.Fill(shown);
+    session_.weight_grid.SetMark(3, "Ignore");
     session_.analysis.recovery.points.resize(3);
     session_.plot_shown = true;
   }
@@ -74,9 +77,9 @@ TEST_F(ResetProjectTest, EmptiesTheGridsAndTheWindowState) {
   }
   EXPECT_EQ(readings.Current(), (toolkit::CellPosition{1, 1}));
   EXPECT_EQ(session_.check_grid.Rows(), 2);
-  EXPECT_EQ(session_.check_grid.Cell(1, 0), "1");
+  EXPECT_EQ(session_.check_grid.CellText(1, 0), "1");
   EXPECT_EQ(session_.weight_grid.Rows(), 2);
-  EXPECT_EQ(session_.weight_grid.Cell(1, kWeightMarkColumn), "");
+  EXPECT_EQ(session_.weight_grid.CellText(1, kWeightMarkColumn), "");
   EXPECT_EQ(session_.project_file_path, "");
   EXPECT_EQ(session_.window_title, "Quenzo: Bouwer-Rice Slug Test Analysis");
   EXPECT_EQ(session_.selected_panel, Panel::kSiteIdentification);

@@ -17,6 +17,7 @@
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
 #include "support/complete_run.h"
+#include "support/point_texts.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::output {
@@ -90,7 +91,7 @@ TEST_F(ResultsReportTest, CompleteRunThroughTheChecksGivesTheSameFile) {
 
 TEST_F(ResultsReportTest, EveryIdentificationFieldAndAWrappingTimeText) {
   SetEveryIdentificationField();
-  session_.analysis.recovery.points[0].time_text = "0.5000000000000";
+  testing::SetPointTexts(session_.analysis.recovery, 0, "0.5000000000000", "12");
   BuildResultsSummary(session_);
   EXPECT_EQ(WriteAndRead("identified.out"), Fixture("identified_run.res"));
 }

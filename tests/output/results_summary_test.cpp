@@ -13,6 +13,7 @@
 #include "output/details_text.h"
 #include "output/details_window.h"
 #include "toolkit/headless_desktop.h"
+#include "support/point_texts.h"
 
 namespace quenzo::output {
 namespace {
@@ -143,11 +144,11 @@ TEST_F(ResultsSummaryTest, WorkedExampleGivesEveryFieldAndLine) {
   for (std::size_t i = 0; i < 3; ++i) {
     const model::ResultsTableRow& row = s.results_table[i];
     const model::RecoveryPoint& point = session_.analysis.recovery.points[i];
-    EXPECT_EQ(row.time_text, point.time_text);
+    EXPECT_EQ(row.time_text, model::TimeText(session_.analysis.recovery, point));
     EXPECT_EQ(row.time_value, point.time);
     EXPECT_EQ(row.time_sec, point.time_seconds);
     EXPECT_EQ(row.level_text, levels[i]);
-    EXPECT_EQ(row.y_text, point.y_text);
+    EXPECT_EQ(row.y_text, model::YText(session_.analysis.recovery, i));
     EXPECT_EQ(row.y_value, point.y);
     EXPECT_EQ(row.weight, 1);
     EXPECT_EQ(row.fit_criterion, "Use");
@@ -159,8 +160,9 @@ TEST_F(ResultsSummaryTest, WorkedExampleGivesEveryFieldAndLine) {
 TEST_F(ResultsSummaryTest, IgnoredAndNonPositiveRowsStayInTheTableWithTheirFit) {
   auto& points = session_.analysis.recovery.points;
   points[1].weight = 0;
-  points.push_back({.time_text = "2", .time = 2, .time_seconds = 120, .reading_text = "10",
-                    .weight = 0, .y_text = "0", .y = 0});
+  points.push_back({.time = 2, .time_seconds = 120, .weight = 0, .y = 0});
+  testing::SetPointTexts(session_.analysis.recovery, 3, "2", "10");
+  session_.analysis.recovery.y_text_count = points.size();
   Build();
   const auto& table = session_.summary.results_table;
   ASSERT_EQ(session_.summary.point_count, 4);

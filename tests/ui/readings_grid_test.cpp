@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/session.h"
+#include "support/point_texts.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
@@ -137,7 +138,10 @@ TEST_F(ReadingsGridTest, ClipboardKeysAndButtonsWorkTheReadings) {
 
 TEST_F(ReadingsGridTest, TheCheckGridTakesNoTyping) {
   GridView& check = form_.RecoveryData().CheckGrid();
-  session_.check_grid.SetCell(1, 1, "5");
+  model::RecoveryTable checked;
+  checked.points.resize(1);
+  testing::SetPointTexts(checked, 0, "5", "");
+  session_.check_grid.Show(checked);
   session_.check_grid.SetCurrent({1, 1});
   check.ShowGridSelection();
   QTest::keyClicks(&check, "9");

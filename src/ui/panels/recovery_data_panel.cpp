@@ -43,7 +43,8 @@ QGroupBox* BoxAround(const QString& caption, QWidget* control) {
 }
 
 // The grid's current cell and selection follow the view's.
-void FollowSelection(GridView& view, toolkit::TextGrid& grid) {
+template <class Grid>
+void FollowSelection(GridView& view, Grid& grid) {
   view.OnSelectionMoved([&grid](toolkit::CellPosition current, toolkit::CellPosition end) {
     grid.SetCurrent(current);
     grid.SetSelectionEnd(end);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/recovery_table.h"
+#include "toolkit/cell_texts.h"
+
+namespace quenzo::model {
+
+// What the check and point-selection grids show of the points of a check,
+// rows 1 to Count(): the time text, read from the readings' texts the check
+// kept (not copied), and Y in single precision, as Y is shown. Eight bytes
+// a point; later changes of the table leave it as it was.
+class ShownPoints {
+ public:
+  ShownPoints() = default;
+  explicit ShownPoints(const RecoveryTable& table);
+
+  int Count() const { return static_cast<int>(points_.size()); }
+  // Empty for a row past the points.
+  std::string_view TimeText(int row) const;
+  // Empty for a row past the points and for a point the change in head did
+  // not give its Y text.
+  std::string YText(int row) const;
+
+ private:
+  struct Shown {
+    int row;  // in the readings' texts
+    float y;
+  };
+
+  std::shared_ptr<const toolkit::CellTexts> texts_;
+  std::vector<Shown> points_;
+  int y_text_count_ = 0;
+};
+
+}  // namespace quenzo::model

@@ -1,0 +1,106 @@
+#include "model/weight_grid.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "toolkit/text_grid.h"
+
+namespace quenzo::model {
+namespace {
+
+constexpr std::string_view kUseText = "Use";
+constexpr std::string_view kIgnoreText = "Ignore";
+
+}  // namespace
+
+void WeightGrid::Refill(ShownPoints shown, int body_rows) {
+  shown_ = std::move(shown);
+  marks_.assign(static_cast<std::size_t>(std::max(body_rows, 1)), kEmpty);
+  other_marks_.clear();
+  Reset();
+}
+
+void WeightGrid::Fill(const RecoveryTable& table) {
+  ShownPoints shown(table);
+  const int points = shown.Count();
+  EmptyTo(points);
+  shown_ = std::move(shown);
+  if (points > 0) CellsChanged({1, kWeightTimeColumn, points, kWeightYColumn});
+}
+
+void WeightGrid::EmptyTo(int body_rows) {
+  const std::size_t rows = static_cast<std::size_t>(std::max(body_rows, 1));
+  const bool already_empty =
+      shown_.Count() == 0 && marks_.size() == rows &&
+      std::all_of(marks_.begin(), marks_.end(), [](Code code) { return code == kEmpty; });
+  if (already_empty) return;
+  Refill({}, body_rows);
+}
+
+void WeightGrid::CheckBodyRow(int row) const {
+  if (row < 1 || row >= Rows()) throw std::out_of_range("grid row outside the grid");
+}
+
+std::string_view WeightGrid::Mark(int row) const {
+  CheckBodyRow(row);
+  switch (marks_[static_cast<std::size_t>(row - 1)]) {
+    case kEmpty:
+      return {};
+    case kUse:
+      return kUseText;
+    case kIgnore:
+      return kIgnoreText;
+    case kOther:
+      break;
+  }
+  return other_marks_.at(row);
+}
+
+void WeightGrid::StoreMark(int row, std::string_view mark) {
+  Code& code = marks_[static_cast<std::size_t>(row - 1)];
+  Code stored = kOther;
+  if (mark.empty()) {
+    stored = kEmpty;
+  } else if (mark == kUseText) {
+    stored = kUse;
+  } else if (mark == kIgnoreText) {
+    stored = kIgnore;
+  }
+  if (stored == kOther) {
+    // Copied before the old text, which `mark` may view, is replaced.
+    std::string text(mark);
+    other_marks_[row] = std::move(text);
+  } else if (code == kOther) {
+    other_marks_.erase(row);
+  }
+  code = stored;
+}
+
+void WeightGrid::SetMark(int row, std::string_view mark) {
+  ChangeMarks(row, row, [mark](int, std::string_view) { return mark; });
+}
+
+void WeightGrid::ChangeMarks(
+    int first, int last,
+    const std::function<std::string_view(int row, std::string_view mark)>& change) {
+  if (first > last) return;
+  CheckBodyRow(first);
+  CheckBodyRow(last);
+  for (int row = first; row <= last; ++row) StoreMark(row, change(row, Mark(row)));
+  CellsChanged({first, kWeightMarkColumn, last, kWeightMarkColumn});
+}
+
+std::string WeightGrid::BodyText(int row, int column) const {
+  switch (column) {
+    case 0:
+      return std::string(toolkit::RowNumberText(row));
+    case kWeightTimeColumn:
+      return std::string(shown_.TimeText(row));
+    case kWeightYColumn:
+      return shown_.YText(row);
+    default:
+      return std::string(Mark(row));
+  }
+}
+
+}  // namespace quenzo::model

@@ -54,8 +54,8 @@ void RelabelLevelHeadings(Session& session) {
   const std::string y_heading = Joined({" ", kLineBreak, "Y", "   (", unit, ")"});
   session.check_grid.SetHeading(kReadingLevelColumn, y_heading);
   session.weight_grid.SetHeading(kWeightYColumn, y_heading);
-  session.details_grid.SetCell(0, kDetailsYColumn, Joined({"Y", " (", unit, ")"}));
-  session.details_grid.SetCell(0, kDetailsFitYColumn, Joined({"Fit Y", " (", unit, ")"}));
+  session.details_grid.SetHeading(kDetailsYColumn, Joined({"Y", " (", unit, ")"}));
+  session.details_grid.SetHeading(kDetailsFitYColumn, Joined({"Fit Y", " (", unit, ")"}));
 }
 
 void RelabelTimeHeadings(Session& session) {
@@ -66,7 +66,7 @@ void RelabelTimeHeadings(Session& session) {
   session.record.readings.SetCell(0, kReadingTimeColumn, heading);
   session.check_grid.SetHeading(kReadingTimeColumn, heading);
   session.weight_grid.SetHeading(kWeightTimeColumn, heading);
-  session.details_grid.SetCell(0, kDetailsTimeColumn, Joined({"Time", " (", unit, ")"}));
+  session.details_grid.SetHeading(kDetailsTimeColumn, Joined({"Time", " (", unit, ")"}));
 }
 
 std::string PreSlugCaption(const ProjectRecord& record) {

@@ -4,22 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "model/results_table.h"
 #include "model/units.h"
 
 namespace quenzo::model {
-
-struct ResultsTableRow {
-  std::string time_text;
-  double time_value = 0;
-  double time_sec = 0;
-  std::string level_text;
-  double weight = 0;
-  std::string fit_criterion;
-  std::string y_text;
-  double y_value = 0;
-  double fit_y_cm = 0;
-  std::string fit_y_text;
-};
 
 // The snapshot of the last successful run that every output reads. The
 // default state (zeros, empty texts, no rows) is the program-start state.
@@ -38,7 +26,7 @@ struct ResultsSummary {
   std::string le_rw_line, a_line, b_line, c_line, ln_re_rw_line;
   std::string slug_test_type_line, recovery_data_type_line, static_water_level_line;
   std::string details_text;
-  std::vector<ResultsTableRow> results_table;
+  ResultsTable results_table;
 };
 
 }  // namespace quenzo::model

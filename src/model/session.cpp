@@ -4,7 +4,7 @@
 
 namespace quenzo::model {
 
-Session::Session() : details_grid(1, 3, 1, 2) { SetUpGridHeadings(*this); }
+Session::Session() { SetUpGridHeadings(*this); }
 
 void Session::SetListener(toolkit::ChangeListener& listener) {
   listener_ = &listener;

@@ -6,6 +6,7 @@
 #include "model/analysis_result.h"
 #include "model/check_grid.h"
 #include "model/coefficient_source.h"
+#include "model/details_grid.h"
 #include "model/project_record.h"
 #include "model/results_summary.h"
 #include "model/weight_grid.h"
@@ -63,7 +64,7 @@ struct Session {
   // Compute K/Plot, cleared at the start of the next one and by New or Open.
   // The window draws it at its own size whenever it paints.
   bool plot_shown = false;
-  toolkit::TextGrid details_grid;  // ComputeYGrid: time, Y, fit Y
+  DetailsGrid details_grid;        // ComputeYGrid: time, Y, fit Y
   std::string details_text;        // SummaryText of the details window
 
  private:

@@ -1,6 +1,7 @@
 #include "output/build_results_summary.h"
 
 #include <string_view>
+#include <utility>
 
 #include "model/checked_math.h"
 #include "model/fault.h"
@@ -29,20 +30,39 @@ std::string Joined(std::string_view label, std::string_view text, std::string_vi
   return line;
 }
 
+// The table's rows take the points' numbers; their texts are made from the
+// readings' texts the check kept when they are shown or written.
 void CopyPoints(const model::RecoveryTable& recovery, model::ResultsSummary& summary) {
-  summary.results_table.clear();
-  summary.results_table.reserve(recovery.points.size());
-  for (std::size_t i = 0; i < recovery.points.size(); ++i) {
-    const model::RecoveryPoint& point = recovery.points[i];
-    summary.results_table.push_back({.time_text = std::string(model::TimeText(recovery, point)),
-                                    .time_value = point.time,
-                                    .time_sec = point.time_seconds,
-                                    .level_text = std::string(model::ReadingText(recovery, point)),
-                                    .weight = point.weight,
-                                    .y_text = model::YText(recovery, i),
-                                    .y_value = point.y});
+  model::ResultsTable& table = summary.results_table;
+  table.clear();
+  table.reserve(recovery.points.size());
+  for (const model::RecoveryPoint& point : recovery.points) {
+    table.push_back({.row = point.row,
+                     .time_value = point.time,
+                     .time_sec = point.time_seconds,
+                     .weight = point.weight,
+                     .y_value = point.y});
   }
-  summary.point_count = static_cast<int>(summary.results_table.size());
+  table.KeepTexts(recovery.texts, recovery.y_text_count);
+  summary.point_count = static_cast<int>(table.size());
+}
+
+// The fitted-Y texts are made when shown or written; a fitted Y that single
+// precision cannot hold is the overflow fault here, where its text is due,
+// and the rows from there on have none.
+void MakeFitYTexts(model::ResultsSummary& summary) {
+  model::ResultsTable& table = summary.results_table;
+  std::size_t made = 0;
+  try {
+    for (const model::ResultsTableRow& row : std::as_const(table)) {
+      static_cast<void>(model::ToSingle(model::FromCentimetres(row.fit_y_cm, summary.level_unit)));
+      ++made;
+    }
+  } catch (const model::Fault&) {
+    table.MadeFitYTexts(made, summary.level_unit);
+    throw;
+  }
+  table.MadeFitYTexts(made, summary.level_unit);
 }
 
 std::string RecoveryHeader(const model::ProjectRecord& record) {
@@ -123,14 +143,10 @@ void BuildInOrder(model::Session& session) {
     const double fitted_ln = summary.slope * row.time_sec + summary.intercept;
     row.fit_y_cm = fitted_ln > kLowestFittedLn ? model::Exp(fitted_ln) : 0.0;
   }
-  for (model::ResultsTableRow& row : summary.results_table) {
-    row.fit_y_text = model::ResultText(model::FromCentimetres(row.fit_y_cm, summary.level_unit));
-  }
+  MakeFitYTexts(summary);
 
   summary.fit_criteria_header = "Fit Criteria";
-  for (model::ResultsTableRow& row : summary.results_table) {
-    row.fit_criterion = row.weight > 0.1 ? "Use" : "Ignore";
-  }
+  summary.results_table.MadeFitCriteria();
 
   summary.k_line = model::ConductivityText(session.record, summary.k_value);
 

@@ -117,12 +117,13 @@ ReportPages PrintResultsReportPages(const model::Session& session, toolkit::Prin
     const double bottom_limit = printer.InnerHeight() - kBottomReserve;
     if (!step([&] { PrintReportText(session, printer); })) return;
     if (!step([&] { PrintTableHeading(session, printer, printer.CurrentY()); })) return;
-    for (const model::ResultsTableRow& row : session.summary.results_table) {
+    const model::ResultsTable& table = session.summary.results_table;
+    for (std::size_t i = 0; i < table.size(); ++i) {
       if (printer.CurrentY() >= bottom_limit) {
         printer.NewPage();
         if (!step([&] { PrintTableHeading(session, printer, kTop); })) return;
       }
-      if (!step([&] { PrintTableLine(printer, TableRowItems(row), false); })) return;
+      if (!step([&] { PrintTableLine(printer, TableRowItems(table, i), false); })) return;
     }
   });
   return pages;

@@ -37,16 +37,16 @@ std::string HeadBytes(const model::ProjectRecord& record, const model::ResultsSu
 }
 
 // The table lines of rows [first, first + kRowsPerBlock), as the file's bytes.
-std::string BlockBytes(const std::vector<model::ResultsTableRow>& rows, std::size_t first) {
+std::string BlockBytes(const model::ResultsTable& rows, std::size_t first) {
   const std::size_t end = std::min(rows.size(), first + kRowsPerBlock);
   std::string text;
   // A table line of short texts takes some 70 characters.
   text.reserve((end - first) * 80);
-  for (std::size_t i = first; i < end; ++i) AppendColumns(text, TableRowItems(rows[i]));
+  for (std::size_t i = first; i < end; ++i) AppendColumns(text, TableRowItems(rows, i));
   return files::Utf8ToWindows1252(text, nullptr);
 }
 
-void WriteTable(files::AtomicFile& file, const std::vector<model::ResultsTableRow>& rows) {
+void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {
   const std::size_t blocks = (rows.size() + kRowsPerBlock - 1) / kRowsPerBlock;
   if (blocks <= 1) {
     if (blocks == 1) file.Write(BlockBytes(rows, 0));

@@ -10,8 +10,9 @@ TableItems TableHeadingItems(const model::ResultsSummary& summary) {
           summary.fit_y_header};
 }
 
-TableItems TableRowItems(const model::ResultsTableRow& row) {
-  return {row.time_text, row.level_text, row.fit_criterion, row.y_text, row.fit_y_text};
+TableItems TableRowItems(const model::ResultsTable& table, std::size_t i) {
+  return {std::string(table.TimeText(i)), std::string(table.LevelText(i)),
+          std::string(table.FitCriterion(i)), table.YText(i), table.FitYText(i)};
 }
 
 std::vector<std::string> ColumnLines(const TableItems& items) {

@@ -13,8 +13,9 @@ using TableItems = std::array<std::string, 5>;
 
 // TimeHeader, RecoveryHeader, FitCriteriaHeader, YHeader, FitYHeader.
 TableItems TableHeadingItems(const model::ResultsSummary& summary);
-// TimeText, LevelText, FitCriterion, YText, FitYText.
-TableItems TableRowItems(const model::ResultsTableRow& row);
+// The texts of row i, made now: TimeText, LevelText, FitCriterion, YText,
+// FitYText.
+TableItems TableRowItems(const model::ResultsTable& table, std::size_t i);
 
 // The items in fixed columns starting at 1, 15, 35, 50 and 65 (counted from
 // 1), blanks filling up to each start even before an empty item. When the

@@ -75,6 +75,21 @@ TEST_F(AnalysisRunTest, TheCompleteRunShowsKAndDrawsThePlot) {
   EXPECT_EQ(session_.analysis.k_cm_per_s, k);
 }
 
+// The details window keeps the table of the last run that succeeded: a
+// run whose fit is refused clears the summary, not the window.
+TEST_F(AnalysisRunTest, ARefusedFitLeavesTheDetailsOfTheLastRun) {
+  SelectTab(session_, desktop_, Panel::kComputeConductivity);
+  ASSERT_EQ(ClickComputeK(session_, desktop_), ActionResult{});
+  session_.weight_grid.ChangeMarks(1, 3, [](int, std::string_view) { return "Ignore"; });
+  EXPECT_EQ(ClickComputeK(session_, desktop_).ending, Ending::kStopped);
+  EXPECT_EQ(session_.summary.point_count, 0);
+  const model::DetailsGrid& details = session_.details_grid;
+  ASSERT_EQ(details.Rows(), 4);
+  EXPECT_EQ(details.CellText(3, 0), "1.5");
+  EXPECT_EQ(details.CellText(3, 1), "0.5");
+  EXPECT_EQ(details.CellText(3, 2), "0.5");
+}
+
 struct PreparationCase {
   const char* name;
   void (*change)(model::Session&);

@@ -34,9 +34,9 @@ TEST_F(GridHeadingsTest, TheResetLabelsEveryGridWithTheDefaultUnits) {
   EXPECT_EQ(session_.check_grid.CellText(0, kReadingLevelColumn), " \r\nY   (ft)");
   EXPECT_EQ(session_.weight_grid.CellText(0, kWeightTimeColumn), "Time\r\n(sec)");
   EXPECT_EQ(session_.weight_grid.CellText(0, kWeightYColumn), " \r\nY   (ft)");
-  EXPECT_EQ(session_.details_grid.Cell(0, 0), "Time (sec)");
-  EXPECT_EQ(session_.details_grid.Cell(0, 1), "Y (ft)");
-  EXPECT_EQ(session_.details_grid.Cell(0, 2), "Fit Y (ft)");
+  EXPECT_EQ(session_.details_grid.CellText(0, 0), "Time (sec)");
+  EXPECT_EQ(session_.details_grid.CellText(0, 1), "Y (ft)");
+  EXPECT_EQ(session_.details_grid.CellText(0, 2), "Fit Y (ft)");
   EXPECT_EQ(PreSlugCaption(session_.record), "D: Depth to Groundwater (ft)");
 }
 
@@ -48,7 +48,7 @@ TEST_F(GridHeadingsTest, UnitAndMethodChoicesRelabelAndKeepTheReadings) {
   Select(ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kHead));
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingTimeColumn), "Time\r\n(min)");
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nH   (m)");
-  EXPECT_EQ(session_.details_grid.Cell(0, 2), "Fit Y (m)");
+  EXPECT_EQ(session_.details_grid.CellText(0, 2), "Fit Y (m)");
   EXPECT_EQ(session_.record.readings.Cell(1, kReadingTimeColumn), "0.5");
   EXPECT_EQ(PreSlugCaption(session_.record), "H: Groundwater Head (m)");
   EXPECT_TRUE(PreSlugFieldShown(session_.record));

@@ -14,6 +14,7 @@
 #include "output/report_lines.h"
 #include "toolkit/headless_desktop.h"
 #include "toolkit/recording_printer.h"
+#include "support/point_texts.h"
 
 namespace quenzo::output {
 namespace {
@@ -232,7 +233,8 @@ TEST_F(PrintResultsReportTest, ALongTableContinuesWithItsHeadingAtTheTopOfEveryP
 }
 
 TEST_F(PrintResultsReportTest, ACellWiderThanItsColumnExtendsLeftAcrossTheRuling) {
-  session_.summary.results_table[0].level_text = std::string(30, '9');
+  testing::SetPointTexts(session_.analysis.recovery, 0, "0.5", std::string(30, '9'));
+  ASSERT_EQ(BuildResultsSummary(session_).flag, model::kFine);
   Print();
   const DrawCommand* cell = TextOn(Page(1), std::string(30, '9'));
   ASSERT_NE(cell, nullptr);

@@ -144,16 +144,16 @@ TEST_F(ResultsSummaryTest, WorkedExampleGivesEveryFieldAndLine) {
   for (std::size_t i = 0; i < 3; ++i) {
     const model::ResultsTableRow& row = s.results_table[i];
     const model::RecoveryPoint& point = session_.analysis.recovery.points[i];
-    EXPECT_EQ(row.time_text, model::TimeText(session_.analysis.recovery, point));
+    EXPECT_EQ(s.results_table.TimeText(i), model::TimeText(session_.analysis.recovery, point));
     EXPECT_EQ(row.time_value, point.time);
     EXPECT_EQ(row.time_sec, point.time_seconds);
-    EXPECT_EQ(row.level_text, levels[i]);
-    EXPECT_EQ(row.y_text, model::YText(session_.analysis.recovery, i));
+    EXPECT_EQ(s.results_table.LevelText(i), levels[i]);
+    EXPECT_EQ(s.results_table.YText(i), model::YText(session_.analysis.recovery, i));
     EXPECT_EQ(row.y_value, point.y);
     EXPECT_EQ(row.weight, 1);
-    EXPECT_EQ(row.fit_criterion, "Use");
+    EXPECT_EQ(s.results_table.FitCriterion(i), "Use");
     EXPECT_NEAR(row.fit_y_cm, point.y * 30.48, 1e-9);
-    EXPECT_EQ(row.fit_y_text, fitted[i]);
+    EXPECT_EQ(s.results_table.FitYText(i), fitted[i]);
   }
 }
 
@@ -166,19 +166,20 @@ TEST_F(ResultsSummaryTest, IgnoredAndNonPositiveRowsStayInTheTableWithTheirFit) 
   Build();
   const auto& table = session_.summary.results_table;
   ASSERT_EQ(session_.summary.point_count, 4);
-  EXPECT_EQ(table[1].fit_criterion, "Ignore");
-  EXPECT_EQ(table[1].fit_y_text, "1.0");
-  EXPECT_EQ(table[3].fit_criterion, "Ignore");
-  EXPECT_EQ(table[3].y_text, "0");
-  EXPECT_EQ(table[3].fit_y_text, "0.25");
+  EXPECT_EQ(table.FitCriterion(1), "Ignore");
+  EXPECT_EQ(table.FitYText(1), "1.0");
+  EXPECT_EQ(table.FitCriterion(3), "Ignore");
+  EXPECT_EQ(table.YText(3), "0");
+  EXPECT_EQ(table.FitYText(3), "0.25");
 }
 
 TEST_F(ResultsSummaryTest, FittedLnAtOrBelowMinusThirtyGivesZero) {
   session_.analysis.fit = {.slope = 0, .intercept = -30};
   Build();
-  for (const model::ResultsTableRow& row : session_.summary.results_table) {
-    EXPECT_EQ(row.fit_y_cm, 0);
-    EXPECT_EQ(row.fit_y_text, "0.00e+0");
+  const model::ResultsTable& table = session_.summary.results_table;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].fit_y_cm, 0);
+    EXPECT_EQ(table.FitYText(i), "0.00e+0");
   }
   session_.analysis.fit = {.slope = 0, .intercept = -29.9};
   Build();
@@ -235,18 +236,31 @@ TEST_F(ResultsSummaryTest, FaultEndsTheBuildingAndKeepsLaterFieldsCleared) {
   EXPECT_EQ(s.slope_line, "Slope: 10.0");
   EXPECT_EQ(s.time_header, "Time (min)");
   EXPECT_EQ(s.recovery_header, "Recovery:D(ft)");
-  EXPECT_EQ(s.results_table[0].fit_y_text, "");
+  EXPECT_EQ(s.results_table.FitYText(0), "");
   EXPECT_EQ(s.fit_criteria_header, "");
-  EXPECT_EQ(s.results_table[0].fit_criterion, "");
+  EXPECT_EQ(s.results_table.FitCriterion(0), "");
   EXPECT_EQ(s.k_line, "");
   EXPECT_EQ(s.h_line, "");
   EXPECT_EQ(s.details_text, "");
 }
 
+TEST_F(ResultsSummaryTest, AFittedYTooLargeForItsTextEndsTheFittedYTextsThere) {
+  // ln of the fitted Y in cm at 30, 60 and 90 s: 31.5, 63 and 94.5; only the
+  // last is beyond single precision, in ft too.
+  session_.analysis.fit = {.slope = 1.05, .intercept = 0};
+  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  const model::ResultsTable& table = session_.summary.results_table;
+  EXPECT_NE(table.FitYText(0), "");
+  EXPECT_NE(table.FitYText(1), "");
+  EXPECT_EQ(table.FitYText(2), "");
+  EXPECT_EQ(table.YText(2), "0.5");
+  EXPECT_EQ(table.FitCriterion(0), "");
+}
+
 TEST_F(ResultsSummaryTest, FaultInTheConductivityLineStopsBeforeTheGeometry) {
   session_.record.Choice(ChoiceKey::KLENGTHUNITS) = model::kNoSelection;
   EXPECT_EQ(Build(), (model::Outcome{model::kError, "9 Subscript out of range"}));
-  EXPECT_EQ(session_.summary.results_table[2].fit_criterion, "Use");
+  EXPECT_EQ(session_.summary.results_table.FitCriterion(2), "Use");
   EXPECT_EQ(session_.summary.k_line, "");
   EXPECT_EQ(session_.summary.h_line, "");
 }
@@ -263,24 +277,28 @@ TEST(DetailsTextTest, EmptySummaryStillGivesTwentyNineLines) {
 
 TEST_F(ResultsSummaryTest, DetailsWindowShowsTheTextAndOneRowPerPoint) {
   // A longer table from before must not leave rows behind; the headers stay.
-  session_.details_grid.SetRows(8);
-  session_.details_grid.SetCell(0, 1, "Y (ft)");
+  model::ResultsTable longer;
+  longer.resize(7);
+  session_.details_grid.Fill(longer);
+  session_.details_grid.SetHeading(1, "Y (ft)");
   Build();
   FillDetailsWindow(session_);
-  const toolkit::TextGrid& grid = session_.details_grid;
+  const model::DetailsGrid& grid = session_.details_grid;
   EXPECT_EQ(session_.details_text, kWorkedExampleDetails);
   ASSERT_EQ(grid.Rows(), 4);
-  EXPECT_EQ(grid.Cell(0, 1), "Y (ft)");
+  EXPECT_EQ(grid.CellText(0, 1), "Y (ft)");
   const char* const expected[3][3] = {{"0.5", "2", "2.0"}, {"1", "1", "1.0"}, {"1.5", "0.5", "0.5"}};
   for (int row = 1; row <= 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      EXPECT_EQ(grid.Cell(row, column), expected[row - 1][column]) << row << "," << column;
+      EXPECT_EQ(grid.CellText(row, column), expected[row - 1][column]) << row << "," << column;
     }
   }
 }
 
 TEST_F(ResultsSummaryTest, DetailsWindowOfAClearedSummaryKeepsOnlyTheHeader) {
-  session_.details_grid.SetRows(5);
+  model::ResultsTable earlier;
+  earlier.resize(4);
+  session_.details_grid.Fill(earlier);
   FillDetailsWindow(session_);
   EXPECT_EQ(session_.details_grid.Rows(), 1);
   EXPECT_EQ(session_.details_text, "");

@@ -42,6 +42,9 @@ class TextGrid : public GridSource {
   // Valid until the next change of the grid.
   std::string_view Cell(int row, int column) const;
   std::string CellText(int row, int column) const override { return std::string(Cell(row, column)); }
+  std::string CellTextStart(int row, int column, std::size_t max_bytes) const override {
+    return std::string(TextStart(Cell(row, column), max_bytes));
+  }
   void SetCell(int row, int column, std::string_view text);
   // Every cell of the block from `texts`, row by row (the block's cells in
   // row-major order); the texts may be the grid's own cells.

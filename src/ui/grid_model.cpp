@@ -22,6 +22,11 @@ QString HeadingText(const std::string& text) {
 
 constexpr Qt::Alignment kCellAlignment = Qt::AlignRight | Qt::AlignBottom;
 
+// A cell shows far fewer characters than this, however wide its column; a
+// pasted line of a hundred megabytes laid out whole would take seconds at
+// every paint.
+constexpr std::size_t kShownTextBytes = 4096;
+
 }  // namespace
 
 GridModel::GridModel(const toolkit::GridSource& grid, QObject* parent)
@@ -87,7 +92,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (cell.row >= grid_.Rows() || cell.column >= grid_.Columns()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return FromUtf8(grid_.CellText(cell.row, cell.column));
+      return FromUtf8(grid_.CellTextStart(cell.row, cell.column, kShownTextBytes));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(kCellAlignment);
     case Qt::BackgroundRole:

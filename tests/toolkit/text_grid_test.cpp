@@ -127,6 +127,30 @@ TEST(TextGridTest, RearrangeMovesWholeRowsAndDropsTheOthers) {
   EXPECT_EQ(grid.Cell(2, 1).size(), 299u);
 }
 
+TEST(TextGridTest, TheStartOfATextEndsBeforeACharacterThatWouldNotFit) {
+  struct Case {
+    std::string text;
+    std::size_t max_bytes;
+    std::string start;
+  };
+  const Case cases[] = {
+      {"abc", 5, "abc"},
+      {"abcdef", 3, "abc"},
+      {"a\xC3\xA9", 2, "a"},             // é needs two bytes
+      {"\xC3\xA9", 2, "\xC3\xA9"},
+      {"x\xE2\x82\xAC", 3, "x"},         // € needs three
+      {"x\xF0\x9F\x98\x80y", 4, "x"},    // an emoji four
+      {"\xE2\x82\xAC", 1, ""},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(TextStart(test.text, test.max_bytes), test.start) << test.text << " " << test.max_bytes;
+  }
+  TextGrid grid(2, 2, 1, 0);
+  grid.SetCell(1, 1, std::string(1'000'000, '7'));
+  EXPECT_EQ(grid.CellTextStart(1, 1, 4096), std::string(4096, '7'));
+  EXPECT_EQ(grid.CellTextStart(1, 0, 4096), "");
+}
+
 TEST(TextGridTest, SetCellsMayTakeTheGridsOwnTexts) {
   TextGrid grid = Numbered(2);
   grid.SetCell(1, 2, "a much longer text than the others");

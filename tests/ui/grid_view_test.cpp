@@ -72,6 +72,24 @@ TEST_F(GridViewTest, ARepaintBeforeTheViewHeardOfLostRowsShowsThemEmpty) {
   EXPECT_FALSE(view.grab().isNull());
 }
 
+// A line of tens of megabytes pasted into one cell: the view is given only
+// the start of it, which is all a cell can show, and the cell keeps it all.
+TEST_F(GridViewTest, ACellOfMegabytesShowsItsStart) {
+  toolkit::TextGrid grid(3, 3, 1, 1);
+  const std::string long_text = "é" + std::string(20'000'000, '7');
+  grid.SetCell(1, 1, long_text);
+  GridModel model(grid);
+  GridView view(model, {800, 1000, 1000});
+  view.resize(300, 300);
+  view.show();
+  EXPECT_FALSE(view.grab().isNull());
+  const QString shown = model.data(model.index(0, 1), Qt::DisplayRole).toString();
+  EXPECT_GT(shown.size(), 100);
+  EXPECT_LT(shown.size(), 10'000);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("é777")));
+  EXPECT_EQ(grid.Cell(1, 1).size(), long_text.size());
+}
+
 TEST_F(GridViewTest, HeadingsShowTheirTwoLines) {
   CountingGrid grid(3);
   GridModel model(grid);

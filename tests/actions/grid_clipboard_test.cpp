@@ -158,6 +158,26 @@ TEST_F(GridClipboard, TextWithNoCarriageReturnPastesNothingAndSaysNothing) {
   EXPECT_TRUE(desktop_.Messages().empty());
 }
 
+// Whatever bytes another program put on the clipboard are texts like any
+// other: they paste as they are, and the cells the block does not reach keep
+// theirs.
+TEST_F(GridClipboard, BinaryTextAndOneHugeLinePasteAsTheyAre) {
+  Select({1, 1}, {1, 1});
+  EXPECT_EQ(PasteText(std::string("a\0b\tc\xff\r\x01\x02\r\x7f", 12)), ActionResult{});
+  EXPECT_EQ(grid_.Cell(1, 1), std::string_view("a\0b", 3));
+  EXPECT_EQ(grid_.Cell(1, 2), "c\xff");
+  EXPECT_EQ(grid_.Cell(2, 1), "\x01\x02");
+  EXPECT_EQ(grid_.Cell(2, 2), "b") << "a row with fewer cells leaves the rest";
+  EXPECT_EQ(grid_.Cell(3, 1), "3") << "text after the last carriage return is no row";
+
+  const std::string line(20'000'000, '7');
+  Select({4, 2}, {4, 2});
+  EXPECT_EQ(PasteText(line + "\r"), ActionResult{});
+  EXPECT_EQ(grid_.Cell(4, 2), line);
+  EXPECT_EQ(Rows()[4], "5 5 e");
+  EXPECT_TRUE(desktop_.Messages().empty());
+}
+
 TEST_F(GridClipboard, CopyThenPasteElsewhereGivesBackTheSameTexts) {
   grid_.SetCell(1, 1, "0.5");
   grid_.SetCell(1, 2, "7.92");

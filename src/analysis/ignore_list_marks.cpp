@@ -1,5 +1,6 @@
 #include "analysis/ignore_list_marks.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -39,9 +40,13 @@ class KeySet {
     }
   }
 
-  // True the first time a key equal to `key` is looked for.
-  bool FindFirst(std::string_view key) {
-    const std::size_t hash = Hash(key);
+  static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+  // Asks the memory for the slot a key of this hash is looked for in first.
+  void Prefetch(std::size_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+
+  // True the first time a key equal to `key`, of this hash, is looked for.
+  bool FindFirst(std::string_view key, std::size_t hash) {
     for (std::size_t slot = hash & mask_; slots_[slot].place != kNone; slot = (slot + 1) & mask_) {
       if (!Matches(slots_[slot], hash, key)) continue;
       Key& found = keys_[slots_[slot].place];
@@ -63,7 +68,6 @@ class KeySet {
     bool found;
   };
 
-  static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
   bool Matches(const Slot& slot, std::size_t hash, std::string_view key) const {
     return slot.hash == static_cast<std::uint32_t>(hash) && keys_[slot.place].text == key;
   }
@@ -84,14 +88,30 @@ void ApplyIgnoreList(const model::RecoveryTable& table, const std::vector<std::s
     // Each key marks the first point that has it, so one pass over the
     // points in order finds every key's point: a key is crossed off when it
     // is met. The points' keys are made in one reused buffer.
+    //
+    // The table of many keys is larger than the caches: each point's key is
+    // made and its slot fetched a few points before it is looked up, so the
+    // look-ups wait for memory together rather than one after the other.
+    // They are still made in point order.
     KeySet keys(ignore_list);
-    std::string point_key;
-    std::size_t i = 0;
-    for (const model::RecoveryPoint& point : table.points) {
-      model::MakeReadingKey(model::TimeText(table, point), model::ReadingText(table, point),
-                            point_key);
-      if (keys.FindFirst(point_key)) ignored.at(i) = true;
-      ++i;
+    constexpr std::size_t kAhead = 16;
+    struct Pending {
+      std::string key;
+      std::size_t hash = 0;
+    };
+    std::array<Pending, kAhead> pending;
+    const std::size_t points = table.points.size();
+    for (std::size_t i = 0; i < points + kAhead; ++i) {
+      // Point i takes the place of point i - kAhead, which is looked up first.
+      Pending& place = pending[i % kAhead];
+      if (i >= kAhead && keys.FindFirst(place.key, place.hash)) ignored.at(i - kAhead) = true;
+      if (i < points) {
+        const model::RecoveryPoint& point = table.points[i];
+        model::MakeReadingKey(model::TimeText(table, point), model::ReadingText(table, point),
+                              place.key);
+        place.hash = KeySet::Hash(place.key);
+        keys.Prefetch(place.hash);
+      }
     }
   }
   grid.ChangeMarks(1, grid.Rows() - 1, [&](int row, std::string_view) {

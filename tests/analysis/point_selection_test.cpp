@@ -9,6 +9,7 @@
 #include "analysis/recovery_points.h"
 #include "analysis/weight_grid_fill.h"
 #include "model/session.h"
+#include "support/point_texts.h"
 
 namespace quenzo::analysis {
 namespace {
@@ -83,6 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0.5 12"},
                    {"Use", "Use", "Use", "Use", "Use", "Use"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Enough points that the look-ups run well behind the keys made ahead of
+// them: each key still marks its own first point, in any order of keys.
+TEST(ApplyIgnoreListTest, MarksTheRightRowsOfALongTable) {
+  model::RecoveryTable table;
+  table.points.resize(100);
+  for (std::size_t i = 0; i < table.points.size(); ++i) {
+    // Point 70 repeats the reading of point 30.
+    quenzo::testing::SetPointTexts(table, i, std::to_string(i == 70 ? 30 : i), "5");
+  }
+  table.y_text_count = table.points.size();
+  model::Session session;
+  FillWeightGrid(table, session.weight_grid);
+  ApplyIgnoreList(table, {"995", "305", "missing", "05", "175"}, session.weight_grid);
+  std::vector<std::string> expected(100, "Use");
+  for (const int row : {100, 31, 1, 18}) expected[static_cast<std::size_t>(row - 1)] = "Ignore";
+  EXPECT_EQ(Marks(session.weight_grid), expected);
+}
 
 TEST(ApplyIgnoreListTest, OverwritesMarksLeftFromTheKeyboard) {
   const model::RecoveryTable table = TableOf({{"1", "2"}, {"3", "4"}});

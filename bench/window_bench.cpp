@@ -3,10 +3,13 @@
 // has painted, and Compute K/Plot on it until the plot has painted, with the
 // memory the window holds per reading after that run; and each edit of a
 // million-row readings grid until the grid has painted, with a scroll step
-// after it and whether the current cell is in view.
+// after it and whether the current cell is in view. On an X server
+// (xvfb-run with QT_QPA_PLATFORM=xcb) also the paste of a million-row
+// spreadsheet that another program put on the real clipboard.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QProcess>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +37,7 @@
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/panels/recovery_data_panel.h"
+#include "ui/qt_desktop.h"
 
 namespace {
 
@@ -297,5 +301,56 @@ void BM_WindowGridEditUntilTheGridHasPainted(benchmark::State& state, const Grid
   }
   return true;
 }();
+
+// The spreadsheet's text on the X clipboard, as another program puts it
+// there; xclip keeps it on offer until another program takes the clipboard.
+bool PutOnXClipboard(const std::string& text) {
+  QProcess xclip;
+  xclip.setStandardOutputFile(QProcess::nullDevice());
+  xclip.setStandardErrorFile(QProcess::nullDevice());
+  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                        QStringLiteral("-i")});
+  if (!xclip.waitForStarted()) return false;
+  xclip.write(text.data(), static_cast<qint64>(text.size()));
+  xclip.closeWriteChannel();
+  return xclip.waitForFinished(-1) && xclip.exitCode() == 0;
+}
+
+void BM_WindowPasteFromTheXClipboardUntilTheGridHasPainted(benchmark::State& state) {
+  Application();
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    state.SkipWithError("needs an X server: xvfb-run with QT_QPA_PLATFORM=xcb");
+    return;
+  }
+  if (!PutOnXClipboard(MillionShuffledReadings())) {
+    state.SkipWithError("needs xclip (scripts/dev installs it)");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    model::Session session;
+    ui::QtDesktop desktop;
+    auto form = std::make_unique<ui::MainForm>(session, desktop);
+    desktop.SetMainWindow(form.get());
+    form->Start();
+    form->TabStrip().setCurrentIndex(kRecoveryDataTab);
+    ui::GridView& grid = form->RecoveryData().ReadingsGrid();
+    QApplication::processEvents();
+    state.ResumeTiming();
+
+    Find<QPushButton>(*form, "CmdRecDatPaste").click();
+    Paint(state, grid);
+
+    state.PauseTiming();
+    if (session.record.ReadingRows() != kReadings) state.SkipWithError("the paste did not arrive");
+    form.reset();
+    state.ResumeTiming();
+    if (state.error_occurred()) break;
+  }
+  state.counters["bytes"] = static_cast<double>(MillionShuffledReadings().size());
+}
+BENCHMARK(BM_WindowPasteFromTheXClipboardUntilTheGridHasPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

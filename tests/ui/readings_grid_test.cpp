@@ -1,11 +1,16 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "model/session.h"
 #include "support/point_texts.h"
@@ -134,6 +139,36 @@ TEST_F(ReadingsGridTest, ClipboardKeysAndButtonsWorkTheReadings) {
   desktop_.ScriptAnswer(toolkit::Answer::kYes);
   Click("CmdRecDatDeleteRows");
   EXPECT_EQ(Cell(6, 2), "");
+}
+
+// The user scrolled the current cell out of sight, then edits: the view
+// comes back to show what changed.
+TEST_F(ReadingsGridTest, AnEditBringsTheCurrentCellIntoView) {
+  grid().SetRows(2001);
+  for (const auto& [row, time, level] : {std::tuple{1, "2", "12"}, std::tuple{2, "1", "11"}}) {
+    grid().SetCell(row, 1, time);
+    grid().SetCell(row, 2, level);
+  }
+  desktop_.SetClipboardText("7\r");
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"paste", [&] { QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier); }},
+      {"typing", [&] { QTest::keyClicks(&view(), "5"); }},
+      {"delete", [&] { QTest::keyClick(&view(), Qt::Key_Delete); }},
+      {"sort", [&] { Click("CmdSortByTime"); }},
+  };
+  session_.record.Text(model::TextKey::PRESLUG) = "10";
+  for (const auto& [name, edit] : edits) {
+    ClickCell(3, 2);
+    QScrollBar& scroll_bar = *view().verticalScrollBar();
+    scroll_bar.setValue(scroll_bar.maximum());
+    const QModelIndex current = view().currentIndex();
+    ASSERT_FALSE(view().viewport()->rect().intersects(view().visualRect(current))) << name;
+    edit();
+    const QModelIndex shown = view().currentIndex();
+    EXPECT_TRUE(view().viewport()->rect().contains(view().visualRect(shown))) << name;
+  }
+  EXPECT_EQ(desktop_.Messages().size(), 1u) << "only the sort's question";
+  EXPECT_EQ(Cell(1, 1), "1") << "sorted";
 }
 
 TEST_F(ReadingsGridTest, TheCheckGridTakesNoTyping) {

@@ -233,6 +233,9 @@ void RecoveryDataPanel::RunOnReadings(const std::function<void()>& action) {
   const toolkit::CellPosition before = grid.Current();
   context_.Run(action);
   if (grid.Current() != before) edit_buffer_.clear();
+  // What the action changed is shown where it happened, even when the user
+  // had scrolled the current cell out of sight.
+  readings_->scrollTo(readings_->currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
 // Ctrl with C, V or X alone works the clipboard, Delete cuts; every other

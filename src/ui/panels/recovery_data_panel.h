@@ -39,7 +39,8 @@ class RecoveryDataPanel : public QWidget {
   void ShowPreSlugCaption();
   void MakeEditingButtons(QLayout& buttons);
   // Runs an action on the readings; a move of the current cell that it
-  // makes ends what was typed in the cell.
+  // makes ends what was typed in the cell, and the current cell is brought
+  // into view.
   void RunOnReadings(const std::function<void()>& action);
   bool ReadingsKey(const QKeyEvent& event);
   void ShowInsertRows();

@@ -32,22 +32,17 @@ ActionResult Sort(model::Session& session, toolkit::Desktop& desktop) {
   const std::vector<int> order = SortIndex(times);
 
   // The check has left every row trimmed and kept exactly the rows with a
-  // text, in grid order: those rows, in sorted order, make the new grid, 25
-  // empty rows after them (50 rows at least). The texts stay where they
-  // are; only the rows' places move.
+  // text: those rows, in sorted order, make the new grid, 25 empty rows
+  // after them (50 rows at least). The texts stay where they are; only the
+  // rows' places move. The check's own share of the texts is let go first,
+  // so that moving the rows need not copy every text for it: its points
+  // name rows of the order that is about to go.
   toolkit::TextGrid& grid = session.record.readings;
-  std::vector<int> reading_rows;
-  reading_rows.reserve(points.size());
-  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-    if (!grid.Cell(row, model::kReadingTimeColumn).empty() ||
-        !grid.Cell(row, model::kReadingLevelColumn).empty()) {
-      reading_rows.push_back(row - grid.FixedRows());
-    }
-  }
   std::vector<int> sorted_rows(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
-    sorted_rows[i] = reading_rows[static_cast<std::size_t>(order[i])];
+    sorted_rows[i] = points[static_cast<std::size_t>(order[i])].row - grid.FixedRows();
   }
+  table.texts.reset();
   const int readings = static_cast<int>(points.size());
   grid.Rearrange(sorted_rows, std::max(readings + kRowsAfterReadings, model::kReadingRowsAfterReset));
   grid.SetCurrent({1, 1});

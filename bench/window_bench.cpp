@@ -208,6 +208,11 @@ void FillMillionReadings(Window& window) {
   Click(window, "CmdRecDatPaste");
 }
 
+void TypeSeven(Window& window) {
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+  QApplication::sendEvent(&window.form.RecoveryData().ReadingsGrid(), &key);
+}
+
 const GridEdit kGridEdits[] = {
     {"Paste", [](Window& window) {
        window.desktop.SetClipboardText(MillionShuffledReadings());
@@ -235,10 +240,16 @@ const GridEdit kGridEdits[] = {
        FillMillionReadings(window);
        window.session.record.readings.SetCurrent({500'000, 2});
      },
+     TypeSeven},
+    // The check keeps the texts it read, shared with the grid: the first key
+    // after it is the first change of the grid's own texts.
+    {"KeyTypedAfterCheckData",
      [](Window& window) {
-       QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-       QApplication::sendEvent(&window.form.RecoveryData().ReadingsGrid(), &key);
-     }},
+       FillMillionReadings(window);
+       Click(window, "CmdRecDatCheckData");
+       window.session.record.readings.SetCurrent({500'000, 2});
+     },
+     TypeSeven},
 };
 
 // The edit until the grid has painted. Then, untimed: whether the grid's

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace quenzo::files {
 namespace {
@@ -91,6 +92,11 @@ std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable) {
     }
   }
   return out;
+}
+
+std::string TakenToWindows1252(std::string&& utf8, bool* unmappable) {
+  if (AsciiPrefixLength(utf8) == utf8.size()) return std::move(utf8);
+  return Utf8ToWindows1252(std::string_view(utf8), unmappable);
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

@@ -10,6 +10,9 @@ namespace quenzo::files {
 // A character Windows-1252 cannot hold (or a byte that is not UTF-8) becomes
 // '?' and sets *unmappable; the flag is left alone otherwise.
 std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable);
+// The same of a text taken over: one of plain ASCII, as most are, is given
+// back as it is, with no copy made.
+std::string TakenToWindows1252(std::string&& utf8, bool* unmappable);
 
 // The five bytes Windows-1252 leaves undefined (81 8D 8F 90 9D) map to the
 // C1 control characters of the same number, so every byte reads as something

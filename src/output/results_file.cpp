@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "files/atomic_file.h"
 #include "files/windows_1252.h"
@@ -25,7 +26,7 @@ void AppendLine(std::string& text, std::string_view line) {
 }
 
 void AppendColumns(std::string& text, const TableItems& items) {
-  for (const std::string& line : ColumnLines(items)) AppendLine(text, line);
+  AppendColumnLines(text, items, "\r\n");
 }
 
 // The report lines and the table heading, as the file's bytes.
@@ -43,7 +44,7 @@ std::string BlockBytes(const model::ResultsTable& rows, std::size_t first) {
   // A table line of short texts takes some 70 characters.
   text.reserve((end - first) * 80);
   for (std::size_t i = first; i < end; ++i) AppendColumns(text, TableRowItems(rows, i));
-  return files::Utf8ToWindows1252(text, nullptr);
+  return files::TakenToWindows1252(std::move(text), nullptr);
 }
 
 void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/results_summary.h"
@@ -22,5 +23,8 @@ TableItems TableRowItems(const model::ResultsTable& table, std::size_t i);
 // line already reaches the start column, the item goes on a new line in its
 // column, so one table line may take several text lines.
 std::vector<std::string> ColumnLines(const TableItems& items);
+// The same lines appended to `text`, each followed by `line_end`, with no
+// text made of each.
+void AppendColumnLines(std::string& text, const TableItems& items, std::string_view line_end);
 
 }  // namespace quenzo::output

@@ -33,6 +33,18 @@ TEST_P(UnmappableTest, BecomesAQuestionMarkAndSetsTheFlag) {
   bool unmappable = false;
   EXPECT_EQ(Utf8ToWindows1252(GetParam().utf8, &unmappable), GetParam().expected);
   EXPECT_TRUE(unmappable);
+  // A text taken over is converted the same.
+  bool taken_unmappable = false;
+  EXPECT_EQ(TakenToWindows1252(std::string(GetParam().utf8), &taken_unmappable),
+            GetParam().expected);
+  EXPECT_TRUE(taken_unmappable);
+}
+
+TEST(Windows1252Test, ATextTakenOverConvertsAsAView) {
+  bool unmappable = false;
+  EXPECT_EQ(TakenToWindows1252(std::string("plain ASCII,\r\n"), &unmappable), "plain ASCII,\r\n");
+  EXPECT_EQ(TakenToWindows1252(std::string("\u20AC \u00E9"), &unmappable), "\x80 \xE9");
+  EXPECT_FALSE(unmappable);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,8 +16,27 @@ PlotWidget::PlotWidget(const model::Session& session, QWidget* parent)
   setMinimumSize(200, 150);
 }
 
+void PlotWidget::PlotChanged() {
+  drawn_ = QImage();
+  update();
+}
+
 void PlotWidget::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
+  const qreal ratio = devicePixelRatioF();
+  if (drawn_.size() != size() * ratio || drawn_.devicePixelRatio() != ratio) Draw();
+  QPainter(this).drawImage(0, 0, drawn_);
+}
+
+void PlotWidget::Draw() {
+  const qreal ratio = devicePixelRatioF();
+  drawn_ = QImage(size() * ratio, QImage::Format_RGB32);
+  drawn_.setDevicePixelRatio(ratio);
+  // The image measures texts as the screen does.
+  constexpr double kMetresPerInch = 0.0254;
+  drawn_.setDotsPerMeterX(qRound(logicalDpiX() / kMetresPerInch));
+  drawn_.setDotsPerMeterY(qRound(logicalDpiY() / kMetresPerInch));
+  QPainter painter(&drawn_);
+  painter.setFont(font());
   render::PainterCanvas canvas(painter, PixelsToTwips(width(), *this),
                                PixelsToTwips(height(), *this), logicalDpiX());
   canvas.Clear();

@@ -213,6 +213,26 @@ TEST_F(MainFormTest, PlotRepaintsAtAnotherSizeWithoutABox) {
   EXPECT_EQ(desktop_.Messages().size(), boxes);
 }
 
+// The plot keeps its drawing between paints, and draws afresh when the
+// session's plot changes.
+TEST_F(MainFormTest, ThePlotIsDrawnAfreshWhenThePlotChanges) {
+  testing::FillCompleteRun(session_, desktop_);
+  ClickTab(Panel::kComputeConductivity);
+  PlotWidget& plot = form_.ComputeK().Plot();
+  plot.resize(400, 300);
+  QTest::mouseClick(&Find<QPushButton>("CmdComputeK"), Qt::LeftButton);
+  const QImage computed = plot.grab().toImage();
+  EXPECT_GT(DrawnPixels(computed), computed.width() + computed.height());
+  EXPECT_EQ(plot.grab().toImage(), computed) << "a repaint shows the same plot";
+
+  testing::SetReadings(session_, {{"0.5", "12.5"}, {"40", "10.1"}});
+  ClickTab(Panel::kRecoveryData);
+  ClickTab(Panel::kComputeConductivity);
+  QTest::mouseClick(&Find<QPushButton>("CmdComputeK"), Qt::LeftButton);
+  plot.resize(400, 300);  // the panel laid it out anew
+  EXPECT_NE(plot.grab().toImage(), computed) << "the plot of the new run";
+}
+
 TEST_F(MainFormTest, TheCloseBoxAsksItsQuestionAndCancelKeepsTheWindow) {
   desktop_.ScriptAnswer(Answer::kCancel);
   EXPECT_FALSE(form_.close());

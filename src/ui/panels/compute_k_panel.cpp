@@ -125,7 +125,7 @@ ComputeKPanel::ComputeKPanel(const WindowContext& context, QWidget* parent)
   context.Binding().WatchGrid(*weights_);
   work->addWidget(weights_);
   plot_ = new PlotWidget(session);
-  context.Binding().WatchPlot([this] { plot_->update(); });
+  context.Binding().WatchPlot([this] { plot_->PlotChanged(); });
   work->addWidget(plot_, 1);
   column->addLayout(work, 1);
 }

@@ -21,6 +21,13 @@ std::string HeadlessDesktop::NextFileName(std::string_view filter) {
   return path;
 }
 
+std::vector<std::string> HeadlessDesktop::MessageTexts() const {
+  std::vector<std::string> texts;
+  texts.reserve(messages_.size());
+  for (const ShownMessage& message : messages_) texts.push_back(message.text);
+  return texts;
+}
+
 std::string HeadlessDesktop::OpenFileDialog(std::string_view filter) {
   return NextFileName(filter);
 }

@@ -32,6 +32,8 @@ class HeadlessDesktop : public Desktop {
   }
 
   const std::vector<ShownMessage>& Messages() const { return messages_; }
+  // The texts of the messages shown, in order.
+  std::vector<std::string> MessageTexts() const;
   void ClearMessages() { messages_.clear(); }
   // The filters of the dialogs shown, in order.
   const std::vector<std::string>& DialogFilters() const { return dialog_filters_; }

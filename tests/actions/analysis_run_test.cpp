@@ -46,12 +46,6 @@ class AnalysisRunTest : public ::testing::Test {
     desktop_.ClearMessages();
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : desktop_.Messages()) texts.push_back(message.text);
-    return texts;
-  }
-
   std::string Mark(int row) const { return session_.weight_grid.CellText(row, model::kWeightMarkColumn); }
 
   model::Session session_;
@@ -106,7 +100,7 @@ TEST_P(PreparationFailureTest, LandsOnThePanelOfTheFaultyDataWithItsMessage) {
   EXPECT_EQ(result, (ActionResult{Ending::kStopped, model::kError, GetParam().message}));
   EXPECT_EQ(session_.selected_panel, GetParam().panel);
   EXPECT_TRUE(session_.panel_shown);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(desktop_.MessageTexts(), std::vector<std::string>{GetParam().message});
   EXPECT_FALSE(desktop_.Waiting());
 }
 
@@ -162,7 +156,7 @@ TEST_F(AnalysisRunTest, AllYBelowZeroOpenThePanelAndTheFitRefuses) {
   EXPECT_TRUE(desktop_.Messages().empty()) << "the Y warning is not shown on entering";
   EXPECT_EQ(ClickComputeK(session_, desktop_),
             (ActionResult{Ending::kStopped, model::kError, kFitMessage}));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFitMessage});
+  EXPECT_EQ(desktop_.MessageTexts(), std::vector<std::string>{kFitMessage});
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(Mark(row), "Ignore");
   EXPECT_EQ(session_.computed_k_label, "");
   EXPECT_EQ(session_.summary.point_count, 0);
@@ -177,7 +171,7 @@ TEST_F(AnalysisRunTest, ARisingLineCompletesWithTheWeirdResultWarning) {
   EXPECT_EQ(result, (ActionResult{Ending::kCompleted, model::kWarning,
                                   "Slope is >=0. Invalid result. Y used for best fit is flat or "
                                   "increasing with time."}));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{result.message});
+  EXPECT_EQ(desktop_.MessageTexts(), std::vector<std::string>{result.message});
   EXPECT_EQ(desktop_.Messages()[0].title, "WEIRD RESULT");
   EXPECT_EQ(desktop_.PlotShownAtEachBox(), std::vector<bool>{true});
   EXPECT_FALSE(desktop_.Waiting());
@@ -191,8 +185,8 @@ TEST_F(AnalysisRunTest, AFaultOnTheWayIsTheMessageOfTheCompletedAction) {
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
   EXPECT_EQ(ClickComputeK(session_, desktop_),
             (ActionResult{Ending::kCompleted, model::kWarning, "11 Division by zero"}));
-  ASSERT_EQ(MessageTexts().size(), 2u);
-  EXPECT_EQ(MessageTexts()[0], "11 Division by zero");
+  ASSERT_EQ(desktop_.MessageTexts().size(), 2u);
+  EXPECT_EQ(desktop_.MessageTexts()[0], "11 Division by zero");
   EXPECT_EQ(desktop_.Messages()[1].title, "WEIRD RESULT");
   EXPECT_FALSE(desktop_.Waiting());
 }
@@ -221,7 +215,7 @@ TEST_F(AnalysisRunTest, AFaultWhileDrawingIsTheCommonFaultMessageAfterThePlot) {
   SelectTab(session_, desktop_, Panel::kComputeConductivity);
   EXPECT_EQ(ClickComputeK(session_, desktop_),
             (ActionResult{Ending::kCompleted, model::kWarning, "6 Overflow"}));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"6 Overflow"});
+  EXPECT_EQ(desktop_.MessageTexts(), std::vector<std::string>{"6 Overflow"});
   EXPECT_EQ(desktop_.Messages()[0].title, toolkit::kApplicationTitle);
   EXPECT_EQ(desktop_.PlotShownAtEachBox(), std::vector<bool>{true});
   EXPECT_FALSE(desktop_.Waiting());

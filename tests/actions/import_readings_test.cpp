@@ -30,12 +30,6 @@ class ImportReadingsTest : public ::testing::Test {
     return ImportReadings(session_, desktop_, template_path, path, {}, report_);
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : desktop_.Messages()) texts.push_back(message.text);
-    return texts;
-  }
-
   TemporaryFolder folder_;
   model::Session session_;
   toolkit::HeadlessDesktop desktop_;
@@ -75,21 +69,21 @@ TEST_F(ImportReadingsTest, WhatStopsTheImportIsShownAndLeavesNoReport) {
             (ActionResult{Ending::kStopped, model::kError,
                           "No readings were found in the export: no rows with a time and a "
                           "level."}));
-  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(desktop_.MessageTexts().size(), 1u);
   EXPECT_FALSE(report_);
 
   desktop_.ClearMessages();
   const std::string missing = folder_.File("missing.qz2");
   const ActionResult no_template = Import(missing, "t,h\n1,2\n");
   EXPECT_EQ(no_template.ending, Ending::kStopped);
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(no_template.message, "Template " + missing + ": " + MessageTexts()[0]);
+  ASSERT_EQ(desktop_.MessageTexts().size(), 1u);
+  EXPECT_EQ(no_template.message, "Template " + missing + ": " + desktop_.MessageTexts()[0]);
 
   desktop_.ClearMessages();
   const ActionResult no_export =
       ImportReadings(session_, desktop_, kTemplate, folder_.File("missing.csv"), {}, report_);
   EXPECT_EQ(no_export.ending, Ending::kStopped);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{no_export.message});
+  EXPECT_EQ(desktop_.MessageTexts(), std::vector<std::string>{no_export.message});
   EXPECT_FALSE(report_);
 }
 

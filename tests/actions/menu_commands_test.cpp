@@ -32,12 +32,6 @@ class MenuCommandsTest : public ::testing::Test {
     desktop_.ClearMessages();
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : desktop_.Messages()) texts.push_back(message.text);
-    return texts;
-  }
-
   TemporaryFolder folder_;
   model::Session session_;
   toolkit::HeadlessDesktop desktop_;
@@ -99,7 +93,7 @@ TEST_F(MenuCommandsTest, OpenEndsByWhatTheFileTurnedOutToBe) {
     // The message of the ending is the one box shown.
     const std::vector<std::string> shown =
         result.message.empty() ? std::vector<std::string>{} : std::vector{result.message};
-    EXPECT_EQ(MessageTexts(), shown);
+    EXPECT_EQ(desktop_.MessageTexts(), shown);
   }
 }
 
@@ -177,7 +171,7 @@ TEST_F(MenuCommandsTest, AListSelectionTheListDoesNotHaveStopsAndChangesNothing)
       (ActionResult{Ending::kStopped, model::kError, "5 Invalid procedure call or argument"}));
   EXPECT_EQ(session_.record.Choice(model::ChoiceKey::KLENGTHUNITS),
             model::ListIndex(model::LengthUnit::kFeet));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"5 Invalid procedure call or argument"});
+  EXPECT_EQ(desktop_.MessageTexts(), std::vector<std::string>{"5 Invalid procedure call or argument"});
 }
 
 }  // namespace

@@ -52,12 +52,6 @@ class MainFormTest : public ::testing::Test {
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(static_cast<int>(panel)).center());
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : desktop_.Messages()) texts.push_back(message.text);
-    return texts;
-  }
-
   QApplication& application_ = WidgetApplication();
   model::Session session_;
   toolkit::HeadlessDesktop desktop_;
@@ -84,7 +78,7 @@ TEST_F(MainFormTest, FillsTheScreenButItsMarginsCentredAcross) {
 TEST_F(MainFormTest, ComputeKTabWithHEmptyLandsOnWellGeometryWithTheMessage) {
   ClickTab(Panel::kComputeConductivity);
 
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Well Geometry: H must have a value."});
+  EXPECT_EQ(desktop_.MessageTexts(), std::vector<std::string>{"Well Geometry: H must have a value."});
   EXPECT_EQ(form_.TabStrip().currentIndex(), static_cast<int>(Panel::kWellGeometry));
   EXPECT_EQ(form_.ShownPanel(), &form_.PanelWidget(Panel::kWellGeometry));
   EXPECT_FALSE(desktop_.Waiting());

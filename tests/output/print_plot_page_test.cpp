@@ -11,6 +11,7 @@
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
 #include "output/clear_results_summary.h"
+#include "output/failing_printer.h"
 #include "toolkit/headless_desktop.h"
 #include "toolkit/recording_printer.h"
 
@@ -215,22 +216,8 @@ TEST_F(PrintPlotPageTest, BeforeAnyRunTheDrawingStopsAtTheVerticalAxisAndThePage
   EXPECT_EQ(TextOf("Y"), nullptr);
 }
 
-// A printer that goes away at its n-th line.
-class FailingPrinter : public toolkit::RecordingPrinter {
- public:
-  explicit FailingPrinter(int failing_line) : RecordingPrinter(11520, kHeight), failing_(failing_line) {}
-  void Line(double x1, double y1, double x2, double y2) override {
-    if (++lines_ == failing_) throw model::Fault(model::FaultCode::kPrinterError);
-    RecordingPrinter::Line(x1, y1, x2, y2);
-  }
-
- private:
-  int failing_;
-  int lines_ = 0;
-};
-
 TEST_F(PrintPlotPageTest, APrinterFailingMidPageShowsTheFaultAndSendsNothing) {
-  FailingPrinter printer(5);
+  testing::FailingPrinter printer(5, model::FaultCode::kPrinterError, testing::FailingStep::kLine);
   desktop_.SetWaitCursor(true);
   PrintPlotPage(session_, printer, desktop_);
   ASSERT_EQ(desktop_.Messages().size(), 1u);

@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include "ui/grid_view.h"
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "actions/click_compute_k.h"
+#include "actions/select_tab.h"
 #include "model/session.h"
+#include "support/complete_run.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/dialogs/computed_y_frm.h"
 #include "ui/dialogs/prt_plot_frm.h"
@@ -130,6 +134,34 @@ TEST_F(SecondaryWindowTest, ComputedYFrmLaysOutItsGridAndText) {
             "SLUG TEST\n  Hydraulic Conductivity: 0.816 m/day\n");
   dialog.CmdClose().click();
   EXPECT_TRUE(dialog.isHidden());
+}
+
+// The complete run's method line is wider than the box at the layout's
+// width, and a well label of one long word wider still: both are wrapped
+// in the box, so no part of a line is left beyond its edge, while the text
+// keeps the lines the run built.
+TEST_F(SecondaryWindowTest, ComputedYFrmShowsItsLongestLinesWhole) {
+  testing::FillCompleteRun(session_, desktop_);
+  actions::SelectTab(session_, desktop_, model::Panel::kComputeConductivity);
+  ComputedYFrm dialog(context_, 14000, &main_window_);
+  dialog.show();
+  QPlainTextEdit& text = dialog.SummaryText();
+  const int box_width = text.viewport()->width();
+
+  for (const std::string& label : {std::string("MW-1"), std::string(120, 'W')}) {
+    session_.record.Text(model::TextKey::WELLLABEL) = label;
+    actions::ClickComputeK(session_, desktop_);
+    QCoreApplication::processEvents();
+    ASSERT_GT(text.fontMetrics().horizontalAdvance(
+                  QStringLiteral("  Recovery Data Type: D: Depth to Groundwater ")),
+              box_width)
+        << "the method's line no longer shows the fault at this width";
+    EXPECT_EQ(text.toPlainText().toStdString(),
+              QString::fromStdString(session_.details_text)
+                  .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                  .toStdString());
+    EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0) << "well label " << label;
+  }
 }
 
 }  // namespace

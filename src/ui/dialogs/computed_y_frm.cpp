@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -47,7 +48,12 @@ ComputedYFrm::ComputedYFrm(const WindowContext& context, double main_window_heig
   summary_ = new QPlainTextEdit(this);
   summary_->setObjectName(QStringLiteral("SummaryText"));
   summary_->setReadOnly(true);
-  summary_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The box keeps the layout's width, so a line longer than the box (the
+  // method's name, or a long well label) is wrapped at the box's edge, in a
+  // word too when it alone is longer, rather than left behind the edge. The
+  // text itself keeps its lines: a copy of it is as the run built it.
+  summary_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  summary_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
   resize(TwipsToPixels(kLeft + kGridWidth + kRightMargin, *this),
          TwipsToPixels(main_window_height_twips - kLowerThanMainWindow, *this));

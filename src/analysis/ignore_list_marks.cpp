@@ -1,6 +1,5 @@
 #include "analysis/ignore_list_marks.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -10,16 +9,19 @@
 #include "analysis/fit_mark.h"
 #include "model/plain_text.h"
 #include "model/project_record.h"
+#include "toolkit/parallel_blocks.h"
 
 namespace quenzo::analysis {
 namespace {
 
 // The trimmed keys in one open-addressed table: a slot holds a key's hash
 // and its place, so a point's look-up touches one or two adjacent slots
-// and compares texts only when the hashes agree. Each key can be found once;
-// a key given twice is kept once.
+// and compares texts only when the hashes agree. A key given twice is kept
+// once. Looking up changes nothing, so many threads may look up at once.
 class KeySet {
  public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
   explicit KeySet(const std::vector<std::string>& keys)
       : slots_(std::bit_ceil(2 * keys.size() + 1)), mask_(slots_.size() - 1) {
     keys_.reserve(keys.size());
@@ -36,46 +38,84 @@ class KeySet {
       }
       if (known) continue;
       slots_[slot] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(keys_.size())};
-      keys_.push_back({trimmed, false});
+      keys_.push_back(trimmed);
     }
   }
 
-  static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+  std::size_t Size() const { return keys_.size(); }
 
-  // Asks the memory for the slot a key of this hash is looked for in first.
-  void Prefetch(std::size_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
-
-  // True the first time a key equal to `key`, of this hash, is looked for.
-  bool FindFirst(std::string_view key, std::size_t hash) {
+  // The place of the key equal to `key`, or kNone.
+  std::uint32_t Find(std::string_view key) const {
+    const std::size_t hash = Hash(key);
     for (std::size_t slot = hash & mask_; slots_[slot].place != kNone; slot = (slot + 1) & mask_) {
-      if (!Matches(slots_[slot], hash, key)) continue;
-      Key& found = keys_[slots_[slot].place];
-      if (found.found) return false;
-      found.found = true;
-      return true;
+      if (Matches(slots_[slot], hash, key)) return slots_[slot].place;
     }
-    return false;
+    return kNone;
   }
 
  private:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t place = kNone;
   };
-  struct Key {
-    std::string_view text;
-    bool found;
-  };
+
+  static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
 
   bool Matches(const Slot& slot, std::size_t hash, std::string_view key) const {
-    return slot.hash == static_cast<std::uint32_t>(hash) && keys_[slot.place].text == key;
+    return slot.hash == static_cast<std::uint32_t>(hash) && keys_[slot.place] == key;
   }
 
   std::vector<Slot> slots_;
   std::size_t mask_;
-  std::vector<Key> keys_;
+  std::vector<std::string_view> keys_;
 };
+
+// A point whose key is in the list, and the key's place.
+struct KeyedPoint {
+  std::size_t point;
+  std::uint32_t key;
+};
+
+// Many points are looked up in blocks on several threads; which point of a
+// key comes first is then decided in point order.
+constexpr std::size_t kSmallestPointBlock = 16384;
+
+std::vector<KeyedPoint> FindKeyedPoints(const model::RecoveryTable& table, const KeySet& keys,
+                                        std::size_t first, std::size_t end) {
+  std::vector<KeyedPoint> found;
+  std::string key;
+  for (std::size_t i = first; i < end; ++i) {
+    const model::RecoveryPoint& point = table.points[i];
+    model::MakeReadingKey(model::TimeText(table, point), model::ReadingText(table, point), key);
+    if (const std::uint32_t place = keys.Find(key); place != KeySet::kNone) {
+      found.push_back({i, place});
+    }
+  }
+  return found;
+}
+
+// Whether each point is the first that has a key of the list.
+std::vector<bool> FirstKeyedPoints(const model::RecoveryTable& table,
+                                   const std::vector<std::string>& ignore_list) {
+  const std::size_t points = table.points.size();
+  std::vector<bool> ignored(points, false);
+  if (ignore_list.empty()) return ignored;
+  const KeySet keys(ignore_list);
+  const std::size_t blocks = toolkit::BlocksFor(points, kSmallestPointBlock);
+  const std::vector<std::vector<KeyedPoint>> found =
+      toolkit::RunBlocksInParallel<std::vector<KeyedPoint>>(blocks, [&](std::size_t block) {
+        return FindKeyedPoints(table, keys, block * points / blocks, (block + 1) * points / blocks);
+      });
+  std::vector<bool> taken(keys.Size(), false);
+  for (const std::vector<KeyedPoint>& block : found) {
+    for (const KeyedPoint& keyed : block) {
+      if (taken[keyed.key]) continue;
+      taken[keyed.key] = true;
+      ignored[keyed.point] = true;
+    }
+  }
+  return ignored;
+}
 
 }  // namespace
 
@@ -83,39 +123,10 @@ void ApplyIgnoreList(const model::RecoveryTable& table, const std::vector<std::s
                      model::WeightGrid& grid) {
   // Which rows a key marks is found first, so that every mark of the grid
   // changes in one block and a view hears of them once.
-  std::vector<bool> ignored(static_cast<std::size_t>(grid.Rows() - 1), false);
-  if (!ignore_list.empty()) {
-    // Each key marks the first point that has it, so one pass over the
-    // points in order finds every key's point: a key is crossed off when it
-    // is met. The points' keys are made in one reused buffer.
-    //
-    // The table of many keys is larger than the caches: each point's key is
-    // made and its slot fetched a few points before it is looked up, so the
-    // look-ups wait for memory together rather than one after the other.
-    // They are still made in point order.
-    KeySet keys(ignore_list);
-    constexpr std::size_t kAhead = 16;
-    struct Pending {
-      std::string key;
-      std::size_t hash = 0;
-    };
-    std::array<Pending, kAhead> pending;
-    const std::size_t points = table.points.size();
-    for (std::size_t i = 0; i < points + kAhead; ++i) {
-      // Point i takes the place of point i - kAhead, which is looked up first.
-      Pending& place = pending[i % kAhead];
-      if (i >= kAhead && keys.FindFirst(place.key, place.hash)) ignored.at(i - kAhead) = true;
-      if (i < points) {
-        const model::RecoveryPoint& point = table.points[i];
-        model::MakeReadingKey(model::TimeText(table, point), model::ReadingText(table, point),
-                              place.key);
-        place.hash = KeySet::Hash(place.key);
-        keys.Prefetch(place.hash);
-      }
-    }
-  }
+  const std::vector<bool> ignored = FirstKeyedPoints(table, ignore_list);
   grid.ChangeMarks(1, grid.Rows() - 1, [&](int row, std::string_view) {
-    return ignored[static_cast<std::size_t>(row - 1)] ? kIgnoreMark : kUseMark;
+    const auto point = static_cast<std::size_t>(row - 1);
+    return point < ignored.size() && ignored[point] ? kIgnoreMark : kUseMark;
   });
 }
 

@@ -1,14 +1,19 @@
 #include "checks/recovery_data_check.h"
 
+#include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/list_entries.h"
 #include "model/numeric_text.h"
 #include "model/plain_text.h"
+#include "toolkit/large_pages.h"
+#include "toolkit/parallel_blocks.h"
 
 namespace quenzo::checks {
 namespace {
@@ -49,33 +54,131 @@ model::Outcome ReadPreSlug(model::ProjectRecord& record, model::RecoveryTable& t
   return {};
 }
 
-model::Outcome ReadRow(model::ProjectRecord& record, int row, model::RecoveryTable& table) {
-  TrimCell(record.readings, row, model::kReadingTimeColumn);
-  TrimCell(record.readings, row, model::kReadingLevelColumn);
-  const std::string_view time_text = record.TimeText(row);
-  const std::string_view level_text = record.LevelText(row);
-  if (time_text.empty() && level_text.empty()) return {};
+// A row's cells with surrounding blanks: rare, and written back in row order
+// once the rows are read.
+bool NeedsTrim(std::string_view cell) { return model::TrimBlanks(cell).size() != cell.size(); }
 
-  if (time_text.empty()) return RowFailure("Missing Time value in row ", row, ".");
+// Reads one row's trimmed texts into `point`; true when the row is a point,
+// false for a blank row, and the message of a row that stops the check.
+std::optional<bool> ReadRow(std::string_view time_text, std::string_view level_text, int row,
+                            model::RecoveryPoint& point, model::Outcome& stop) {
+  if (time_text.empty() && level_text.empty()) return false;
+
+  if (time_text.empty()) {
+    stop = RowFailure("Missing Time value in row ", row, ".");
+    return std::nullopt;
+  }
   const std::optional<double> time = model::ParseNumber(time_text);
   if (!time) {
-    return RowFailure("Time value in row ", row,
-                      " cannot be evaluated as a number. Please re-enter.");
+    stop =
+        RowFailure("Time value in row ", row, " cannot be evaluated as a number. Please re-enter.");
+    return std::nullopt;
   }
-  if (*time < 0) return RowFailure("Time value in row ", row, " must be >= 0.");
+  if (*time < 0) {
+    stop = RowFailure("Time value in row ", row, " must be >= 0.");
+    return std::nullopt;
+  }
 
-  if (level_text.empty()) return RowFailure("Missing Recovery data in row ", row, ".");
+  if (level_text.empty()) {
+    stop = RowFailure("Missing Recovery data in row ", row, ".");
+    return std::nullopt;
+  }
   const std::optional<double> level = model::ParseNumber(level_text);
   if (!level) {
-    return RowFailure("Recovery data in row ", row,
+    stop = RowFailure("Recovery data in row ", row,
                       " cannot be evaluated as a number. Please re-enter.");
+    return std::nullopt;
   }
 
-  model::RecoveryPoint& point = table.points.emplace_back();
+  point = model::RecoveryPoint{};
   point.row = row;
   point.time = *time;
   point.reading = *level;
+  return true;
+}
+
+// What one block of rows gave: its points, packed from the block's first
+// place in the points, and where and why it stopped.
+struct RowBlock {
+  int first_row = 0;
+  std::size_t kept = 0;
+  std::vector<int> untrimmed_rows;
+  std::optional<model::Outcome> stop;
+  std::exception_ptr fault;  // a number too large, raised where its row is due
+};
+
+// A large table is read in blocks on several threads, each block writing
+// only its own part of the points; what the rows do to the record (their
+// trimmed texts) and the first stop are then taken in row order, so the
+// outcome is that of reading the rows one after the other.
+constexpr std::size_t kSmallestRowBlock = 16384;
+
+RowBlock ReadRowBlock(const model::ProjectRecord& record, int first_row, int end_row,
+                      model::RecoveryPoint* points) {
+  RowBlock block{.first_row = first_row};
+  for (int row = first_row; row < end_row; ++row) {
+    const std::string_view time_cell = record.TimeText(row);
+    const std::string_view level_cell = record.LevelText(row);
+    if (NeedsTrim(time_cell) || NeedsTrim(level_cell)) block.untrimmed_rows.push_back(row);
+    model::Outcome stop;
+    std::optional<bool> kept;
+    try {
+      kept = ReadRow(model::TrimBlanks(time_cell), model::TrimBlanks(level_cell), row,
+                     points[block.kept], stop);
+    } catch (const model::Fault&) {
+      block.fault = std::current_exception();
+    }
+    if (block.fault || !kept) {
+      if (!block.fault) block.stop = std::move(stop);
+      break;
+    }
+    if (*kept) ++block.kept;
+  }
+  return block;
+}
+
+// Takes the blocks in row order: trims the rows read, packs the points and
+// ends at the first stop, as the check of one row after the other would.
+model::Outcome TakeBlocksInOrder(model::ProjectRecord& record, std::vector<RowBlock>& blocks,
+                                 std::vector<model::RecoveryPoint>& points) {
+  std::size_t kept = 0;
+  for (RowBlock& block : blocks) {
+    for (int row : block.untrimmed_rows) {
+      TrimCell(record.readings, row, model::kReadingTimeColumn);
+      TrimCell(record.readings, row, model::kReadingLevelColumn);
+    }
+    const auto from = points.begin() + (block.first_row - 1);
+    if (static_cast<std::size_t>(block.first_row - 1) != kept) {
+      std::move(from, from + static_cast<std::ptrdiff_t>(block.kept), points.begin() + kept);
+    }
+    kept += block.kept;
+    if (block.fault || block.stop) {
+      points.resize(kept);
+      if (block.fault) std::rethrow_exception(block.fault);
+      return std::move(*block.stop);
+    }
+  }
+  points.resize(kept);
   return {};
+}
+
+model::Outcome ReadRows(model::ProjectRecord& record, model::RecoveryTable& table) {
+  const int rows = record.ReadingRows();
+  // Every row may be a point: each block writes its points from the place of
+  // its first row on, and the gaps that blank rows leave are closed after.
+  toolkit::ReserveOnLargePages(table.points, static_cast<std::size_t>(std::max(rows, 0)));
+  table.points.resize(static_cast<std::size_t>(std::max(rows, 0)));
+  const std::size_t block_count = toolkit::BlocksFor(table.points.size(), kSmallestRowBlock);
+  model::RecoveryPoint* const points = table.points.data();
+  std::vector<RowBlock> blocks =
+      toolkit::RunBlocksInParallel<RowBlock>(block_count, [&](std::size_t block) {
+        const auto first =
+            static_cast<int>(1 + block * static_cast<std::size_t>(rows) / block_count);
+        const auto end =
+            static_cast<int>(1 + (block + 1) * static_cast<std::size_t>(rows) / block_count);
+        return ReadRowBlock(record, first, end, points + (first - 1));
+      });
+  return TakeBlocksInOrder(record, blocks, table.points);
 }
 
 model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& table) {
@@ -96,15 +199,7 @@ model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& 
 
   table.points.clear();
   table.y_text_count = 0;
-  const int rows = record.ReadingRows();
-  // Every row may be a reading: one allocation instead of a copy of the
-  // points at each growth of a large table.
-  table.points.reserve(static_cast<std::size_t>(rows));
-  for (int row = 1; row <= rows; ++row) {
-    model::Outcome outcome = ReadRow(record, row, table);
-    if (outcome.flag == model::kError) return outcome;
-  }
-  return {};
+  return ReadRows(record, table);
 }
 
 }  // namespace

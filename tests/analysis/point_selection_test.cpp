@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "analysis/weight_grid_fill.h"
 #include "model/session.h"
 #include "support/point_texts.h"
+#include "toolkit/cell_texts.h"
 
 namespace quenzo::analysis {
 namespace {
@@ -19,7 +21,8 @@ using testing::TableOf;
 
 std::vector<std::string> Marks(const model::WeightGrid& grid) {
   std::vector<std::string> marks;
-  for (int row = 1; row < grid.Rows(); ++row) marks.push_back(grid.CellText(row, kWeightMarkColumn));
+  for (int row = 1; row < grid.Rows(); ++row)
+    marks.push_back(grid.CellText(row, kWeightMarkColumn));
   return marks;
 }
 
@@ -85,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Use", "Use", "Use", "Use", "Use", "Use"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-// Enough points that the look-ups run well behind the keys made ahead of
-// them: each key still marks its own first point, in any order of keys.
+// Each key marks its own first point, in any order of keys.
 TEST(ApplyIgnoreListTest, MarksTheRightRowsOfALongTable) {
   model::RecoveryTable table;
   table.points.resize(100);
@@ -100,6 +102,32 @@ TEST(ApplyIgnoreListTest, MarksTheRightRowsOfALongTable) {
   ApplyIgnoreList(table, {"995", "305", "missing", "05", "175"}, session.weight_grid);
   std::vector<std::string> expected(100, "Use");
   for (const int row : {100, 31, 1, 18}) expected[static_cast<std::size_t>(row - 1)] = "Ignore";
+  EXPECT_EQ(Marks(session.weight_grid), expected);
+}
+
+// A table that is looked up in several blocks at once: a key met in more
+// than one block marks its first point only.
+TEST(ApplyIgnoreListTest, AKeyInSeveralBlocksOfALargeTableMarksItsFirstPoint) {
+  constexpr std::size_t kPoints = 200'000;
+  model::RecoveryTable table;
+  table.points.resize(kPoints);
+  auto texts = std::make_shared<toolkit::CellTexts>(3, static_cast<int>(kPoints) + 1);
+  for (std::size_t i = 0; i < kPoints; ++i) {
+    // Points 150000 and 190000 repeat the texts of point 30, point 120000
+    // those of point 40.
+    const std::size_t like = i == 150'000 || i == 190'000 ? 30 : i == 120'000 ? 40 : i;
+    const int row = static_cast<int>(i) + 1;
+    texts->Set(row, model::kReadingTimeColumn, std::to_string(like));
+    texts->Set(row, model::kReadingLevelColumn, "5");
+    table.points[i].row = row;
+  }
+  table.texts = std::move(texts);
+  table.y_text_count = kPoints;
+  model::Session session;
+  FillWeightGrid(table, session.weight_grid);
+  ApplyIgnoreList(table, {"1500005", "405", "1999995", "305"}, session.weight_grid);
+  std::vector<std::string> expected(kPoints, "Use");
+  for (const std::size_t point : {30, 40, 199'999}) expected[point] = "Ignore";
   EXPECT_EQ(Marks(session.weight_grid), expected);
 }
 

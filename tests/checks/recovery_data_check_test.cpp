@@ -19,9 +19,7 @@ class RecoveryDataCheck : public ::testing::Test {
  protected:
   void SetUp() override { testing::FillCompleteRun(session_, desktop_); }
 
-  model::Outcome Check() {
-    return CheckRecoveryData(session_.record, Table(), desktop_);
-  }
+  model::Outcome Check() { return CheckRecoveryData(session_.record, Table(), desktop_); }
   model::RecoveryTable& Table() { return session_.analysis.recovery; }
   std::string_view Time(int row) const { return session_.record.TimeText(row); }
   std::string_view Level(int row) const { return session_.record.LevelText(row); }
@@ -134,6 +132,56 @@ TEST_F(RecoveryDataCheck, AMillionRows) {
   grid.SetCell(kRows, model::kReadingTimeColumn, "");
   EXPECT_EQ(Check().message, "Missing Time value in row 1000000.");
   EXPECT_EQ(Table().points.size(), static_cast<std::size_t>(kRows - 1));
+}
+
+// A table large enough to be read in several blocks at once still ends as
+// the reading of one row after the other would: at the first stop in row
+// order, whatever a later block met, with the points packed across blank
+// rows and the rows trimmed up to the stop only.
+TEST_F(RecoveryDataCheck, ALargeTableStopsAtItsFirstProblemInRowOrder) {
+  constexpr int kRows = 200'000;
+  constexpr int kEarly = 70'501;
+  constexpr int kLate = 190'501;
+  struct Case {
+    const char* early_time;
+    const char* late_time;
+    model::Outcome outcome;
+    int shown;
+  };
+  const Case cases[] = {
+      {"-1", "1e400", {model::kError, "Time value in row 70501 must be >= 0."}, 0},
+      {"1e400", "x", {model::kError, "6 Overflow", true}, 1},
+      {"5",
+       "x",
+       {model::kError,
+        "Time value in row 190501 cannot be evaluated as a number. Please re-enter."},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.early_time);
+    desktop_.ClearMessages();
+    toolkit::TextGrid& grid = session_.record.readings;
+    grid.SetRows(kRows + 1);
+    int blank_rows_before_early = 0;
+    for (int row = 1; row <= kRows; ++row) {
+      const bool blank = row % 1000 == 0;
+      if (blank && row < kEarly) ++blank_rows_before_early;
+      grid.SetCell(row, model::kReadingTimeColumn, blank ? "" : std::to_string(row));
+      grid.SetCell(row, model::kReadingLevelColumn, blank ? " " : " 12 ");
+    }
+    grid.SetCell(kEarly, model::kReadingTimeColumn, c.early_time);
+    grid.SetCell(kLate, model::kReadingTimeColumn, c.late_time);
+
+    EXPECT_EQ(Check(), c.outcome);
+    EXPECT_EQ(desktop_.Messages().size(), static_cast<std::size_t>(c.shown));
+    const int stop = c.outcome.message.find("190501") != std::string::npos ? kLate : kEarly;
+    const int kept = stop - 1 - blank_rows_before_early - (stop == kLate ? 120 : 0);
+    ASSERT_EQ(Table().points.size(), static_cast<std::size_t>(kept));
+    EXPECT_EQ(Table().points.back().row, stop - 1);
+    EXPECT_EQ(model::TimeText(Table(), Table().points.back()), std::to_string(stop - 1));
+    EXPECT_EQ(Level(stop), "12");
+    EXPECT_EQ(Level(stop + 1), " 12 ");
+  }
 }
 
 }  // namespace

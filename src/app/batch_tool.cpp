@@ -113,7 +113,12 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   const BatchOutputPlan plan = PlanBatchOutputs(options);
   if (!plan.error.empty()) return UsageError(err, plan.error);
   const bool drawing = !options.plot_path.empty() || !options.report_path.empty();
-  if (drawing && environment.prepare_plots) environment.prepare_plots();
+  if (drawing && environment.prepare_plots) {
+    if (const std::string problem = environment.prepare_plots(); !problem.empty()) {
+      err << "quenzo-batch: " << problem << '\n';
+      return 1;
+    }
+  }
 
   const toolkit::ParallelLimits limits{.threads = JobsFor(options),
                               .weights = FileSizes(options.files),

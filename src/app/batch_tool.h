@@ -16,8 +16,9 @@ struct BatchEnvironment {
   PlotFileWriter plot_writer;
   PdfPrinterMaker pdf_printers;
   // Called once on the calling thread before runs that write a plot or a
-  // report start, for what the writers need set up there.
-  std::function<void()> prepare_plots;
+  // report start, for what the writers need set up there. Returns why the
+  // writers cannot work, or nothing when they can; then no file is analysed.
+  std::function<std::string()> prepare_plots;
   // Whether standard error is a terminal, where a long run shows its progress.
   bool err_is_terminal = false;
 };
@@ -27,7 +28,8 @@ struct BatchEnvironment {
 // when every run was clean, 1 when any was not, 2 for a usage error. The
 // files are analysed on --jobs threads, and each file's lines come out in
 // the order of the files, its boxes on `err` before its report on `out`,
-// exactly as with one job.
+// exactly as with one job. When the plot writers cannot be set up, the
+// reason goes to `err` and the status is 1.
 int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                  const BatchEnvironment& environment);
 

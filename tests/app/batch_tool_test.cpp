@@ -122,7 +122,10 @@ class BatchToolTest : public ::testing::Test {
       environment.pdf_printers = [](const std::string& path) {
         return std::make_unique<render::PdfPrinter>(path);
       };
-      environment.prepare_plots = render::EnsureGuiApplication;
+      environment.prepare_plots = [] {
+        render::EnsureGuiApplication();
+        return std::string();
+      };
     }
     run.status = RunBatchTool(arguments, out, err, environment);
     run.out = out.str();

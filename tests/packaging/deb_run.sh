@@ -18,5 +18,6 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
 done
 dpkg-deb -c "$deb" | grep -q ' ./usr/bin/quenzo$'
 dpkg-deb -c "$deb" | grep -q ' ./usr/bin/quenzo-batch$'
+dpkg-deb -c "$deb" | grep -q ' ./usr/lib/quenzo/quenzo-drawing.so$'
 dpkg-deb -c "$deb" | grep -q ' ./usr/share/mime/packages/quenzo.xml$'
 echo "package built"

@@ -33,6 +33,8 @@ class BatchProgress {
   ~BatchProgress() { Erase(); }
 
   static bool IsLong(const std::vector<std::uintmax_t>& file_sizes);
+  // Whether the line is ever written.
+  bool Shown() const { return shown_; }
 
   void FileDone(std::size_t index, Clock::time_point now = Clock::now());
   // Rewrites the line when it is due (at first, and then every tenth of a

@@ -72,19 +72,25 @@ int JobsFor(const BatchOptions& options) {
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-// A run holds its whole file and everything derived from it: about twenty
-// times the file's size at a million readings. Files analysed at once may
-// together be as large as this share of the machine's memory allows, so
-// that many large files at once never need more than one after the other
-// would (a file larger than the share runs alone).
-constexpr std::uintmax_t kMemoryPerInputByte = 32;
+// A run holds its whole file and everything derived from it. Measured at
+// a million readings (peak resident memory over the file's size), a run
+// takes 3.7 bytes per byte of a generated project file and 12.6 per byte
+// of an older input file of short numbers, the densest input there is;
+// the printed report and plot page take 6.9 and 22.5. Files analysed at
+// once may together be as large as this share of the machine's memory
+// allows, so that many large files at once never need more memory than the
+// machine has (a file larger than the share runs alone).
+constexpr std::uintmax_t kMemoryPerInputByte = 16;
+constexpr std::uintmax_t kMemoryPerInputByteWithReport = 32;
 
-std::uintmax_t InputBytesAtOnce() {
+std::uintmax_t InputBytesAtOnce(const BatchOptions& options) {
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long page_size = ::sysconf(_SC_PAGESIZE);
   if (pages <= 0 || page_size <= 0) return std::numeric_limits<std::uintmax_t>::max();
+  const std::uintmax_t per_input_byte =
+      options.report_path.empty() ? kMemoryPerInputByte : kMemoryPerInputByteWithReport;
   return static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(page_size) /
-         kMemoryPerInputByte;
+         per_input_byte;
 }
 
 std::vector<std::uintmax_t> FileSizes(const std::vector<std::string>& files) {
@@ -122,7 +128,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
 
   const toolkit::ParallelLimits limits{.threads = JobsFor(options),
                               .weights = FileSizes(options.files),
-                              .budget = InputBytesAtOnce()};
+                              .budget = InputBytesAtOnce(options)};
   if (limits.threads > 1 && options.files.size() > 1) KeepFreedMemoryForReuse();
   BatchProgress progress(err, environment.err_is_terminal, limits.weights);
   int status = 0;
@@ -139,7 +145,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
         if (!report.clean) status = 1;
         progress.FileDone(i);
       },
-      std::chrono::milliseconds(100), [&] { progress.Redraw(); });
+      std::chrono::milliseconds(100),
+      progress.Shown() ? std::function<void()>([&] { progress.Redraw(); }) : nullptr);
   return status;
 }
 

@@ -32,16 +32,28 @@ struct ParallelLimits {
 // their own within the limits, and hands every result to `deliver` on the
 // calling thread, in index order, as soon as it and all results before it
 // are done; a result is dropped once delivered. While the calling thread
-// waits, it calls `waiting` at least once per `interval`. An exception of a
-// task is raised again on the calling thread when its result is due, as if
-// the tasks had run there one after the other. When no thread can be
-// started, the calling thread runs the tasks.
+// waits, it calls `waiting`, when given, at least once per `interval`. An
+// exception of a task is raised again on the calling thread when its result
+// is due, as if the tasks had run there one after the other. When no thread
+// can be started, the calling thread runs the tasks; so it does when only
+// one task may run at a time and there is no `waiting` to call, which
+// spares a small run the start of a thread and of the allocator's arena
+// for it.
 template <typename Result>
 void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
                           const std::function<Result(std::size_t)>& task,
                           const std::function<void(std::size_t, Result&)>& deliver,
                           std::chrono::milliseconds interval,
                           const std::function<void()>& waiting) {
+  const std::size_t wanted = std::min<std::size_t>(count, std::max(limits.threads, 1));
+  if (wanted <= 1 && !waiting) {
+    for (std::size_t index = 0; index < count; ++index) {
+      Result result = task(index);
+      deliver(index, result);
+    }
+    return;
+  }
+
   struct Slot {
     std::optional<Result> result;
     std::exception_ptr error;
@@ -92,7 +104,6 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
   };
 
   std::vector<std::jthread> workers;
-  const std::size_t wanted = std::min<std::size_t>(count, std::max(limits.threads, 1));
   for (std::size_t i = 0; i < wanted; ++i) {
     try {
       workers.emplace_back(work);
@@ -121,7 +132,9 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
     {
       std::unique_lock lock(mutex);
       while (!slots[index].done) {
-        if (finished.wait_for(lock, interval) == std::cv_status::timeout) {
+        if (!waiting) {
+          finished.wait(lock);
+        } else if (finished.wait_for(lock, interval) == std::cv_status::timeout) {
           lock.unlock();
           waiting();
           lock.lock();

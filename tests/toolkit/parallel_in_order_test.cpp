@@ -66,6 +66,26 @@ TEST(ParallelInOrderTest, TheCallerHearsFromItWhileASlowTaskRuns) {
   EXPECT_GE(waits, 3);
 }
 
+// One task at a time with nothing to hear while waiting needs no thread:
+// the calling thread runs them, in order, each delivered before the next.
+TEST(ParallelInOrderTest, OneAtATimeRunsOnTheCallingThread) {
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const auto& [count, threads] : {std::pair<std::size_t, int>{5, 1}, {1, 8}}) {
+    std::vector<std::size_t> steps;
+    RunInParallelInOrder<std::size_t>(
+        count, {.threads = threads},
+        [&](std::size_t i) {
+          EXPECT_EQ(std::this_thread::get_id(), caller);
+          steps.push_back(i);
+          return i;
+        },
+        [&](std::size_t i, std::size_t&) { steps.push_back(100 + i); }, milliseconds(1), {});
+    std::vector<std::size_t> expected;
+    for (std::size_t i = 0; i < count; ++i) expected.insert(expected.end(), {i, 100 + i});
+    EXPECT_EQ(steps, expected) << count << " tasks, " << threads << " threads";
+  }
+}
+
 TEST(ParallelInOrderTest, TasksRunningAtOnceStayWithinTheirWeightBudget) {
   // Budget 10: never more than 10 at once, and the 12 runs alone.
   const std::vector<std::uintmax_t> weights = {4, 4, 6, 12, 1, 3, 3};

@@ -1,0 +1,65 @@
+// The batch tool's run of one file in-process, from 10,000 to 4,000,000
+// readings: open, the Compute Hydraulic Conductivity panel, Compute K/Plot
+// and the results file, as `quenzo-batch --results` does them, without the
+// start of a process. The cost per reading at each size shows what a run
+// pays once whatever its size.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/batch_run.h"
+#include "support/recovering_well.h"
+
+namespace {
+
+using namespace quenzo;
+
+class GeneratedProjects {
+ public:
+  GeneratedProjects() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quenzo-bench-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+  }
+  ~GeneratedProjects() { std::filesystem::remove_all(folder_); }
+
+  // The project of that many readings, written on first use.
+  const std::string& Of(int readings) {
+    auto [at, added] = paths_.try_emplace(readings);
+    if (added) {
+      at->second = folder_ + "/r" + std::to_string(readings) + ".qz2";
+      bench::WriteRecoveringWellProject(at->second, readings);
+    }
+    return at->second;
+  }
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+ private:
+  std::string folder_;
+  std::map<int, std::string> paths_;
+};
+
+GeneratedProjects& Projects() {
+  static GeneratedProjects projects;
+  return projects;
+}
+
+void BM_BatchRunOfOneFile(benchmark::State& state) {
+  const int readings = static_cast<int>(state.range(0));
+  const std::string& project = Projects().Of(readings);
+  const app::BatchRunOutputs outputs{.results_path = Projects().Path("run.res")};
+  for (auto _ : state) {
+    app::BatchRun run = app::RunBatchFile(project, {}, outputs, {}, {});
+    if (!run.Clean()) state.SkipWithError("the run was not clean");
+    benchmark::DoNotOptimize(run);
+  }
+  state.counters["per_reading"] = benchmark::Counter(
+      readings, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BatchRunOfOneFile)
+    ->Arg(10'000)->Arg(30'000)->Arg(100'000)->Arg(300'000)->Arg(1'000'000)->Arg(2'000'000)
+    ->Arg(4'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

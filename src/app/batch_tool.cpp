@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <limits>
 #include <ostream>
-#include <thread>
 
 #include "app/allocator_for_threads.h"
 #include "app/batch_options.h"
 #include "app/batch_output_paths.h"
 #include "app/batch_progress.h"
 #include "app/batch_report.h"
+#include "toolkit/core_share.h"
 #include "toolkit/parallel_in_order.h"
 #include "toolkit/desktop.h"
 
@@ -67,9 +67,7 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
 }
 
 int JobsFor(const BatchOptions& options) {
-  if (options.jobs > 0) return options.jobs;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 0 ? static_cast<int>(cores) : 1;
+  return options.jobs > 0 ? options.jobs : static_cast<int>(toolkit::MachineCores());
 }
 
 // A run holds its whole file and everything derived from it. Measured at
@@ -130,11 +128,20 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
                               .weights = FileSizes(options.files),
                               .budget = InputBytesAtOnce(options)};
   if (limits.threads > 1 && options.files.size() > 1) KeepFreedMemoryForReuse();
+  // Files that run side by side already keep the cores busy: a file's own
+  // work spreads over its share of them.
+  const std::size_t files_at_once =
+      std::min(options.files.size(), static_cast<std::size_t>(limits.threads));
+  const std::size_t cores_per_file =
+      toolkit::MachineCores() / std::max<std::size_t>(files_at_once, 1);
   BatchProgress progress(err, environment.err_is_terminal, limits.weights);
   int status = 0;
   toolkit::RunInParallelInOrder<FileReport>(
       options.files.size(), limits,
-      [&](std::size_t i) { return RunFile(options, plan.outputs[i], environment, options.files[i]); },
+      [&](std::size_t i) {
+        const toolkit::CoreShare share(cores_per_file);
+        return RunFile(options, plan.outputs[i], environment, options.files[i]);
+      },
       [&](std::size_t i, FileReport& report) {
         // Standard output is often the same terminal: the line goes from both.
         progress.Erase();

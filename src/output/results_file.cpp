@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "files/atomic_file.h"
@@ -10,6 +9,7 @@
 #include "model/fault.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
+#include "toolkit/core_share.h"
 #include "toolkit/parallel_in_order.h"
 
 namespace quenzo::output {
@@ -53,7 +53,7 @@ void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {
     if (blocks == 1) file.Write(BlockBytes(rows, 0));
     return;
   }
-  const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const int threads = static_cast<int>(toolkit::CoresToSpreadOver());
   // Twice as many blocks in hand as threads keeps every thread busy while
   // one block is written, and the memory to a few megabytes.
   const toolkit::ParallelLimits limits{.threads = threads,

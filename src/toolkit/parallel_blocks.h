@@ -7,14 +7,16 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/core_share.h"
+
 namespace quenzo::toolkit {
 
 // How many blocks of at least `smallest` items `count` items are worth
-// splitting into: one per core at most, and one alone for a small table, so
-// that it pays for no thread.
+// splitting into: one per core this thread may spread over at most, and one
+// alone for a small table, so that it pays for no thread.
 inline std::size_t BlocksFor(std::size_t count, std::size_t smallest) {
-  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-  return std::clamp<std::size_t>(count / std::max<std::size_t>(smallest, 1), 1, cores);
+  return std::clamp<std::size_t>(count / std::max<std::size_t>(smallest, 1), 1,
+                                 CoresToSpreadOver());
 }
 
 // Runs work(block) for every block from 0 to blocks - 1, each on a thread of

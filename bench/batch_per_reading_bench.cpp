@@ -2,7 +2,9 @@
 // readings: open, the Compute Hydraulic Conductivity panel, Compute K/Plot
 // and the results file, as `quenzo-batch --results` does them, without the
 // start of a process. The cost per reading at each size shows what a run
-// pays once whatever its size.
+// pays once whatever its size; the second argument, the cores the run may
+// spread over (0 for all of them), shows how much of the cost per reading
+// of a large file comes from spreading its work over the cores.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +14,7 @@
 
 #include "app/batch_run.h"
 #include "support/recovering_well.h"
+#include "toolkit/core_share.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ void BM_BatchRunOfOneFile(benchmark::State& state) {
   const int readings = static_cast<int>(state.range(0));
   const std::string& project = Projects().Of(readings);
   const app::BatchRunOutputs outputs{.results_path = Projects().Path("run.res")};
+  const std::size_t cores = static_cast<std::size_t>(state.range(1));
+  const toolkit::CoreShare share(cores == 0 ? toolkit::MachineCores() : cores);
   for (auto _ : state) {
     app::BatchRun run = app::RunBatchFile(project, {}, outputs, {}, {});
     if (!run.Clean()) state.SkipWithError("the run was not clean");
@@ -59,7 +64,9 @@ void BM_BatchRunOfOneFile(benchmark::State& state) {
       readings, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BatchRunOfOneFile)
-    ->Arg(10'000)->Arg(30'000)->Arg(100'000)->Arg(300'000)->Arg(1'000'000)->Arg(2'000'000)
-    ->Arg(4'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgsProduct({{10'000, 30'000, 100'000, 300'000, 1'000'000, 2'000'000, 4'000'000}, {0, 1}})
+    ->ArgNames({"readings", "cores"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -61,7 +61,7 @@ void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {
   toolkit::RunInParallelInOrder<std::string>(
       blocks, limits, [&](std::size_t block) { return BlockBytes(rows, block * kRowsPerBlock); },
       [&](std::size_t, std::string& bytes) { file.Write(bytes); }, std::chrono::seconds(1),
-      [] {});
+      nullptr);
 }
 
 }  // namespace

@@ -38,17 +38,16 @@ std::string Reference(int number) { return std::to_string(number) + " 0 R"; }
 
 }  // namespace
 
-PdfDocument::PdfDocument(double paper_width_twips, double paper_height_twips,
-                         double margin_twips) {
+PdfDocument::PdfDocument(const Paper& paper) {
   file_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   const int catalog = NewObject();
   pages_object_ = NewObject();
   resources_object_ = NewObject();
   StartObject(catalog);
   file_ += "<< /Type /Catalog /Pages " + Reference(pages_object_) + " >>\nendobj\n";
-  page_start_ = "0.05 0 0 -0.05 " + Points(margin_twips) + " " +
-                Points(paper_height_twips - margin_twips) + " cm\n";
-  media_box_ = "[0 0 " + Points(paper_width_twips) + " " + Points(paper_height_twips) + "]";
+  page_start_ = "0.05 0 0 -0.05 " + Points(paper.printable_left) + " " +
+                Points(paper.height - paper.printable_top) + " cm\n";
+  media_box_ = "[0 0 " + Points(paper.width) + " " + Points(paper.height) + "]";
 }
 
 int PdfDocument::NewObject() {

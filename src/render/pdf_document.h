@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "render/paper.h"
 #include "render/pdf_fonts.h"
 
 namespace quenzo::render {
@@ -17,9 +18,9 @@ namespace quenzo::render {
 // whatever the threads did.
 class PdfDocument {
  public:
-  // Pages of the paper size, the content's twips starting at the printable
-  // area's top-left corner, `margin` in from the paper's edges.
-  PdfDocument(double paper_width_twips, double paper_height_twips, double margin_twips);
+  // Pages of the paper's size, the content's twips starting at its printable
+  // area's top-left corner.
+  explicit PdfDocument(const Paper& paper);
 
   // What every page's content begins with: the page's twips turned into
   // the PDF's points.

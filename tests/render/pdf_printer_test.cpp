@@ -28,6 +28,7 @@
 #include "output/print_results_report.h"
 #include "render/gui_application.h"
 #include "render/painter_printer.h"
+#include "render/pdf_job_printer.h"
 #include "support/complete_run.h"
 #include "support/pdf_reading.h"
 #include "toolkit/headless_desktop.h"
@@ -131,6 +132,39 @@ void ExpectSamePictures(const std::string& expected_pdf, const std::string& pdf,
     EXPECT_EQ(different, 0) << "page " << page;
   }
 }
+
+// The system printer's side of a job: the paper its printer gives, or no
+// printer at all; and the files its queue takes, or a refusal.
+class QueuePrinter : public PdfJobPrinter {
+ public:
+  explicit QueuePrinter(const Paper& paper) : paper_(paper) {}
+
+  bool present = true;
+  bool refusing = false;
+  std::vector<std::string> taken;
+
+ protected:
+  Paper StartJob() override {
+    if (!present) throw model::Fault(model::FaultCode::kPrinterError);
+    return paper_;
+  }
+  void FinishJob(const std::string& pdf) override {
+    if (refusing) throw model::Fault(model::FaultCode::kPrinterError);
+    taken.push_back(pdf);
+  }
+
+ private:
+  Paper paper_;
+};
+
+// A4 with a printable area of other margins than the PDF export's quarter
+// inch on every side.
+constexpr Paper kA4 = {.width = 11906,
+                       .height = 16838,
+                       .printable_left = 340,
+                       .printable_top = 300,
+                       .printable_width = 11226,
+                       .printable_height = 16238};
 
 class PdfPrinterTest : public ::testing::Test {
  protected:
@@ -270,6 +304,74 @@ TEST_F(PdfPrinterTest, AFullDiskShowsTheFaultAndKeepsThePreviousFile) {
             (actions::ActionResult{actions::Ending::kStopped, model::kError, "61 Disk full"}));
   EXPECT_EQ(files::testing::ReadBytes(folder + "/report.pdf"), "previous");
   EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename(), "report.pdf");
+}
+
+// The job goes to the queue as one file, of the printer's paper, with every
+// word where the PDF export has it, moved by the difference of the two
+// printable areas' corners.
+TEST_F(PdfPrinterTest, ThePrintersJobIsOneFileOnItsPaperFromItsPrintableCorner) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+  QueuePrinter queue(kA4);
+  EXPECT_EQ(queue.InnerHeight(), kA4.printable_height);
+  EXPECT_EQ(queue.InnerWidth(), kA4.printable_width);
+  queue.AbandonDocument();
+  desktop_.SetPrinter(&queue);
+  EXPECT_EQ(actions::ClickPrtResults({}, session_, desktop_), actions::ActionResult{});
+  ASSERT_EQ(queue.taken.size(), 1u);
+  files::testing::WriteBytes(folder_.File("queued.pdf"), queue.taken[0]);
+  EXPECT_NE(CommandOutput("pdfinfo '" + folder_.File("queued.pdf") + "'")
+                .find("Page size:       595.3 x 841.9 pts (A4)"),
+            std::string::npos);
+
+  PdfPrinter exported(folder_.File("exported.pdf"));
+  EXPECT_EQ(output::PrintResultsReport(session_, exported, desktop_), model::Outcome{});
+  const std::vector<Word> expected = WordsOf(folder_.File("exported.pdf"));
+  const std::vector<Word> words = WordsOf(folder_.File("queued.pdf"));
+  ASSERT_EQ(words.size(), expected.size());
+  const double dx = (kA4.printable_left - 360) / 20;
+  const double dy = (kA4.printable_top - 360) / 20;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(words[i].page, expected[i].page);
+    EXPECT_EQ(words[i].text, expected[i].text);
+    EXPECT_NEAR(words[i].x_min, expected[i].x_min + dx, 0.025);
+    EXPECT_NEAR(words[i].y_min, expected[i].y_min + dy, 0.025);
+  }
+  EXPECT_TRUE(desktop_.Messages().empty());
+}
+
+// No printer is met by the first step, a refusing queue when the job ends:
+// either way the printer fault is shown once, the print ends stopped and
+// nothing is printed; the next print, on a printer that works again, is a
+// job of its own.
+TEST_F(PdfPrinterTest, NoPrinterAndARefusedJobShowThePrinterFaultOnce) {
+  struct Case {
+    const char* name;
+    bool present;
+    bool refusing;
+  };
+  for (const Case& failure : {Case{"no printer", false, false}, Case{"refused", true, true}}) {
+    SCOPED_TRACE(failure.name);
+    QueuePrinter queue(kA4);
+    queue.present = failure.present;
+    queue.refusing = failure.refusing;
+    desktop_.SetPrinter(&queue);
+    desktop_.ClearMessages();
+    const actions::ActionResult report = actions::ClickPrtResults({}, session_, desktop_);
+    EXPECT_EQ(report, (actions::ActionResult{actions::Ending::kStopped, model::kError,
+                                             "482 Printer error"}));
+    const actions::ActionResult plot = actions::ClickPrtPlot(session_, desktop_);
+    EXPECT_EQ(plot.message, "482 Printer error");
+    EXPECT_EQ(desktop_.MessageTexts(),
+              (std::vector<std::string>{"482 Printer error", "482 Printer error"}));
+    EXPECT_TRUE(queue.taken.empty());
+    EXPECT_FALSE(desktop_.Waiting());
+
+    queue.present = true;
+    queue.refusing = false;
+    EXPECT_EQ(actions::ClickPrtResults({}, session_, desktop_), actions::ActionResult{});
+    EXPECT_EQ(queue.taken.size(), 1u);
+  }
 }
 
 }  // namespace

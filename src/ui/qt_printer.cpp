@@ -1,29 +1,37 @@
 #include "ui/qt_printer.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include "model/fault.h"
+#include "ui/print_queue.h"
 
 namespace quenzo::ui {
+namespace {
 
-QtPrinter::~QtPrinter() { AbandonDocument(); }
+constexpr double kTwipsPerPoint = 20;
 
-QPagedPaintDevice& QtPrinter::StartJob() {
+}  // namespace
+
+render::Paper QtPrinter::StartJob() {
   const QPrinterInfo default_printer = QPrinterInfo::defaultPrinter();
   if (default_printer.isNull()) throw model::Fault(model::FaultCode::kPrinterError);
-  printer_ = std::make_unique<QPrinter>(default_printer, QPrinter::HighResolution);
-  printer_->setDocName(QStringLiteral("Quenzo"));
-  printer_->setCreator(QStringLiteral("Quenzo"));
-  return *printer_;
+  queue_ = default_printer.printerName().toStdString();
+  // The printer's paper and printable area, measured as a print on it would
+  // measure them: the printable size from its device at its own resolution.
+  const QPrinter printer(default_printer, QPrinter::HighResolution);
+  const QPageLayout layout = printer.pageLayout();
+  const QRectF paper = layout.fullRect(QPageLayout::Point);
+  const QRectF printable = layout.paintRect(QPageLayout::Point);
+  return {paper.width() * kTwipsPerPoint,
+          paper.height() * kTwipsPerPoint,
+          printable.left() * kTwipsPerPoint,
+          printable.top() * kTwipsPerPoint,
+          printer.width() * 1440.0 / printer.logicalDpiX(),
+          printer.height() * 1440.0 / printer.logicalDpiY()};
 }
 
-void QtPrinter::AbortJob() {
-  if (printer_) printer_->abort();
-}
-
-void QtPrinter::FinishJob(bool /*sent*/) {
-  // The job went to the printer when its painter ended, or was aborted.
-  printer_.reset();
-}
+void QtPrinter::FinishJob(const std::string& pdf) { SendToPrintQueue(queue_, pdf); }
 
 }  // namespace quenzo::ui

@@ -1,28 +1,26 @@
 #pragma once
 
-#include <QPrinter>
+#include <string>
 
-#include <memory>
-
-#include "render/painter_printer.h"
+#include "render/pdf_job_printer.h"
 
 namespace quenzo::ui {
 
-// The system's default printer, with no printer dialog: each job opens it
-// anew with its own paper and printable area, so a printer set up or changed
-// while the program runs is the one used. With no printer at all, the
-// first thing a print draws or measures raises the printer fault.
-class QtPrinter : public render::PainterPrinter {
- public:
-  ~QtPrinter() override;
-
+// The system's default printer, with no printer dialog: each job takes the
+// printer anew, with its paper and printable area, so a printer set up or
+// changed while the program runs is the one used. The pages are the
+// program's own PDF, handed whole to the printer's queue when the document
+// ends, which a report of tens of thousands of pages needs to take seconds
+// rather than minutes. With no printer at all, the first thing a print
+// draws or measures raises the printer fault; a queue that refuses the job
+// raises it when the document ends.
+class QtPrinter : public render::PdfJobPrinter {
  protected:
-  QPagedPaintDevice& StartJob() override;
-  void AbortJob() override;
-  void FinishJob(bool sent) override;
+  render::Paper StartJob() override;
+  void FinishJob(const std::string& pdf) override;
 
  private:
-  std::unique_ptr<QPrinter> printer_;
+  std::string queue_;
 };
 
 }  // namespace quenzo::ui

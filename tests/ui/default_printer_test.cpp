@@ -13,10 +13,12 @@
 #include "actions/print_save_results.h"
 #include "actions/print_the_plot.h"
 #include "actions/select_tab.h"
+#include "model/fault.h"
 #include "model/session.h"
 #include "support/complete_run.h"
 #include "support/pdf_reading.h"
 #include "toolkit/headless_desktop.h"
+#include "ui/print_queue.h"
 #include "ui/widget_application.h"
 
 namespace quenzo::ui {
@@ -82,6 +84,17 @@ TEST(DefaultPrinterTest, TheCompleteRunsReportAndPlotComeOutOfTheDefaultPrinter)
   ASSERT_FALSE(plot.empty()) << "the queue wrote no PDF of the plot";
   EXPECT_EQ(PdfPageCount(plot.string()), 1);
   EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// Whether or not a print system runs here, a queue it does not have takes
+// no job, and that is the printer fault.
+TEST(DefaultPrinterTest, AQueueThatIsNotThereIsThePrinterFault) {
+  try {
+    SendToPrintQueue("QuenzoNoSuchQueue", "%PDF-1.4\n");
+    ADD_FAILURE() << "no fault raised";
+  } catch (const model::Fault& fault) {
+    EXPECT_EQ(fault.code(), model::FaultCode::kPrinterError);
+  }
 }
 
 }  // namespace

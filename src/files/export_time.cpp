@@ -47,31 +47,76 @@ long long DaysFromEpoch(int year, int month, int day) {
   return era * 146097 + day_of_era - 719468;
 }
 
-// The clock time that starts at `at` and runs to the end of the text.
+// The fraction of a second, if a point or comma at `at` begins one; false
+// when no digit follows the point.
+bool FractionAt(std::string_view text, std::size_t& at, double& fraction) {
+  if (at >= text.size() || (text[at] != '.' && text[at] != ',')) return true;
+  // Digits over a division by a power of ten, both exact up to 15 digits,
+  // give the nearest double; digits beyond those change nothing.
+  const std::size_t first = ++at;
+  long long digits = 0;
+  double power = 1;
+  for (; at < text.size() && IsDigit(text[at]); ++at) {
+    if (at - first >= kFractionDigits) continue;
+    digits = digits * 10 + (text[at] - '0');
+    power *= 10;
+  }
+  if (at == first) return false;
+  fraction = static_cast<double>(digits) / power;
+  return true;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+enum class Meridiem { kNone, kAm, kPm, kNeither };
+
+// What follows a clock time at `at`: nothing, or after any blanks "AM" or
+// "PM", in either case, to the end of the text.
+Meridiem MeridiemAt(std::string_view text, std::size_t at) {
+  if (at == text.size()) return Meridiem::kNone;
+  while (at < text.size() && text[at] == ' ') ++at;
+  const std::string_view rest = text.substr(at);
+  if (rest.size() != 2 || Upper(rest[1]) != 'M') return Meridiem::kNeither;
+  switch (Upper(rest[0])) {
+    case 'A':
+      return Meridiem::kAm;
+    case 'P':
+      return Meridiem::kPm;
+    default:
+      return Meridiem::kNeither;
+  }
+}
+
+// The clock time that starts at `at` and runs to the end of the text: hours,
+// minutes and, if given, seconds with their fraction; then, on a 12-hour
+// clock, AM or PM.
 std::optional<TimeStamp> ClockTimeAt(std::string_view text, std::size_t at) {
   const auto hours = Digits(text, at, 1, 2);
   if (!hours || !Skip(text, at, ':')) return std::nullopt;
   const auto minutes = Digits(text, at, 2, 2);
-  if (!minutes || !Skip(text, at, ':')) return std::nullopt;
-  const auto seconds = Digits(text, at, 2, 2);
-  if (!seconds || *hours > 23 || *minutes > 59 || *seconds > 59) return std::nullopt;
-  TimeStamp stamp{.seconds = *hours * 3600LL + *minutes * 60LL + *seconds};
-  if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-    // Digits over a division by a power of ten, both exact up to 15
-    // digits, give the nearest double; digits beyond those change nothing.
-    const std::size_t first = ++at;
-    long long digits = 0;
-    double power = 1;
-    for (; at < text.size() && IsDigit(text[at]); ++at) {
-      if (at - first >= kFractionDigits) continue;
-      digits = digits * 10 + (text[at] - '0');
-      power *= 10;
-    }
-    if (at == first) return std::nullopt;
-    stamp.fraction = static_cast<double>(digits) / power;
+  if (!minutes || *minutes > 59) return std::nullopt;
+  std::optional<int> seconds = 0;
+  double fraction = 0;
+  if (Skip(text, at, ':')) {
+    seconds = Digits(text, at, 2, 2);
+    if (!seconds || *seconds > 59 || !FractionAt(text, at, fraction)) return std::nullopt;
   }
-  if (at != text.size()) return std::nullopt;
-  return stamp;
+  int hour = *hours;
+  const Meridiem meridiem = MeridiemAt(text, at);
+  switch (meridiem) {
+    case Meridiem::kNeither:
+      return std::nullopt;
+    case Meridiem::kNone:
+      if (hour > 23) return std::nullopt;
+      break;
+    case Meridiem::kAm:
+    case Meridiem::kPm:
+      // 12 AM is midnight and 12 PM noon.
+      if (hour < 1 || hour > 12) return std::nullopt;
+      hour = hour % 12 + (meridiem == Meridiem::kPm ? 12 : 0);
+      break;
+  }
+  return TimeStamp{.seconds = hour * 3600LL + *minutes * 60LL + *seconds, .fraction = fraction};
 }
 
 // The date that starts the text; `at` is left after it.

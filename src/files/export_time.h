@@ -20,8 +20,10 @@ struct TimeStamp {
 bool Earlier(const TimeStamp& a, const TimeStamp& b);
 double SecondsBetween(const TimeStamp& from, const TimeStamp& to);
 
-// hh:mm:ss or hh:mm:ss.fff (one or two digits of hours, 0 to 23; a comma
-// may stand for the point); seconds from midnight.
+// hh:mm, hh:mm:ss or hh:mm:ss.fff (one or two digits of hours, 0 to 23; a
+// comma may stand for the point), or the same on a 12-hour clock, hours 1 to
+// 12 followed by AM or PM (12 AM is midnight, 12 PM noon); seconds from
+// midnight.
 std::optional<TimeStamp> ParseClockTime(std::string_view text);
 
 // YYYY-MM-DD, YYYY/MM/DD or MM/DD/YYYY (month and day in one or two

@@ -670,12 +670,14 @@ namespace {
 const std::string kImports = fs::path(kExamples).parent_path().string() + "/tests/fixtures/import/";
 
 TEST_F(BatchToolTest, ImportedExportsGiveTheCompleteRunsK) {
-  // The three exports hold the complete run's readings, 30 s apart; the
-  // template's time unit is minutes, and K depends on the slope alone.
+  // The exports hold the complete run's readings, 30 s apart; the
+  // template's time unit is minutes, and K depends on the slope alone. A
+  // clock without seconds has them a minute apart, which halves K.
   const struct {
     std::string file;
     std::vector<std::string> options;
     std::string imported;
+    std::string k_line = kCompleteK;
   } cases[] = {
       {"metadata_date_and_time.csv", {},
        "3 readings imported from line 7 on; the time from column 1 \"Date\" and column 2 "
@@ -686,6 +688,13 @@ TEST_F(BatchToolTest, ImportedExportsGiveTheCompleteRunsK) {
       {"clock_past_midnight.txt", {},
        "3 readings imported from line 2 on; the time from column 1 \"Time\", the level from "
        "column 2 \"Level\""},
+      {"date_and_am_pm_past_midnight.csv", {},
+       "3 readings imported from line 2 on; the time from column 1 \"Date Time\", the level "
+       "from column 2 \"Level (ft)\""},
+      {"clock_without_seconds.csv", {},
+       "3 readings imported from line 2 on; the time from column 1 \"Time\", the level from "
+       "column 2 \"Level (ft)\"",
+       "Hydraulic Conductivity: 0.408 m/day"},
   };
   for (const auto& c : cases) {
     const std::string file = kImports + c.file;
@@ -693,7 +702,7 @@ TEST_F(BatchToolTest, ImportedExportsGiveTheCompleteRunsK) {
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ToolRun run = Run(arguments);
     EXPECT_EQ(run.status, 0) << c.file << run.err;
-    EXPECT_EQ(run.out, file + ": " + kCompleteK + "\n");
+    EXPECT_EQ(run.out, file + ": " + c.k_line + "\n");
     EXPECT_EQ(Lines(run.err).at(0), file + ": " + c.imported);
   }
 }

@@ -163,7 +163,7 @@ TEST(DelimitedExportReaderTest, RefusedRowsAreCountedAndTheFirstTenNamed) {
   text += "2024-05-01,09:00:02,3\n";
   text += "2024-05-01,09:00:03,--\n";               // line 5
   text += "2024-05-01,,2\n";                        // 6
-  text += "2024-05-01,9:00:04 PM,2\n";              // 7
+  text += "2024-05-01,9:00:4,2\n";                  // 7
   text += "2024-13-01,09:00:05,2\n";                // 8
   text += "2024-05-01,09:00:06,\n";                 // 9
   text += "2024-05-01,09:00:07\n";                  // 10
@@ -179,7 +179,7 @@ TEST(DelimitedExportReaderTest, RefusedRowsAreCountedAndTheFirstTenNamed) {
       ElementsAre(
           ImportRefusal{5, "the level \"--\" in column 3 is not a number"},
           ImportRefusal{6, "no time in column 2"},
-          ImportRefusal{7, "the time \"9:00:04 PM\" in column 2 is not a clock time hh:mm:ss"},
+          ImportRefusal{7, "the time \"9:00:4\" in column 2 is not a clock time hh:mm:ss"},
           ImportRefusal{8, "the date \"2024-13-01\" in column 1 is not a date"},
           ImportRefusal{9, "no level in column 3"},
           ImportRefusal{10, "2 columns, too few for a time and a level"},

@@ -28,11 +28,41 @@ TEST(ExportTimeTest, ClockTimes) {
       {"12:60:00", std::nullopt},
       {"12:00:60", std::nullopt},
       {"12:5:00", std::nullopt},
-      {"12:00", std::nullopt},
       {"12:00:00.", std::nullopt},
-      {"12:00:00 PM", std::nullopt},
       {"123:00:00", std::nullopt},
       {"", std::nullopt},
+      // Without seconds.
+      {"12:00", TimeStamp{43200, 0}},
+      {"0:05", TimeStamp{300, 0}},
+      {"23:59", TimeStamp{86340, 0}},
+      {"24:00", std::nullopt},
+      {"12:60", std::nullopt},
+      {"12:5", std::nullopt},
+      {"12:", std::nullopt},
+      {"12:00.5", std::nullopt},
+      {"12:00:", std::nullopt},
+  };
+  for (const StampCase& c : cases) EXPECT_EQ(ParseClockTime(c.text), c.stamp) << c.text;
+}
+
+TEST(ExportTimeTest, TwelveHourClockTimes) {
+  const StampCase cases[] = {
+      {"1:05:09 PM", TimeStamp{13 * 3600 + 5 * 60 + 9, 0}},
+      {"12:00:00 AM", TimeStamp{0, 0}},
+      {"12:59:59 AM", TimeStamp{3599, 0}},
+      {"12:00:00 PM", TimeStamp{43200, 0}},
+      {"12:30 PM", TimeStamp{45000, 0}},
+      {"11:59:59.5 PM", TimeStamp{86399, 0.5}},
+      {"1:05:09 am", TimeStamp{3909, 0}},
+      {"9:00:30pm", TimeStamp{75630, 0}},
+      {"09:00:30  Pm", TimeStamp{75630, 0}},
+      {"0:30:00 AM", std::nullopt},
+      {"13:00:00 PM", std::nullopt},
+      {"1:05:09 P", std::nullopt},
+      {"1:05:09 PMT", std::nullopt},
+      {"1:05:09 XM", std::nullopt},
+      {"1:05:09 P M", std::nullopt},
+      {"PM", std::nullopt},
   };
   for (const StampCase& c : cases) EXPECT_EQ(ParseClockTime(c.text), c.stamp) << c.text;
 }
@@ -63,6 +93,9 @@ TEST(ExportTimeTest, DateAndTimeInOneField) {
       {"2024-05-01 09:00:30", TimeStamp{kMayFirst2024 + 32430, 0}},
       {"2024-05-01T09:00:30.5", TimeStamp{kMayFirst2024 + 32430, 0.5}},
       {"05/01/2024  09:00:30", TimeStamp{kMayFirst2024 + 32430, 0}},
+      {"5/1/2024 9:00:30 PM", TimeStamp{kMayFirst2024 + 75630, 0}},
+      {"5/1/2024 12:00:30 AM", TimeStamp{kMayFirst2024 + 30, 0}},
+      {"2024-05-01 09:00", TimeStamp{kMayFirst2024 + 32400, 0}},
       {"2024-05-01", std::nullopt},
       {"2024-05-01 ", std::nullopt},
       {"2024-05-0109:00:30", std::nullopt},

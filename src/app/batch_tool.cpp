@@ -91,13 +91,21 @@ std::uintmax_t InputBytesAtOnce(const BatchOptions& options) {
          per_input_byte;
 }
 
-std::vector<std::uintmax_t> FileSizes(const std::vector<std::string>& files) {
-  std::vector<std::uintmax_t> sizes;
-  sizes.reserve(files.size());
-  for (const std::string& file : files) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    sizes.push_back(error ? 0 : size);
+// 0 for a file whose size cannot be had: its run reports why.
+std::uintmax_t FileSize(const std::string& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  return error ? 0 : size;
+}
+
+// The sizes of the files for the progress line, which only a terminal shows:
+// asking for a thousand sizes before the first run starts costs as much as
+// starting the tool.
+std::vector<std::uintmax_t> SizesForProgress(const std::vector<std::string>& files,
+                                             bool err_is_terminal) {
+  std::vector<std::uintmax_t> sizes(files.size(), 0);
+  if (err_is_terminal) {
+    for (std::size_t i = 0; i < files.size(); ++i) sizes[i] = FileSize(files[i]);
   }
   return sizes;
 }
@@ -124,9 +132,10 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
     }
   }
 
-  const toolkit::ParallelLimits limits{.threads = JobsFor(options),
-                              .weights = FileSizes(options.files),
-                              .budget = InputBytesAtOnce(options)};
+  const toolkit::ParallelLimits limits{
+      .threads = JobsFor(options),
+      .weight = [&](std::size_t i) { return FileSize(options.files[i]); },
+      .budget = InputBytesAtOnce(options)};
   if (limits.threads > 1 && options.files.size() > 1) KeepFreedMemoryForReuse();
   // Files that run side by side already keep the cores busy: a file's own
   // work spreads over its share of them.
@@ -134,7 +143,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
       std::min(options.files.size(), static_cast<std::size_t>(limits.threads));
   const std::size_t cores_per_file =
       toolkit::MachineCores() / std::max<std::size_t>(files_at_once, 1);
-  BatchProgress progress(err, environment.err_is_terminal, limits.weights);
+  BatchProgress progress(err, environment.err_is_terminal,
+                        SizesForProgress(options.files, environment.err_is_terminal));
   int status = 0;
   toolkit::RunInParallelInOrder<FileReport>(
       options.files.size(), limits,

@@ -94,7 +94,8 @@ TEST(ParallelInOrderTest, TasksRunningAtOnceStayWithinTheirWeightBudget) {
   bool twelve_alone = true;
   std::vector<int> order;
   RunInParallelInOrder<int>(
-      weights.size(), {.threads = 8, .weights = weights, .budget = 10},
+      weights.size(),
+      {.threads = 8, .weight = [&](std::size_t i) { return weights[i]; }, .budget = 10},
       [&](std::size_t i) {
         auto start_or_end = [&](bool start) {
           std::lock_guard lock(mutex);

@@ -23,10 +23,10 @@ namespace quenzo::toolkit {
 // results held at once when the caller delivers slower than the tasks run.
 struct ParallelLimits {
   int threads = 1;
-  // The weight of a task, asked once on a worker thread just before the
-  // task may start, outside the runner's lock: a weight that takes a while
-  // to find, as the size of a file, holds up no other task and the start of
-  // none. It must not raise. None: every task weighs 0.
+  // The weight of a task, asked for once, on a worker thread, when the
+  // task is next to start: a weight that takes a while to find, as the
+  // size of a file, is found while the tasks before it run, not all before
+  // the first one starts. It must not raise. None: every task weighs 0.
   std::function<std::uintmax_t(std::size_t)> weight;
   std::uintmax_t budget = std::numeric_limits<std::uintmax_t>::max();
   std::size_t ahead = std::numeric_limits<std::size_t>::max();
@@ -67,36 +67,36 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
   std::mutex mutex;
   std::condition_variable finished;  // the calling thread waits for results
   std::condition_variable room;      // workers wait for the weight to allow the next task
-  std::size_t next_task = 0;   // the next task to be taken by a worker
-  std::size_t next_start = 0;  // the next taken task to start: they start in index order
-  bool stopping = false;
+  std::size_t next_task = 0;
   std::size_t delivered = 0;
   std::uintmax_t running_weight = 0;
   std::size_t running = 0;
+  bool stopping = false;
+  // The weight of the next task, asked for once.
+  std::size_t weighed = count;
+  std::uintmax_t next_weight = 0;
+  auto weight_of_next = [&] {
+    if (weighed != next_task) {
+      next_weight = limits.weight ? limits.weight(next_task) : 0;
+      weighed = next_task;
+    }
+    return next_weight;
+  };
 
   auto work = [&] {
     std::unique_lock lock(mutex);
     for (;;) {
       room.wait(lock, [&] {
-        return stopping || next_task == count ||
-               next_task - delivered < std::max<std::size_t>(limits.ahead, 1);
+        if (stopping || next_task == count) return true;
+        if (next_task - delivered >= std::max<std::size_t>(limits.ahead, 1)) return false;
+        return running == 0 ||
+               weight_of_next() <= limits.budget - std::min(running_weight, limits.budget);
       });
       if (stopping || next_task == count) return;
+      const std::uintmax_t weight = weight_of_next();
       const std::size_t index = next_task++;
-      lock.unlock();
-      const std::uintmax_t weight = limits.weight ? limits.weight(index) : 0;
-      lock.lock();
-      room.wait(lock, [&] {
-        return stopping ||
-               (next_start == index &&
-                (running == 0 || weight <= limits.budget - std::min(running_weight, limits.budget)));
-      });
-      if (stopping) return;
-      ++next_start;
       running_weight += weight;
       ++running;
-      // The task taken after this one may start now.
-      room.notify_all();
       lock.unlock();
       std::optional<Result> result;
       std::exception_ptr error;

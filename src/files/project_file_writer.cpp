@@ -27,7 +27,13 @@ struct FieldName {
 
   std::string Text() const {
     std::string text(label);
-    if (number > 0) text += " " + std::to_string(number);
+    // In two steps: a blank put in front of the number's text would be a
+    // move within one buffer, which GCC 12 at -O3 takes for an overlapping
+    // copy (-Wrestrict).
+    if (number > 0) {
+      text += ' ';
+      text += std::to_string(number);
+    }
     return text;
   }
 };

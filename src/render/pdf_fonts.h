@@ -13,8 +13,8 @@
 namespace quenzo::render {
 
 // The faces the pages of one PDF file use, numbered in the order they were
-// first asked for, measured on a 1440-dpi PDF device as the painter printer
-// measured them.
+// first asked for, measured on a 1440-dpi PDF device as Qt's painter
+// measures them there.
 class PdfFonts {
  public:
   PdfFonts();

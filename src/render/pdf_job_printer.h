@@ -12,10 +12,10 @@
 
 namespace quenzo::render {
 
-// A printer whose pages become one PDF file. The pages look as the painter
-// printer draws them, their text measured by the same fonts, and are written
-// by the program itself, a page at a time, so that a report of tens of
-// thousands of pages takes seconds. A job begins with the first thing drawn
+// A printer whose pages become one PDF file. The pages look as Qt's
+// painter draws them on a PDF device, their text measured by the same
+// fonts, and are written by the program itself, a page at a time, so that a
+// report of tens of thousands of pages takes seconds. A job begins with the first thing drawn
 // or measured, on the paper the subclass gives for it, so that a printer
 // missing is reported by the first step of a print; when the document ends
 // the whole file goes where the subclass sends it, and when it is abandoned

@@ -11,7 +11,8 @@
 
 namespace quenzo::render {
 
-// A printer over a paged Qt device: the positions are twips from the
+// A printer over a paged Qt device, the pages as Qt paints them, which the
+// PDF printer's pages are held against: the positions are twips from the
 // printable area's top-left, text is placed at the current position, and a
 // job begins with the first thing drawn or measured, so that a printer
 // missing or refusing the job is reported by the first step of a print.

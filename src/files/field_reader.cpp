@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <exception>
+#include <utility>
 
 #include "files/file_error.h"
+#include "files/plain_quoted_pair.h"
 #include "files/windows_1252.h"
 #include "model/fault.h"
 #include "model/numeric_text.h"
+#include "toolkit/large_pages.h"
 
 namespace quenzo::files {
 namespace {
@@ -45,14 +48,13 @@ class FieldReader::Source {
   // What is left of the file as it stood when it was opened.
   std::size_t BytesLeft() const { return size_ > read_ ? size_ - read_ : 0; }
 
-  // Appends the next piece of the file, read straight into the bytes;
-  // false at its end.
-  bool Read(std::string& bytes) {
-    constexpr std::size_t kPiece = 1 << 16;
+  // Appends the next piece of the file, at most `piece` bytes, read
+  // straight into the bytes; false at its end.
+  bool Read(std::string& bytes, std::size_t piece) {
     const std::size_t old_size = bytes.size();
-    bytes.resize(old_size + kPiece);
+    bytes.resize(old_size + piece);
     for (;;) {
-      const ssize_t count = ::read(handle_, bytes.data() + old_size, kPiece);
+      const ssize_t count = ::read(handle_, bytes.data() + old_size, piece);
       if (count >= 0) {
         bytes.resize(old_size + static_cast<std::size_t>(count));
         read_ += static_cast<std::size_t>(count);
@@ -108,10 +110,11 @@ void FieldReader::LoadLines(int lines) {
 
 void FieldReader::LoadRest() { loading_rest_ = true; }
 
-bool FieldReader::LoadBlock() {
+bool FieldReader::LoadBlock(std::size_t piece) {
+  if (deferred_fault_) std::rethrow_exception(std::exchange(deferred_fault_, nullptr));
   if (!source_) return false;
   try {
-    if (source_->Read(bytes_)) return true;
+    if (source_->Read(bytes_, piece)) return true;
   } catch (const model::Fault&) {
     source_.reset();
     throw;
@@ -124,14 +127,13 @@ std::size_t FieldReader::BytesLeft() const {
   return bytes_.size() - position_ + (source_ ? source_->BytesLeft() : 0);
 }
 
-bool FieldReader::AtEnd() {
-  return position_ >= bytes_.size() && !(loading_rest_ && LoadBlock());
-}
+bool FieldReader::AtEnd() { return position_ >= bytes_.size() && !(loading_rest_ && LoadBlock()); }
 
 void FieldReader::DropReadBytes() {
   constexpr std::size_t kDropAfter = 1 << 20;
   if (!loading_rest_ || position_ < kDropAfter) return;
   bytes_.erase(0, position_);
+  dropped_ += position_;
   counted_ -= std::min(counted_, position_);
   position_ = 0;
 }
@@ -271,37 +273,42 @@ std::string FieldReader::ReadLine() {
 
 std::optional<FieldReader::FieldPair> FieldReader::ReadPlainQuotedPair(std::string_view head) {
   DropReadBytes();
-  const char* const end = bytes_.data() + bytes_.size();
-  const char* p = bytes_.data() + position_;
-  if (static_cast<std::size_t>(end - p) < head.size() ||
-      std::memcmp(p, head.data(), head.size()) != 0) {
-    return std::nullopt;
+  const std::optional<PlainQuotedPair> pair = ParsePlainQuotedPair(Rest(), head);
+  // The record, or its CR LF, may go on in the part of the file not loaded.
+  if (!pair || (pair->open_end && loading_rest_ && source_)) return std::nullopt;
+  position_ += pair->length;
+  return FieldPair{pair->first, pair->second};
+}
+
+std::string_view FieldReader::LoadAhead(std::size_t bytes) {
+  if (!loading_rest_ || !source_) return Rest();
+  DropReadBytes();
+  // Read in one piece into room of its own: a large buffer grown piece by
+  // piece would be copied and faulted in again at each growth.
+  const std::size_t in_hand = bytes_.size() - position_;
+  if (in_hand >= bytes) return Rest();
+  const std::size_t wanted = std::min(bytes - in_hand, source_->BytesLeft());
+  if (bytes_.capacity() < bytes_.size() + wanted) {
+    bytes_.reserve(bytes_.size() + wanted);
+    toolkit::AdviseLargePages(bytes_.data(), bytes_.capacity());
   }
-  p += head.size();
-  const auto quoted = [&](std::string_view& field) {
-    if (p == end || *p != '"') return false;
-    const char* const start = ++p;
-    while (p < end && *p != '"' && static_cast<unsigned char>(*p) < 0x80) ++p;
-    if (p == end || *p != '"') return false;
-    field = {start, static_cast<std::size_t>(p - start)};
-    ++p;
-    return true;
-  };
-  FieldPair pair;
-  if (!quoted(pair.first) || p == end || *p++ != ',' || !quoted(pair.second)) return std::nullopt;
-  // Whether the bytes in hand end here with more of the file to come: the
-  // record, or its CR LF, may go on.
-  const auto cut_short = [&] { return p == end && loading_rest_ && source_; };
-  if (cut_short()) return std::nullopt;
-  if (p < end) {
-    if (!IsLineEnd(*p)) return std::nullopt;
-    if (*p++ == '\r') {
-      if (cut_short()) return std::nullopt;
-      if (p < end && *p == '\n') ++p;
+  try {
+    constexpr std::size_t kSmallestPiece = 1 << 16;
+    while (bytes_.size() - position_ < bytes &&
+           LoadBlock(std::max(kSmallestPiece, std::min(bytes_.capacity() - bytes_.size(),
+                                                       bytes - (bytes_.size() - position_))))) {
     }
+  } catch (const model::Fault&) {
+    // The file ends where it could not be read; the fault is raised by the
+    // read that runs past the bytes in hand, as when the file is read as
+    // the reading goes.
+    deferred_fault_ = std::current_exception();
   }
-  position_ = static_cast<std::size_t>(p - bytes_.data());
-  return pair;
+  return Rest();
+}
+
+void FieldReader::Skip(std::size_t bytes) {
+  position_ = std::min(bytes_.size(), position_ + bytes);
 }
 
 }  // namespace quenzo::files

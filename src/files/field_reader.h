@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,18 @@ class FieldReader {
     std::string_view second;
   };
   std::optional<FieldPair> ReadPlainQuotedPair(std::string_view head);
+  // Once the rest is being loaded: loads until `bytes` bytes are in hand
+  // past what is read, or the file ends; the bytes in hand. Makes the views
+  // of earlier reads invalid. A fault in reading the file ends the bytes in
+  // hand, and is raised by the read that needs more.
+  std::string_view LoadAhead(std::size_t bytes);
+  // Reads past so many of the bytes in hand, which the caller has read from
+  // Rest() on its own.
+  void Skip(std::size_t bytes);
+  // Whether every byte of the file is in hand (or read).
+  bool AllLoaded() const { return !source_; }
+  // How far into the file the reading is, in bytes from its start.
+  std::size_t Offset() const { return dropped_ + position_; }
   // Loads the next block when the bytes in hand are read and the rest is
   // being loaded.
   bool AtEnd();
@@ -84,8 +97,9 @@ class FieldReader {
   // Drops the bytes read so far once they are many, at the start of a read:
   // views of the last read die there anyway.
   void DropReadBytes();
-  // Loads the next block of the file; false at its end.
-  bool LoadBlock();
+  // Loads the next block of the file, of at most `piece` bytes; false at
+  // its end.
+  bool LoadBlock(std::size_t piece = 1 << 16);
   // Moves to the next byte for which stop(byte) holds, loading blocks as
   // needed; false when the bytes end first.
   template <typename Stop>
@@ -103,11 +117,14 @@ class FieldReader {
   // The file while it is not read to its end.
   class Source;
   std::unique_ptr<Source> source_;
+  // The fault of a load ahead, for the read that needs the bytes it missed.
+  std::exception_ptr deferred_fault_;
   bool loading_rest_ = false;
   std::size_t counted_ = 0;  // bytes looked at by CountLineEnds
   int line_ends_ = 0;
 
-  std::string bytes_;  // the bytes loaded and not dropped
+  std::string bytes_;        // the bytes loaded and not dropped
+  std::size_t dropped_ = 0;  // bytes of the file's start dropped from bytes_
   std::size_t position_ = 0;
   // A quoted field with doubled quotes, undoubled.
   std::string unquoted_;

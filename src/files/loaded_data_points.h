@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "model/session.h"
 #include "toolkit/cell_texts.h"
@@ -21,6 +22,9 @@ class LoadedDataPoints {
   void Reserve(std::size_t rows, std::size_t characters);
   // A new empty row; its number.
   int AddRow() { return cells_.AppendRow(); }
+  // Rows of a time and a water-level text each, laid out as these, read
+  // aside, as new last rows.
+  void AppendRows(toolkit::CellTexts&& rows) { cells_.AppendRows(std::move(rows)); }
   void SetTimeText(int row, std::string_view text) {
     cells_.Set(row, model::kReadingTimeColumn, text);
   }

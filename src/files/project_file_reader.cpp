@@ -7,6 +7,7 @@
 
 #include "files/loaded_data_points.h"
 #include "files/project_file_format.h"
+#include "files/reading_blocks.h"
 #include "model/choice_selection.h"
 #include "model/common_fault.h"
 #include "model/fault.h"
@@ -180,8 +181,11 @@ model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& deskto
   // record, of readings or not, goes through the records' readers.
   static const std::string written_reading_head =
       "\"" + std::string(kRecDataSection) + "\",\"" + std::string(kDataPointKey) + "\",";
+  static const std::string written_key_head = "\"" + std::string(kLsWeightSection) + "\",";
+  ReadingBlocks reading_blocks(written_reading_head, written_key_head);
   try {
     while (!reader.AtEnd()) {
+      if (reading_blocks.TakeRecords(reader, loaded, session.record.ignore_list)) continue;
       if (const auto reading = reader.ReadPlainQuotedPair(written_reading_head)) {
         const int row = loaded.AddRow();
         loaded.SetTimeText(row, model::TrimBlanks(reading->first));

@@ -5,6 +5,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "toolkit/large_pages.h"
+
 namespace quenzo::toolkit {
 namespace {
 
@@ -23,7 +25,8 @@ CellTexts::CellTexts(int columns, int rows)
 
 void CellTexts::Set(int row, int column, std::string_view text) {
   // A text taken from this very buffer would move under our feet.
-  if (!text.empty() && text.data() >= chars_.data() && text.data() < chars_.data() + chars_.size()) {
+  if (!text.empty() && text.data() >= chars_.data() &&
+      text.data() < chars_.data() + chars_.size()) {
     const std::string copy(text);
     Set(row, column, copy);
     return;
@@ -70,13 +73,29 @@ void CellTexts::Pack() {
 }
 
 void CellTexts::Reserve(std::size_t rows, std::size_t characters) {
-  spans_.reserve(rows * static_cast<std::size_t>(columns_));
-  chars_.reserve(std::min(characters, kLargestBuffer));
+  ReserveOnLargePages(spans_, rows * static_cast<std::size_t>(columns_));
+  if (characters > chars_.capacity()) {
+    chars_.reserve(std::min(characters, kLargestBuffer));
+    AdviseLargePages(chars_.data(), chars_.capacity());
+  }
 }
 
 int CellTexts::AppendRow() {
   spans_.resize(spans_.size() + static_cast<std::size_t>(columns_));
   return rows_++;
+}
+
+void CellTexts::AppendRows(CellTexts&& rows) {
+  if (rows.columns_ != columns_) throw std::invalid_argument("tables of other columns");
+  MakeRoom(rows.chars_.size());
+  const auto offset = static_cast<std::uint32_t>(chars_.size());
+  chars_.append(rows.chars_);
+  spans_.reserve(spans_.size() + rows.spans_.size());
+  for (const Span span : rows.spans_) {
+    spans_.push_back(span.length == 0 ? Span{} : Span{span.start + offset, span.length});
+  }
+  unused_chars_ += rows.unused_chars_;
+  rows_ += rows.rows_;
 }
 
 void CellTexts::InsertRows(int first, int count) {

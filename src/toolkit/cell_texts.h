@@ -33,6 +33,9 @@ class CellTexts {
   void Reserve(std::size_t rows, std::size_t characters);
   // A new empty last row; its index.
   int AppendRow();
+  // The rows of `rows`, which has as many columns, after the last row; a
+  // table built aside in parts is joined in order by them.
+  void AppendRows(CellTexts&& rows);
   // Empty rows from `first` on; the rows there move down.
   void InsertRows(int first, int count);
   void RemoveRows(int first, int count);
@@ -62,7 +65,7 @@ class CellTexts {
   int columns_;
   int rows_;
   std::string chars_;
-  std::vector<Span> spans_;  // row-major
+  std::vector<Span> spans_;       // row-major
   std::size_t unused_chars_ = 0;  // characters no span refers to
 };
 

@@ -14,8 +14,10 @@ namespace {
 
 using Reading = std::pair<std::string, std::string>;
 
-// The readings grid's filled rows after opening the bytes as a file.
-std::vector<Reading> OpenedReadings(const std::string& bytes, std::vector<std::string>& shown) {
+// The readings grid's filled rows after opening the bytes as a file, and
+// the saved Ignore keys when asked for.
+std::vector<Reading> OpenedReadings(const std::string& bytes, std::vector<std::string>& shown,
+                                    std::vector<std::string>* ignore_list = nullptr) {
   testing::TemporaryFolder folder;
   const std::string path = folder.File("readings.qz2");
   testing::WriteBytes(path, bytes);
@@ -24,6 +26,7 @@ std::vector<Reading> OpenedReadings(const std::string& bytes, std::vector<std::s
   desktop.ScriptFileName(path);
   actions::OpenProjectOrInputFile(session, desktop);
   for (const toolkit::ShownMessage& message : desktop.Messages()) shown.push_back(message.text);
+  if (ignore_list) *ignore_list = session.record.ignore_list;
   std::vector<Reading> readings;
   for (int row = 1; row <= session.record.ReadingRows(); ++row) {
     if (session.record.TimeText(row).empty() && session.record.LevelText(row).empty()) continue;
@@ -92,6 +95,44 @@ TEST(ReadingRecordsTest, ReadingsAcrossBlockEndsAreReadWhole) {
   }
   std::vector<std::string> shown;
   EXPECT_EQ(OpenedReadings(bytes, shown), expected);
+  EXPECT_TRUE(shown.empty());
+}
+
+// A file large enough to be read ahead in blocks on several threads reads
+// as record after record would: readings and keys written otherwise keep
+// their places among those written as the program writes them, and a
+// quoted field that runs over a line end swallows what looks like a reading
+// on the next line, wherever the blocks start.
+TEST(ReadingRecordsTest, AFileReadAheadInBlocksReadsAsRecordAfterRecord) {
+  std::string bytes = kHead;
+  std::vector<Reading> expected;
+  std::vector<std::string> expected_keys;
+  const auto add_readings = [&](int first, int count) {
+    for (int i = first; i < first + count; ++i) {
+      const Reading reading{std::to_string(i), std::to_string(i % 89) + ".5"};
+      const char* const form =
+          i % 997 == 0 ? "\"RECDATA\", \"DATAPOINT\",\"" : "\"RECDATA\",\"DATAPOINT\",\"";
+      bytes += form + reading.first + "\",\"" + reading.second + "\"\r\n";
+      expected.push_back(reading);
+      if (i % 101 == 0 || i % 499 == 0) {
+        const std::string key = "k" + std::to_string(i);
+        bytes += (i % 499 == 0 ? "\"LSWEIGHT\", \"" : "\"LSWEIGHT\",\"") + key + "\"\r\n";
+        expected_keys.push_back(key);
+      }
+    }
+  };
+  add_readings(0, 40000);
+  for (int i = 0; i < 60000; ++i) {
+    bytes += "\"SITEID\",\"SITENAME\",\"x\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"\r\n";
+  }
+  add_readings(40000, 40000);
+  bytes += "\"END OF FILE\"\r\n";
+  ASSERT_GT(bytes.size(), 5u << 20);
+
+  std::vector<std::string> shown;
+  std::vector<std::string> keys;
+  EXPECT_EQ(OpenedReadings(bytes, shown, &keys), expected);
+  EXPECT_EQ(keys, expected_keys);
   EXPECT_TRUE(shown.empty());
 }
 

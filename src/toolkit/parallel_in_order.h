@@ -111,7 +111,9 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
       slots[index].done = true;
       running_weight -= weight;
       --running;
-      finished.notify_one();
+      // The calling thread waits for the first result not delivered; waking
+      // it for any other takes a core from a task for nothing.
+      if (index == delivered) finished.notify_one();
       room.notify_all();
     }
   };

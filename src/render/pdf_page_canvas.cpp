@@ -249,7 +249,7 @@ void PdfPageCanvas::Text(double left, double top, std::string_view text) {
     const double width = size_->Width(codes);
     const double thickness = size_->LineWidth();
     const double baseline = top + size_->Ascent();
-    for (const auto [drawn, offset] : {std::pair{font_.underline, size_->UnderlinePosition()},
+    for (const auto& [drawn, offset] : {std::pair{font_.underline, size_->UnderlinePosition()},
                                        std::pair{font_.strikeout, -size_->StrikeOutPosition()}}) {
       if (!drawn) continue;
       Point(left, baseline + offset - thickness / 2);

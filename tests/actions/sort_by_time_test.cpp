@@ -109,7 +109,9 @@ TEST_F(SortByTime, CancelOrAFaultyReadingLeavesTheOrder) {
     expected.message = test.message;
     EXPECT_EQ(ClickSortByTime(fresh.session_, fresh.desktop_), expected);
     EXPECT_EQ(fresh.desktop_.Messages().size(), test.message.empty() ? 1u : 2u);
-    if (!test.message.empty()) EXPECT_EQ(fresh.desktop_.Messages()[1].text, test.message);
+    if (!test.message.empty()) {
+      EXPECT_EQ(fresh.desktop_.Messages()[1].text, test.message);
+    }
     EXPECT_EQ(fresh.Row(1), "1 9 1");
     EXPECT_EQ(fresh.Row(3), "3 1 3");
     EXPECT_EQ(fresh.grid().Current(), (toolkit::CellPosition{5, 2}));

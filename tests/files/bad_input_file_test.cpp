@@ -77,7 +77,9 @@ TEST_F(BadInputFileTest, AProjectFileCutAtEveryByte) {
       EXPECT_EQ(shown, std::vector<std::string>{kNotRecognised});
       continue;
     }
-    if (!shown.empty()) EXPECT_EQ(shown[0], kPastEnd);
+    if (!shown.empty()) {
+      EXPECT_EQ(shown[0], kPastEnd);
+    }
     if (size >= site_end) {
       EXPECT_EQ(session_.record.Text(TextKey::SITENAME), "Café Zürich, Main Street");
     }

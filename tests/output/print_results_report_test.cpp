@@ -116,8 +116,8 @@ TEST_F(PrintResultsReportTest, PageOneHoldsTheReportLinesInOrderEachSeparatorAnE
 }
 
 TEST_F(PrintResultsReportTest, ConductivityLineIsFramedAlsoWhenEmpty) {
-  for (const std::string k_line : {std::string("Hydraulic Conductivity: 0.816 m/day"),
-                                   std::string()}) {
+  for (const std::string& k_line : {std::string("Hydraulic Conductivity: 0.816 m/day"),
+                                    std::string()}) {
     SCOPED_TRACE(k_line);
     session_.summary.k_line = k_line;
     printer_ = toolkit::RecordingPrinter(kPrintableWidth, kPrintableHeight);
@@ -211,7 +211,9 @@ TEST_F(PrintResultsReportTest, ALongTableContinuesWithItsHeadingAtTheTopOfEveryP
     SCOPED_TRACE(page);
     const DrawCommand* heading = TextOn(Page(page), "Time (min)");
     ASSERT_NE(heading, nullptr);
-    if (page > 1) EXPECT_EQ(heading->y1, 1152 + 20);
+    if (page > 1) {
+      EXPECT_EQ(heading->y1, 1152 + 20);
+    }
     const std::vector<DrawCommand> cells = OfKind(Page(page), Kind::kText);
     double last_row_top = 0;
     for (const DrawCommand& cell : cells) {

@@ -94,13 +94,17 @@ TEST_F(ReadingsGridTest, TabAndEnterMoveOnThroughTheLastRowAndTabKeepsTheFocus) 
   EXPECT_TRUE(view().viewport()->rect().contains(shown)) << "row " << last + 1;
   const bool focused = view().hasFocus();
   QTest::keyClick(&view(), Qt::Key_Tab);
-  if (focused) EXPECT_TRUE(view().hasFocus());
+  if (focused) {
+    EXPECT_TRUE(view().hasFocus());
+  }
   EXPECT_EQ(grid().Current(), (CellPosition{last + 1, 2}));
   // Shift+Tab goes back a cell, also into the row above, and keeps the focus.
   QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(grid().Current(), (CellPosition{last, 2}));
-  if (focused) EXPECT_TRUE(view().hasFocus());
+  if (focused) {
+    EXPECT_TRUE(view().hasFocus());
+  }
   EXPECT_EQ(grid().Rows(), last + 2) << "moving back appends nothing";
 }
 

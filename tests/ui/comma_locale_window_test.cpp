@@ -12,6 +12,7 @@
 #include "actions/select_tab.h"
 #include "actions/menu_commands.h"
 #include "files/project_file_writer.h"
+#include "files/temporary_folder.h"
 #include "model/session.h"
 #include "support/comma_locale.h"
 #include "toolkit/headless_desktop.h"
@@ -39,9 +40,8 @@ TEST(CommaLocaleWindowTest, NumbersKeepTheirPointUnderTheUsersLocale) {
     if (testing::CommaLocaleRequired()) FAIL() << "the window started without a decimal comma";
     GTEST_SKIP() << testing::kCommaLocaleName << " is not installed";
   }
-  const fs::path folder = fs::temp_directory_path() / "quenzo-comma-locale-window-test";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const files::testing::TemporaryFolder temporary;
+  const fs::path folder = temporary.path();
 
   model::Session session;
   toolkit::HeadlessDesktop desktop;
@@ -70,7 +70,6 @@ TEST(CommaLocaleWindowTest, NumbersKeepTheirPointUnderTheUsersLocale) {
   EXPECT_EQ(Bytes(folder / "comma.res"), Bytes(folder / "point.res"));
   EXPECT_NE(Bytes(folder / "comma.res").find("0.816"), std::string::npos);
   EXPECT_EQ(Bytes(folder / "comma.qz2"), Bytes(QUENZO_EXAMPLES_DIR "/complete_run.qz2"));
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/qt_desktop.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -9,6 +8,7 @@
 
 #include <functional>
 
+#include "files/temporary_folder.h"
 #include "ui/file_filter.h"
 #include "widget_application.h"
 
@@ -166,16 +166,13 @@ TEST_F(QtDesktopTest, OpenDialogWantsAnExistingFileAndSaveConfirmsOverwriting) {
 }
 
 TEST_F(QtDesktopTest, TheChosenNameComesBackAsChosen) {
-  const QString folder = QDir::temp().filePath(QStringLiteral("quenzo-dialog-test"));
-  QDir(folder).removeRecursively();
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString chosen = folder + QStringLiteral("/Ergebnis ä");  // no extension is added
+  const files::testing::TemporaryFolder folder;
+  const QString chosen = QString::fromStdString(folder.File("Ergebnis ä"));  // no extension is added
   WhenShown<QFileDialog>([&](QFileDialog& dialog) {
     dialog.selectFile(chosen);
     QMetaObject::invokeMethod(&dialog, "accept");
   });
   EXPECT_EQ(desktop_.SaveFileDialog("Quenzo 2 (*.res)|*.res"), chosen.toStdString());
-  QDir(folder).removeRecursively();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actions/click_compute_k.h"
+#include "files/temporary_folder.h"
 #include "actions/select_tab.h"
 #include "model/session.h"
 #include "support/complete_run.h"
@@ -51,15 +52,14 @@ TEST_F(SecondaryWindowTest, PrtResultsReportsTheMissingPrinterAndSavesToFile) {
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
 
-  const fs::path path = fs::temp_directory_path() / "quenzo-prt-results-test.res";
-  fs::remove(path);
+  const files::testing::TemporaryFolder folder;
+  const fs::path path = folder.File("results.res");
   dialog.show();
   dialog.SaveToFile().click();
   desktop_.ScriptFileName(path.string());
   dialog.CmdPrtResults().click();
   EXPECT_TRUE(fs::exists(path));
   EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open after saving";
-  fs::remove(path);
 
   dialog.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
   EXPECT_TRUE(dialog.isHidden());

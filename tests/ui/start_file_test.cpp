@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "files/temporary_folder.h"
 #include "model/session.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/main_window.h"
@@ -19,9 +20,8 @@ namespace fs = std::filesystem;
 // that cannot be opened leaves the window as it was, and usable.
 TEST(StartFileTest, OpensTheNamedFileOrSaysWhyNot) {
   WidgetApplication();
-  const fs::path folder = fs::temp_directory_path() / "quenzo-start-file-test";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const files::testing::TemporaryFolder temporary;
+  const fs::path folder = temporary.path();
   std::ofstream(folder / "notes.txt") << "shopping list\r\n";
 
   struct Case {
@@ -54,7 +54,6 @@ TEST(StartFileTest, OpensTheNamedFileOrSaysWhyNot) {
       EXPECT_FALSE(desktop.Waiting()) << "the normal pointer is back";
     }
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 
+#include "files/background_removal.h"
 #include "files/file_error.h"
 #include "model/fault.h"
 
@@ -40,14 +41,23 @@ class PosixFileSystem final : public FileSystem {
     if (::access(existing.c_str(), W_OK) != 0) return errno;
     return ::fchmod(handle, status.st_mode & 07777) != 0 ? errno : 0;
   }
-  int Flush(int handle) override { return fsync(handle) != 0 ? errno : 0; }
+  // The data and what is needed to read them back (the size); the times
+  // are not worth a second write.
+  int Flush(int handle) override { return fdatasync(handle) != 0 ? errno : 0; }
   int Close(int handle) override { return ::close(handle) != 0 ? errno : 0; }
   int Rename(const std::string& from, const std::string& to) override {
     return std::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
   }
-  int Remove(const std::string& path) override {
-    return ::unlink(path.c_str()) != 0 ? errno : 0;
+  int Remove(const std::string& path) override { return ::unlink(path.c_str()) != 0 ? errno : 0; }
+  // Freeing a file of a few megabytes costs little; the room of a file of
+  // a million readings takes tens of milliseconds to free.
+  bool KeepLargeFile(const std::string& existing, const std::string& name) override {
+    constexpr off_t kLargeFile = 16 << 20;
+    struct stat status {};
+    return ::stat(existing.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_size >= kLargeFile && ::link(existing.c_str(), name.c_str()) == 0;
   }
+  void RemoveLater(const std::string& path) override { RemoveInBackground(path); }
 };
 
 std::string FolderOf(const std::string& path) {
@@ -66,6 +76,10 @@ std::string SaveTarget(const std::string& path) {
 }
 
 }  // namespace
+
+bool FileSystem::KeepLargeFile(const std::string&, const std::string&) { return false; }
+
+void FileSystem::RemoveLater(const std::string& path) { Remove(path); }
 
 FileSystem& RealFileSystem() {
   static PosixFileSystem file_system;
@@ -111,7 +125,8 @@ void AtomicFile::Write(std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     std::size_t written = 0;
-    if (int error = file_system_.Write(handle_, bytes.data() + done, bytes.size() - done, written)) {
+    if (int error =
+            file_system_.Write(handle_, bytes.data() + done, bytes.size() - done, written)) {
       Fail(error);
     }
     // A write that makes no progress would loop forever; the disk is full.
@@ -124,7 +139,14 @@ void AtomicFile::Commit() {
   if (int error = file_system_.Flush(handle_)) Fail(error);
   open_ = false;
   if (int error = file_system_.Close(handle_)) Fail(error);
-  if (int error = file_system_.Rename(temporary_, target_)) Fail(error);
+  // Without a second name for the previous file, the rename frees it.
+  const std::string previous = temporary_ + "-previous";
+  const bool kept = file_system_.KeepLargeFile(target_, previous);
+  if (int error = file_system_.Rename(temporary_, target_)) {
+    if (kept) file_system_.Remove(previous);
+    Fail(error);
+  }
+  if (kept) file_system_.RemoveLater(previous);
   done_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/background_removal.h"
 #include "files/temporary_folder.h"
 #include "model/fault.h"
 
@@ -48,6 +49,9 @@ class FailingFileSystem final : public FileSystem {
     return RealFileSystem().Rename(from, to);
   }
   int Remove(const std::string& path) override { return RealFileSystem().Remove(path); }
+  bool KeepLargeFile(const std::string& existing, const std::string& name) override {
+    return RealFileSystem().KeepLargeFile(existing, name);
+  }
 
  private:
   Step step_;
@@ -96,6 +100,24 @@ TEST(AtomicFileTest, ReplacesTheFileWhole) {
   WriteFileAtomically(target, "new\r\n");
   EXPECT_EQ(ReadBytes(target), "new\r\n");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"project.qz2"});
+}
+
+// The room of a large previous file is freed after the commit; its second
+// name through the rename is gone then, and a failed rename removes it too.
+TEST(AtomicFileTest, ALargePreviousFileIsReplacedAndLeavesNothingBehind) {
+  TemporaryFolder folder;
+  const std::string target = folder.File("million.res");
+  const std::string previous(17 << 20, 'p');
+  WriteBytes(target, previous);
+  FailingFileSystem failing_rename(Step::kRename, EIO);
+  EXPECT_THROW(WriteFileAtomically(target, "new\r\n", failing_rename), model::Fault);
+  EXPECT_EQ(ReadBytes(target), previous);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"million.res"});
+
+  WriteFileAtomically(target, "new\r\n");
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  FinishBackgroundRemovals();
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"million.res"});
 }
 
 TEST(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {

@@ -1,15 +1,21 @@
 #include "checks/change_in_head.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "checks/plot_ranges.h"
 #include "model/checked_math.h"
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/list_entries.h"
 #include "model/units.h"
+#include "toolkit/parallel_blocks.h"
 
 namespace quenzo::checks {
 namespace {
 
+// One after the other, point by point and step by step, so that a fault
+// leaves the table as far as it came.
 void ComputeInOrder(model::RecoveryTable& table, model::Outcome& outcome) {
   const int sign = HeadSign(table.method, table.test_type);
   table.positive_count = 0;
@@ -34,6 +40,80 @@ void ComputeInOrder(model::RecoveryTable& table, model::Outcome& outcome) {
     point.y_cm = model::Finite(model::ToCentimetres(point.y, table.level_unit));
     point.ln_y_cm = point.y_cm > 0 ? model::Ln(point.y_cm) : 0.0;
   }
+}
+
+// A large table is completed in blocks on several threads when no point
+// raises a fault, which is first made sure of without changing anything;
+// otherwise, and for a small table, in order.
+constexpr std::size_t kSmallestPointBlock = 16384;
+
+struct BlockCounts {
+  int positive = 0;
+  bool some_not_positive = false;
+};
+
+// Whether completing the points from `first` to `end` raises no fault.
+bool CompletesWithoutFault(const model::RecoveryTable& table, int sign, std::size_t first,
+                           std::size_t end) {
+  try {
+    for (std::size_t i = first; i < end; ++i) {
+      const model::RecoveryPoint& point = table.points[i];
+      const double y = model::Finite((point.reading - table.preslug_value) * sign);
+      model::ToSingle(y);
+      model::Finite(model::ToSeconds(point.time, table.time_unit));
+      model::Finite(model::ToCentimetres(y, table.level_unit));
+    }
+  } catch (const model::Fault&) {
+    return false;
+  }
+  return true;
+}
+
+BlockCounts CompleteBlock(model::RecoveryTable& table, int sign, std::size_t first,
+                          std::size_t end) {
+  BlockCounts counts;
+  for (std::size_t i = first; i < end; ++i) {
+    model::RecoveryPoint& point = table.points[i];
+    point.y = (point.reading - table.preslug_value) * sign;
+    point.weight = 0;
+    point.time_seconds = model::ToSeconds(point.time, table.time_unit);
+    point.y_cm = model::ToCentimetres(point.y, table.level_unit);
+    point.ln_y_cm = point.y_cm > 0 ? model::Ln(point.y_cm) : 0.0;
+    if (point.y <= 0) {
+      counts.some_not_positive = true;
+    } else {
+      ++counts.positive;
+    }
+  }
+  return counts;
+}
+
+void Compute(model::RecoveryTable& table, model::Outcome& outcome) {
+  const int sign = HeadSign(table.method, table.test_type);
+  const std::size_t points = table.points.size();
+  const std::size_t blocks = toolkit::BlocksFor(points, kSmallestPointBlock);
+  const auto first = [&](std::size_t block) { return block * points / blocks; };
+  const auto without_fault = [&] {
+    const std::vector<char> clean =
+        toolkit::RunBlocksInParallel<char>(blocks, [&](std::size_t block) -> char {
+          return CompletesWithoutFault(table, sign, first(block), first(block + 1));
+        });
+    return std::all_of(clean.begin(), clean.end(), [](char c) { return c != 0; });
+  };
+  if (blocks < 2 || !without_fault()) {
+    ComputeInOrder(table, outcome);
+  } else {
+    const std::vector<BlockCounts> counts =
+        toolkit::RunBlocksInParallel<BlockCounts>(blocks, [&](std::size_t block) {
+          return CompleteBlock(table, sign, first(block), first(block + 1));
+        });
+    table.positive_count = 0;
+    for (const BlockCounts& block : counts) {
+      table.positive_count += block.positive;
+      if (block.some_not_positive) outcome = {model::kWarning, std::string(kYWarning)};
+    }
+    table.y_text_count = points;
+  }
   ComputePlotRanges(table);
 }
 
@@ -51,7 +131,7 @@ int HeadSign(std::optional<model::MeasurementMethod> method,
 model::Outcome ComputeChangeInHead(model::RecoveryTable& table, toolkit::Desktop& desktop) {
   model::Outcome outcome;
   try {
-    ComputeInOrder(table, outcome);
+    Compute(table, outcome);
   } catch (const model::Fault& fault) {
     outcome = model::ReportFault(desktop, fault);
   }

@@ -74,8 +74,8 @@ TEST(ComputeChangeInHead, FallingHeadDepthsWarnAndKeepThePoints) {
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
                                        model::SlugTestType::kFallingHead, 10.00, {12.5, 11, 10.4});
-  EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kWarning,
-                                                                 std::string(kYWarning)}));
+  EXPECT_EQ(ComputeChangeInHead(table, desktop),
+            (model::Outcome{model::kWarning, std::string(kYWarning)}));
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"-2.5", "-1", "-0.4"}));
   EXPECT_EQ(table.points.size(), 3u);
   EXPECT_EQ(table.positive_count, 0);
@@ -149,11 +149,54 @@ TEST(ComputeChangeInHead, OverflowIsAFaultWithFlag1) {
                                          model::SlugTestType::kRisingHead, c.preslug, c.readings);
     table.time_unit = c.time_unit;
     table.points.back().time = c.last_time;
-    EXPECT_EQ(ComputeChangeInHead(table, desktop), (model::Outcome{model::kError, "6 Overflow", true}));
+    EXPECT_EQ(ComputeChangeInHead(table, desktop),
+              (model::Outcome{model::kError, "6 Overflow", true}));
     ASSERT_EQ(desktop.Messages().size(), 1u);
     EXPECT_EQ(desktop.Messages()[0].text, "6 Overflow");
     for (const std::string& text : YTexts(table)) EXPECT_EQ(text.find("inf"), std::string::npos);
   }
+}
+
+// A table large enough to be completed in blocks on several threads gives
+// every point what one point after the other gives it; a fault far down
+// leaves it as far as the order of the points came, as in a small table.
+TEST(ComputeChangeInHead, ALargeTableIsCompletedAsPointAfterPoint) {
+  constexpr std::size_t kPoints = 200'000;
+  std::vector<double> readings(kPoints);
+  for (std::size_t i = 0; i < kPoints; ++i) readings[i] = 10 + static_cast<double>(i % 977) / 100;
+  readings[150'000] = 9;  // below the pre-slug level: the warning
+  const auto table_of = [&] {
+    model::RecoveryTable table =
+        TableOf(model::MeasurementMethod::kDepth, model::SlugTestType::kRisingHead, 10, readings);
+    table.time_unit = model::TimeUnit::kMinutes;
+    table.level_unit = model::LengthUnit::kMetres;
+    return table;
+  };
+  toolkit::HeadlessDesktop desktop;
+  model::RecoveryTable table = table_of();
+  EXPECT_EQ(ComputeChangeInHead(table, desktop),
+            (model::Outcome{model::kWarning, std::string(kYWarning)}));
+  const std::size_t not_positive = kPoints / 977 + 2;  // the multiples of 977, and point 150000
+  EXPECT_EQ(table.positive_count, static_cast<int>(kPoints - not_positive));
+  EXPECT_EQ(table.y_text_count, kPoints);
+  for (const std::size_t i : {std::size_t{1}, std::size_t{123'457}, kPoints - 1}) {
+    const model::RecoveryPoint& point = table.points[i];
+    EXPECT_EQ(point.y, readings[i] - 10);
+    EXPECT_EQ(point.weight, 0);
+    EXPECT_EQ(point.time_seconds, static_cast<double>(i) * 60);
+    EXPECT_EQ(point.y_cm, point.y * 100);
+    EXPECT_EQ(point.ln_y_cm, std::log(point.y_cm));
+  }
+  EXPECT_EQ(table.points[150'000].ln_y_cm, 0);
+
+  readings[190'000] = 1e300;
+  table = table_of();
+  EXPECT_EQ(ComputeChangeInHead(table, desktop),
+            (model::Outcome{model::kError, "6 Overflow", true}));
+  EXPECT_EQ(table.y_text_count, 190'000u);
+  EXPECT_EQ(table.points[189'999].y, readings[189'999] - 10);
+  EXPECT_EQ(table.points[190'001].y, 0);
+  EXPECT_EQ(table.points[1].time_seconds, 0);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "actions/check_data_buttons.h"
 #include "actions/grid_clipboard.h"
 #include "actions/grid_rows.h"
 #include "actions/grid_typing.h"
 #include "actions/sort_by_time.h"
 #include "actions/sort_index.h"
 #include "model/project_record.h"
+#include "model/reset_project.h"
 #include "model/session.h"
 #include "toolkit/headless_desktop.h"
 
@@ -132,6 +134,28 @@ void BM_KeyTypedIntoAMillionRowGrid(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeyTypedIntoAMillionRowGrid)->Unit(benchmark::kMicrosecond);
+
+// The first key after Check Data: the check keeps the texts it read, shared
+// with the grid, so the key is the first change of the grid's own texts.
+void BM_FirstKeyAfterCheckDataOfAMillionReadings(benchmark::State& state) {
+  toolkit::HeadlessDesktop desktop;
+  model::Session session;
+  // The choices of a new project, for which these readings check clean.
+  model::ResetProject(session, desktop);
+  FillShuffled(session, desktop, kMillion);
+  toolkit::TextGrid& grid = session.record.readings;
+  for (auto _ : state) {
+    state.PauseTiming();
+    actions::ClickRecoveryCheckData(session, desktop);
+    // A time, so that the next check finds the readings as clean.
+    grid.SetCurrent({500'000, 1});
+    actions::EditBuffer buffer;
+    state.ResumeTiming();
+    actions::KeyPressInGrid(grid, buffer, "7");
+  }
+  if (!desktop.Messages().empty()) state.SkipWithError(desktop.Messages()[0].text.c_str());
+}
+BENCHMARK(BM_FirstKeyAfterCheckDataOfAMillionReadings)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 void BM_CopyMillionRowGrid(benchmark::State& state) {
   toolkit::HeadlessDesktop desktop;

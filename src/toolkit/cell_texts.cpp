@@ -1,11 +1,11 @@
 #include "toolkit/cell_texts.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <new>
 #include <stdexcept>
-
-#include "toolkit/large_pages.h"
+#include <utility>
 
 namespace quenzo::toolkit {
 namespace {
@@ -16,104 +16,304 @@ constexpr std::size_t kLargestBuffer = std::numeric_limits<std::uint32_t>::max()
 
 }  // namespace
 
-CellTexts::CellTexts(int columns, int rows)
-    : columns_(columns),
-      rows_(std::max(rows, 0)),
-      spans_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns)) {
-  if (columns <= 0) throw std::invalid_argument("a table needs a column");
-}
+// Lays rows, copied from chunks or empty, into new chunks of even size: as
+// many chunks of at most kChunkRows rows as the rows need. Each chunk's
+// buffer is sized to its texts before they are copied.
+class CellTexts::ChunkWriter {
+ public:
+  ChunkWriter(int columns, std::size_t rows)
+      : columns_(static_cast<std::size_t>(columns)),
+        rows_(rows),
+        chunks_(std::max<std::size_t>(1, (rows + kChunkRows - 1) / kChunkRows)) {
+    pending_.reserve(std::min(rows, static_cast<std::size_t>(kChunkRows)));
+    written_.reserve(chunks_);
+  }
 
-void CellTexts::Set(int row, int column, std::string_view text) {
+  void AddRow(const Chunk* from, std::size_t row) {
+    pending_.push_back({from, row});
+    if (pending_.size() == ChunkRows()) Flush();
+  }
+  void AddRows(const Chunk& from, std::size_t first, std::size_t end) {
+    for (std::size_t row = first; row < end; ++row) AddRow(&from, row);
+  }
+  void AddEmptyRows(std::size_t count) {
+    for (std::size_t row = 0; row < count; ++row) AddRow(nullptr, 0);
+  }
+
+  std::vector<std::shared_ptr<Chunk>> Finish() {
+    if (!pending_.empty()) Flush();
+    return std::move(written_);
+  }
+
+ private:
+  struct Source {
+    const Chunk* chunk;  // none for an empty row
+    std::size_t row;
+  };
+
+  std::size_t ChunkRows() const { return rows_ / chunks_ + (written_.size() < rows_ % chunks_ ? 1 : 0); }
+
+  void Flush() {
+    auto chunk = std::make_shared<Chunk>();
+    std::size_t characters = 0;
+    for (const Source& source : pending_) {
+      if (source.chunk != nullptr) characters += source.chunk->TextLength(source.row * columns_, columns_);
+    }
+    chunk->chars.reserve(characters);
+    chunk->spans.reserve(pending_.size() * columns_);
+    for (const Source& source : pending_) {
+      if (source.chunk != nullptr) {
+        chunk->AppendCells(*source.chunk, source.row * columns_, columns_);
+      } else {
+        chunk->spans.resize(chunk->spans.size() + columns_);
+      }
+    }
+    written_.push_back(std::move(chunk));
+    pending_.clear();
+  }
+
+  std::size_t columns_;
+  std::size_t rows_;
+  std::size_t chunks_;
+  std::vector<Source> pending_;
+  std::vector<std::shared_ptr<Chunk>> written_;
+};
+
+void CellTexts::Chunk::Set(std::size_t cell, std::string_view text) {
   // A text taken from this very buffer would move under our feet.
-  if (!text.empty() && text.data() >= chars_.data() &&
-      text.data() < chars_.data() + chars_.size()) {
+  if (!text.empty() && text.data() >= chars.data() && text.data() < chars.data() + chars.size()) {
     const std::string copy(text);
-    Set(row, column, copy);
+    Set(cell, copy);
     return;
   }
-  const std::size_t index = Index(row, column);
-  Span& span = spans_[index];
+  Span& span = spans[cell];
   if (text.size() <= span.length) {
-    text.copy(chars_.data() + span.start, text.size());
-    unused_chars_ += span.length - text.size();
+    text.copy(chars.data() + span.start, text.size());
+    unused_chars += span.length - text.size();
     span.length = static_cast<std::uint32_t>(text.size());
     if (span.length == 0) span.start = 0;
     return;
   }
-  unused_chars_ += span.length;
+  unused_chars += span.length;
   span = {};
   MakeRoom(text.size());
-  Span& moved = spans_[index];
-  moved.start = static_cast<std::uint32_t>(chars_.size());
+  Span& moved = spans[cell];
+  moved.start = static_cast<std::uint32_t>(chars.size());
   moved.length = static_cast<std::uint32_t>(text.size());
-  chars_.append(text);
+  chars.append(text);
 }
 
-void CellTexts::MakeRoom(std::size_t length) {
-  if (unused_chars_ > kSmallestPack && unused_chars_ * 2 > chars_.size()) Pack();
-  if (chars_.size() + length > kLargestBuffer) {
-    Pack();
-    // The places are 32-bit: a table past 4 GiB of text is as good as out
+void CellTexts::Chunk::MakeRoom(std::size_t length) {
+  if (unused_chars > kSmallestPack && unused_chars * 2 > chars.size()) *this = Packed();
+  if (chars.size() + length > kLargestBuffer) {
+    *this = Packed();
+    // The places are 32-bit: a chunk past 4 GiB of text is as good as out
     // of memory, and is reported as such.
-    if (chars_.size() + length > kLargestBuffer) throw std::bad_alloc();
+    if (chars.size() + length > kLargestBuffer) throw std::bad_alloc();
   }
 }
 
-void CellTexts::Pack() {
-  std::string packed;
-  packed.reserve(chars_.size() - unused_chars_);
-  for (Span& span : spans_) {
-    if (span.length == 0) continue;
-    const std::uint32_t start = static_cast<std::uint32_t>(packed.size());
-    packed.append(chars_, span.start, span.length);
-    span.start = start;
+CellTexts::Chunk CellTexts::Chunk::Packed() const {
+  Chunk packed;
+  packed.chars.reserve(chars.size() - unused_chars);
+  packed.spans.reserve(spans.size());
+  packed.AppendCells(*this, 0, spans.size());
+  return packed;
+}
+
+void CellTexts::Chunk::EraseRows(std::size_t first, std::size_t end, std::size_t columns) {
+  const auto begin = spans.begin() + static_cast<std::ptrdiff_t>(first * columns);
+  const auto stop = spans.begin() + static_cast<std::ptrdiff_t>(end * columns);
+  for (auto span = begin; span != stop; ++span) unused_chars += span->length;
+  spans.erase(begin, stop);
+}
+
+std::size_t CellTexts::Chunk::TextLength(std::size_t first, std::size_t count) const {
+  std::size_t length = 0;
+  for (std::size_t cell = first; cell < first + count; ++cell) length += spans[cell].length;
+  return length;
+}
+
+void CellTexts::Chunk::AppendCells(const Chunk& from, std::size_t first, std::size_t count) {
+  for (std::size_t cell = first; cell < first + count; ++cell) {
+    Span span = from.spans[cell];
+    if (span.length != 0) {
+      const std::size_t start = chars.size();
+      chars.append(from.chars, span.start, span.length);
+      span.start = static_cast<std::uint32_t>(start);
+    }
+    spans.push_back(span);
   }
-  chars_.swap(packed);
-  unused_chars_ = 0;
+}
+
+CellTexts::CellTexts(int columns, int rows) : columns_(columns), chunk_starts_{0} {
+  if (columns <= 0) throw std::invalid_argument("a table needs a column");
+  InsertRows(0, std::max(rows, 0));
+}
+
+CellTexts::Chunk& CellTexts::OwnChunk(std::size_t chunk) {
+  if (chunks_[chunk].use_count() > 1) chunks_[chunk] = std::make_shared<Chunk>(chunks_[chunk]->Packed());
+  return *chunks_[chunk];
+}
+
+void CellTexts::Set(int row, int column, std::string_view text) {
+  const std::size_t chunk = ChunkOf(row);
+  OwnChunk(chunk).Set(static_cast<std::size_t>(row - chunk_starts_[chunk]) * static_cast<std::size_t>(columns_) +
+                          static_cast<std::size_t>(column),
+                      text);
+}
+
+bool CellTexts::HoldsAnyOf(std::span<const std::string_view> texts) const {
+  // The texts' envelope against each buffer: texts from one other buffer,
+  // as a pasted text's are, never meet this table's.
+  const char* lowest = nullptr;
+  const char* highest = nullptr;
+  for (std::string_view text : texts) {
+    if (text.empty()) continue;
+    if (lowest == nullptr || std::less<>()(text.data(), lowest)) lowest = text.data();
+    if (highest == nullptr || std::less<>()(highest, text.data() + text.size())) highest = text.data() + text.size();
+  }
+  if (lowest == nullptr) return false;
+  return std::any_of(chunks_.begin(), chunks_.end(), [&](const std::shared_ptr<Chunk>& chunk) {
+    const char* begin = chunk->chars.data();
+    return !chunk->chars.empty() && std::less<>()(begin, highest) &&
+           std::less<>()(lowest, begin + chunk->chars.size());
+  });
+}
+
+void CellTexts::SetBlock(int first_row, int first_column, int width, std::span<const std::string_view> texts) {
+  // Texts of this table are copied first: storing one text may move the
+  // others.
+  std::string copied;
+  std::vector<std::string_view> copies;
+  if (HoldsAnyOf(texts)) {
+    std::size_t characters = 0;
+    for (std::string_view text : texts) characters += text.size();
+    copied.reserve(characters);
+    for (std::string_view text : texts) copied.append(text);
+    copies.reserve(texts.size());
+    std::size_t start = 0;
+    for (std::string_view text : texts) {
+      copies.push_back(std::string_view(copied).substr(start, text.size()));
+      start += text.size();
+    }
+    texts = copies;
+  }
+  std::size_t next = 0;
+  for (int row = first_row; next < texts.size(); ++row) {
+    for (int column = first_column; column < first_column + width && next < texts.size(); ++column) {
+      Set(row, column, texts[next++]);
+    }
+  }
 }
 
 void CellTexts::Reserve(std::size_t rows, std::size_t characters) {
-  ReserveOnLargePages(spans_, rows * static_cast<std::size_t>(columns_));
-  if (characters > chars_.capacity()) {
-    chars_.reserve(std::min(characters, kLargestBuffer));
-    AdviseLargePages(chars_.data(), chars_.capacity());
+  reserved_rows_ = rows;
+  reserved_characters_ = characters;
+  chunks_.reserve(rows / kChunkRows + 1);
+  chunk_starts_.reserve(rows / kChunkRows + 2);
+  chunk_of_block_.reserve(rows / kBlockRows + 1);
+  if (chunks_.empty()) {
+    StartChunk();
+  } else {
+    ReserveIn(OwnChunk(chunks_.size() - 1), 0);
   }
 }
 
+void CellTexts::ReserveIn(Chunk& chunk, std::size_t characters) const {
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  const std::size_t rows = chunk.Rows(columns);
+  const std::size_t coming = reserved_rows_ - std::min(reserved_rows_, static_cast<std::size_t>(rows_));
+  const std::size_t room = std::min<std::size_t>(rows + coming, std::max<std::size_t>(rows, kChunkRows));
+  if (characters == 0 && reserved_rows_ > 0) {
+    characters = std::min(reserved_characters_, reserved_characters_ / reserved_rows_ * (room - rows));
+  }
+  chunk.spans.reserve(room * columns);
+  chunk.chars.reserve(chunk.chars.size() + characters);
+}
+
+void CellTexts::StartChunk() {
+  auto chunk = std::make_shared<Chunk>();
+  // The next chunk's texts are most likely as long as the last one's.
+  const std::size_t characters = chunks_.empty() ? 0 : chunks_.back()->chars.size() * 9 / 8;
+  ReserveIn(*chunk, characters);
+  chunks_.push_back(std::move(chunk));
+  chunk_starts_.push_back(rows_);
+}
+
 int CellTexts::AppendRow() {
-  spans_.resize(spans_.size() + static_cast<std::size_t>(columns_));
-  return rows_++;
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  if (chunks_.empty() || chunks_.back()->Rows(columns) >= kChunkRows) StartChunk();
+  std::vector<Span>& spans = OwnChunk(chunks_.size() - 1).spans;
+  spans.resize(spans.size() + columns);
+  chunk_starts_.back() = ++rows_;
+  const std::size_t blocks = (static_cast<std::size_t>(rows_) + kBlockRows - 1) >> kBlockShift;
+  if (chunk_of_block_.size() < blocks) chunk_of_block_.push_back(static_cast<std::uint32_t>(chunks_.size() - 1));
+  return rows_ - 1;
 }
 
 void CellTexts::AppendRows(CellTexts&& rows) {
   if (rows.columns_ != columns_) throw std::invalid_argument("tables of other columns");
-  MakeRoom(rows.chars_.size());
-  const auto offset = static_cast<std::uint32_t>(chars_.size());
-  chars_.append(rows.chars_);
-  spans_.reserve(spans_.size() + rows.spans_.size());
-  for (const Span span : rows.spans_) {
-    spans_.push_back(span.length == 0 ? Span{} : Span{span.start + offset, span.length});
-  }
-  unused_chars_ += rows.unused_chars_;
-  rows_ += rows.rows_;
+  chunks_.insert(chunks_.end(), std::make_move_iterator(rows.chunks_.begin()),
+                 std::make_move_iterator(rows.chunks_.end()));
+  rows = CellTexts(columns_);
+  Rebalance();
 }
 
 void CellTexts::InsertRows(int first, int count) {
   if (first < 0 || first > rows_ || count < 0) throw std::out_of_range("rows outside the table");
-  spans_.insert(spans_.begin() + static_cast<std::ptrdiff_t>(Index(first, 0)),
-                static_cast<std::size_t>(count) * static_cast<std::size_t>(columns_), Span{});
-  rows_ += count;
+  if (count == 0) return;
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  if (chunks_.empty()) {
+    ChunkWriter writer(columns_, static_cast<std::size_t>(count));
+    writer.AddEmptyRows(static_cast<std::size_t>(count));
+    chunks_ = writer.Finish();
+  } else {
+    const std::size_t chunk = first < rows_ ? ChunkOf(first) : chunks_.size() - 1;
+    const std::size_t at = static_cast<std::size_t>(first - chunk_starts_[chunk]);
+    const std::size_t rows = chunks_[chunk]->Rows(columns);
+    if (rows + static_cast<std::size_t>(count) <= 2 * kChunkRows) {
+      std::vector<Span>& spans = OwnChunk(chunk).spans;
+      spans.insert(spans.begin() + static_cast<std::ptrdiff_t>(at * columns),
+                   static_cast<std::size_t>(count) * columns, Span{});
+    } else {
+      ChunkWriter writer(columns_, rows + static_cast<std::size_t>(count));
+      writer.AddRows(*chunks_[chunk], 0, at);
+      writer.AddEmptyRows(static_cast<std::size_t>(count));
+      writer.AddRows(*chunks_[chunk], at, rows);
+      std::vector<std::shared_ptr<Chunk>> written = writer.Finish();
+      chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
+      chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk), written.begin(), written.end());
+    }
+  }
+  Rebalance();
 }
 
 void CellTexts::RemoveRows(int first, int count) {
   if (first < 0 || count < 0 || first + count > rows_) {
     throw std::out_of_range("rows outside the table");
   }
-  const auto begin = spans_.begin() + static_cast<std::ptrdiff_t>(Index(first, 0));
-  const auto end = spans_.begin() + static_cast<std::ptrdiff_t>(Index(first + count, 0));
-  for (auto span = begin; span != end; ++span) unused_chars_ += span->length;
-  spans_.erase(begin, end);
-  rows_ -= count;
+  if (count == 0) return;
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  const int end = first + count;
+  const std::size_t first_chunk = ChunkOf(first);
+  const std::size_t last_chunk = ChunkOf(end - 1);
+  // Only the two chunks at the ends keep some of their rows; the ones
+  // between go whole.
+  const auto local = [&](std::size_t chunk, int row) {
+    return static_cast<std::size_t>(row - chunk_starts_[chunk]);
+  };
+  OwnChunk(first_chunk);
+  OwnChunk(last_chunk);
+  if (first_chunk == last_chunk) {
+    chunks_[first_chunk]->EraseRows(local(first_chunk, first), local(first_chunk, end), columns);
+  } else {
+    chunks_[last_chunk]->EraseRows(0, local(last_chunk, end), columns);
+    chunks_[first_chunk]->EraseRows(local(first_chunk, first), chunks_[first_chunk]->Rows(columns), columns);
+    chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first_chunk + 1),
+                  chunks_.begin() + static_cast<std::ptrdiff_t>(last_chunk));
+  }
+  Rebalance();
 }
 
 void CellTexts::Resize(int rows) {
@@ -121,8 +321,7 @@ void CellTexts::Resize(int rows) {
   if (rows < rows_) {
     RemoveRows(rows, rows_ - rows);
   } else {
-    spans_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_));
-    rows_ = rows;
+    InsertRows(rows_, rows - rows_);
   }
 }
 
@@ -139,26 +338,74 @@ void CellTexts::Rearrange(int first, std::span<const int> order, int rows) {
     }
     taken[static_cast<std::size_t>(from)] = true;
   }
-  // Built beside the old spans and swapped in: one pass, and the table keeps
-  // its rows until nothing can fail any more.
-  const std::size_t columns = static_cast<std::size_t>(columns_);
-  std::vector<Span> arranged;
-  arranged.reserve(Index(first + rows, 0));
-  arranged.insert(arranged.end(), spans_.begin(),
-                  spans_.begin() + static_cast<std::ptrdiff_t>(Index(first, 0)));
+  // The chunk that `first` lies in is written again from its own first row,
+  // and every chunk after it; those before stay as they are. Built beside
+  // the old chunks and swapped in: one pass, and the table keeps its rows
+  // until nothing can fail any more.
+  const std::size_t rewritten = chunks_.empty() ? 0 : first < rows_ ? ChunkOf(first) : chunks_.size() - 1;
+  const std::size_t kept = chunks_.empty() ? 0 : static_cast<std::size_t>(first - chunk_starts_[rewritten]);
+  ChunkWriter writer(columns_, kept + static_cast<std::size_t>(rows));
+  if (kept > 0) writer.AddRows(*chunks_[rewritten], 0, kept);
   for (int from : order) {
-    const auto row = spans_.begin() + static_cast<std::ptrdiff_t>(Index(first + from, 0));
-    arranged.insert(arranged.end(), row, row + static_cast<std::ptrdiff_t>(columns));
+    const int row = first + from;
+    const std::size_t chunk = ChunkOf(row);
+    writer.AddRow(chunks_[chunk].get(), static_cast<std::size_t>(row - chunk_starts_[chunk]));
   }
-  arranged.resize(Index(first + rows, 0));
-  for (int from = 0; from < standing; ++from) {
-    if (taken[static_cast<std::size_t>(from)]) continue;
-    for (std::size_t column = 0; column < columns; ++column) {
-      unused_chars_ += spans_[Index(first + from, 0) + column].length;
+  writer.AddEmptyRows(static_cast<std::size_t>(rows) - count);
+  std::vector<std::shared_ptr<Chunk>> written = writer.Finish();
+  chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(rewritten), chunks_.end());
+  chunks_.insert(chunks_.end(), written.begin(), written.end());
+  Rebalance();
+}
+
+void CellTexts::Rewrite(std::size_t first, std::size_t last) {
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  std::size_t rows = 0;
+  for (std::size_t chunk = first; chunk < last; ++chunk) rows += chunks_[chunk]->Rows(columns);
+  ChunkWriter writer(columns_, rows);
+  for (std::size_t chunk = first; chunk < last; ++chunk) {
+    writer.AddRows(*chunks_[chunk], 0, chunks_[chunk]->Rows(columns));
+  }
+  std::vector<std::shared_ptr<Chunk>> written = writer.Finish();
+  chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first),
+                chunks_.begin() + static_cast<std::ptrdiff_t>(last));
+  chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(first), written.begin(), written.end());
+}
+
+void CellTexts::Rebalance() {
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  std::erase_if(chunks_, [&](const std::shared_ptr<Chunk>& chunk) { return chunk->spans.empty(); });
+  // Each rewrite leaves chunks of half to whole kChunkRows, or merges two,
+  // so the pass ends.
+  for (std::size_t chunk = 0; chunk < chunks_.size();) {
+    const std::size_t rows = chunks_[chunk]->Rows(columns);
+    if (rows > 2 * kChunkRows) {
+      Rewrite(chunk, chunk + 1);
+    } else if (rows < kBlockRows && chunk + 1 < chunks_.size()) {
+      Rewrite(chunk, chunk + 2);
+    } else {
+      ++chunk;
     }
   }
-  spans_.swap(arranged);
-  rows_ = first + rows;
+  Reindex();
+}
+
+void CellTexts::Reindex() {
+  const std::size_t columns = static_cast<std::size_t>(columns_);
+  chunk_starts_.resize(chunks_.size() + 1);
+  std::size_t rows = 0;
+  for (std::size_t chunk = 0; chunk < chunks_.size(); ++chunk) {
+    chunk_starts_[chunk] = static_cast<int>(rows);
+    rows += chunks_[chunk]->Rows(columns);
+  }
+  chunk_starts_.back() = static_cast<int>(rows);
+  rows_ = static_cast<int>(rows);
+  chunk_of_block_.resize((rows + kBlockRows - 1) >> kBlockShift);
+  std::size_t chunk = 0;
+  for (std::size_t block = 0; block < chunk_of_block_.size(); ++block) {
+    while (static_cast<std::size_t>(chunk_starts_[chunk + 1]) <= block << kBlockShift) ++chunk;
+    chunk_of_block_[block] = static_cast<std::uint32_t>(chunk);
+  }
 }
 
 }  // namespace quenzo::toolkit

@@ -102,21 +102,7 @@ void TextGrid::SetCells(CellBlock block, std::span<const std::string_view> texts
       if (IsRowNumber(row, column)) throw std::invalid_argument("row numbers are not texts");
     }
   }
-  // Texts taken from the grid itself are copied first: storing one text may
-  // move the others.
-  std::vector<std::string> copies;
-  const bool own_texts = std::any_of(texts.begin(), texts.end(), [&](std::string_view text) {
-    const std::string_view chars = texts_->Characters();
-    return !text.empty() && text.data() >= chars.data() && text.data() < chars.data() + chars.size();
-  });
-  if (own_texts) copies.assign(texts.begin(), texts.end());
-  CellTexts& own = OwnTexts();
-  std::size_t next = 0;
-  for (int row = block.first_row; row <= block.last_row; ++row) {
-    for (int column = block.first_column; column <= block.last_column; ++column, ++next) {
-      own.Set(row, column, own_texts ? std::string_view(copies[next]) : texts[next]);
-    }
-  }
+  OwnTexts().SetBlock(block.first_row, block.first_column, width, texts);
   listener_->CellsChanged(*this, block);
 }
 

@@ -22,9 +22,9 @@ enum class RowNumbers { kNone, kFirstColumn };
 // complete, one event for the whole block, so a view never sees a grid
 // between a change and its event.
 //
-// A copy shares the texts until either side changes them; so does
-// Texts(), which lets a derived table read the texts as they were without
-// copying them.
+// A copy shares the texts; so does Texts(), which lets a derived table read
+// the texts as they were without copying them. A change of either side then
+// copies only the chunk of rows it touches (CellTexts).
 class TextGrid : public GridSource {
  public:
   TextGrid(int rows, int columns, int fixed_rows, int fixed_columns,

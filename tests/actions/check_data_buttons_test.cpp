@@ -139,6 +139,36 @@ TEST_F(CheckDataButtons, AfterAFaultTheYTextsFromItsReadingOnStayEmpty) {
   EXPECT_EQ(GridRows(session_.check_grid), (Rows{{"1", "1", "2"}, {"2", "2", ""}, {"3", "3", ""}}));
 }
 
+// The check grid shows the readings as they were checked, while the
+// readings grid shows each later edit: near the top and tens of thousands of
+// rows further down, and after rows are inserted above them.
+TEST_F(CheckDataButtons, TheCheckGridKeepsTheCheckedTextsWhileTheReadingsChange) {
+  constexpr int kReadings = 40'000;
+  toolkit::TextGrid& readings = session_.record.readings;
+  readings.EmptyTo(kReadings);
+  std::vector<std::string> cells;
+  for (int row = 1; row <= kReadings; ++row) {
+    cells.push_back(std::to_string(row));
+    cells.push_back("12");
+  }
+  const std::vector<std::string_view> views(cells.begin(), cells.end());
+  readings.SetCells({1, model::kReadingTimeColumn, kReadings, model::kReadingLevelColumn}, views);
+  ASSERT_EQ(ClickRecoveryCheckData(session_, desktop_), ActionResult{});
+
+  readings.SetCell(1, model::kReadingTimeColumn, "0.25");
+  readings.SetCell(35'000, model::kReadingLevelColumn, "11");
+  readings.InsertRows(2, 3);
+  readings.SetCell(30'003, model::kReadingTimeColumn, "abc");
+
+  const model::CheckGrid& checked = session_.check_grid;
+  EXPECT_EQ(checked.CellText(1, 1), "1");
+  EXPECT_EQ(checked.CellText(30'000, 1), "30000");
+  EXPECT_EQ(checked.CellText(35'000, 2), "2");
+  EXPECT_EQ(readings.Cell(1, model::kReadingTimeColumn), "0.25");
+  EXPECT_EQ(readings.Cell(30'003, model::kReadingTimeColumn), "abc");
+  EXPECT_EQ(readings.Cell(35'003, model::kReadingLevelColumn), "11");
+}
+
 TEST(CheckGrid, ShowChangeInHeadSizesTheGridToThePoints) {
   model::Session session;
   model::CheckGrid& grid = session.check_grid;

@@ -1,6 +1,7 @@
 #include "toolkit/cell_texts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <new>
@@ -54,20 +55,31 @@ class CellTexts::ChunkWriter {
   std::size_t ChunkRows() const { return rows_ / chunks_ + (written_.size() < rows_ % chunks_ ? 1 : 0); }
 
   void Flush() {
-    auto chunk = std::make_shared<Chunk>();
+    // The rows' spans are gathered first: their lengths size the buffer,
+    // and the copy then reads them from here rather than from all over the
+    // table.
+    std::vector<Span> spans;
+    spans.reserve(pending_.size() * columns_);
     std::size_t characters = 0;
     for (const Source& source : pending_) {
-      if (source.chunk != nullptr) characters += source.chunk->TextLength(source.row * columns_, columns_);
-    }
-    chunk->chars.reserve(characters);
-    chunk->spans.reserve(pending_.size() * columns_);
-    for (const Source& source : pending_) {
-      if (source.chunk != nullptr) {
-        chunk->AppendCells(*source.chunk, source.row * columns_, columns_);
-      } else {
-        chunk->spans.resize(chunk->spans.size() + columns_);
+      if (source.chunk == nullptr) {
+        spans.resize(spans.size() + columns_);
+        continue;
       }
+      const Span* row = source.chunk->spans.data() + source.row * columns_;
+      for (std::size_t column = 0; column < columns_; ++column) characters += row[column].length;
+      spans.insert(spans.end(), row, row + columns_);
     }
+    auto chunk = std::make_shared<Chunk>();
+    chunk->chars.resize(characters);
+    char* const chars = chunk->chars.data();
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < pending_.size(); ++index) {
+      const Chunk* from = pending_[index].chunk;
+      if (from == nullptr) continue;
+      next = Chunk::CopyTexts(std::span(spans).subspan(index * columns_, columns_), from->chars.data(), chars, next);
+    }
+    chunk->spans = std::move(spans);
     written_.push_back(std::move(chunk));
     pending_.clear();
   }
@@ -113,11 +125,24 @@ void CellTexts::Chunk::MakeRoom(std::size_t length) {
   }
 }
 
+std::size_t CellTexts::Chunk::CopyTexts(std::span<Span> spans, const char* from, char* to, std::size_t next) {
+  for (Span& span : spans) {
+    if (span.length == 0) continue;
+    std::memcpy(to + next, from + span.start, span.length);
+    span.start = static_cast<std::uint32_t>(next);
+    next += span.length;
+  }
+  return next;
+}
+
+
 CellTexts::Chunk CellTexts::Chunk::Packed() const {
   Chunk packed;
-  packed.chars.reserve(chars.size() - unused_chars);
-  packed.spans.reserve(spans.size());
-  packed.AppendCells(*this, 0, spans.size());
+  packed.spans = spans;
+  std::size_t characters = 0;
+  for (const Span& span : spans) characters += span.length;
+  packed.chars.resize(characters);
+  CopyTexts(packed.spans, chars.data(), packed.chars.data(), 0);
   return packed;
 }
 
@@ -126,24 +151,6 @@ void CellTexts::Chunk::EraseRows(std::size_t first, std::size_t end, std::size_t
   const auto stop = spans.begin() + static_cast<std::ptrdiff_t>(end * columns);
   for (auto span = begin; span != stop; ++span) unused_chars += span->length;
   spans.erase(begin, stop);
-}
-
-std::size_t CellTexts::Chunk::TextLength(std::size_t first, std::size_t count) const {
-  std::size_t length = 0;
-  for (std::size_t cell = first; cell < first + count; ++cell) length += spans[cell].length;
-  return length;
-}
-
-void CellTexts::Chunk::AppendCells(const Chunk& from, std::size_t first, std::size_t count) {
-  for (std::size_t cell = first; cell < first + count; ++cell) {
-    Span span = from.spans[cell];
-    if (span.length != 0) {
-      const std::size_t start = chars.size();
-      chars.append(from.chars, span.start, span.length);
-      span.start = static_cast<std::uint32_t>(start);
-    }
-    spans.push_back(span);
-  }
 }
 
 CellTexts::CellTexts(int columns, int rows) : columns_(columns), chunk_starts_{0} {

@@ -83,11 +83,10 @@ class CellTexts {
     // The same cells with no left-over text.
     Chunk Packed() const;
     void EraseRows(std::size_t first, std::size_t end, std::size_t columns);
-    // The characters of `count` cells from `first` on.
-    std::size_t TextLength(std::size_t first, std::size_t count) const;
-    // Adds `count` cells of `from`, from its cell `first` on, after this
-    // chunk's cells, their texts at the end of the buffer.
-    void AppendCells(const Chunk& from, std::size_t first, std::size_t count);
+    // Copies the texts of `spans` from `from` to `to`, from `to`'s
+    // character `next` on, and moves the spans onto the copies; the
+    // character after the last copy.
+    static std::size_t CopyTexts(std::span<Span> spans, const char* from, char* to, std::size_t next);
   };
   class ChunkWriter;
 

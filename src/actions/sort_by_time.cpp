@@ -33,10 +33,10 @@ ActionResult Sort(model::Session& session, toolkit::Desktop& desktop) {
 
   // The check has left every row trimmed and kept exactly the rows with a
   // text: those rows, in sorted order, make the new grid, 25 empty rows
-  // after them (50 rows at least). The texts stay where they are; only the
-  // rows' places move. The check's own share of the texts is let go first,
-  // so that moving the rows need not copy every text for it: its points
-  // name rows of the order that is about to go.
+  // after them (50 rows at least), in one pass. The check's own share of the
+  // texts is let go first, so that the texts in the old order are freed as
+  // soon as the rows have moved: its points name rows of the order that is
+  // about to go.
   toolkit::TextGrid& grid = session.record.readings;
   std::vector<int> sorted_rows(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {

@@ -28,11 +28,12 @@ class CellTexts::ChunkWriter {
         chunks_(std::max<std::size_t>(1, (rows + kChunkRows - 1) / kChunkRows)) {
     pending_.reserve(std::min(rows, static_cast<std::size_t>(kChunkRows)));
     written_.reserve(chunks_);
+    chunk_rows_ = NextChunkRows();
   }
 
   void AddRow(const Chunk* from, std::size_t row) {
     pending_.push_back({from, row});
-    if (pending_.size() == ChunkRows()) Flush();
+    if (pending_.size() == chunk_rows_) Flush();
   }
   void AddRows(const Chunk& from, std::size_t first, std::size_t end) {
     for (std::size_t row = first; row < end; ++row) AddRow(&from, row);
@@ -52,16 +53,24 @@ class CellTexts::ChunkWriter {
     std::size_t row;
   };
 
-  std::size_t ChunkRows() const { return rows_ / chunks_ + (written_.size() < rows_ % chunks_ ? 1 : 0); }
+  std::size_t NextChunkRows() const { return rows_ / chunks_ + (written_.size() < rows_ % chunks_ ? 1 : 0); }
 
   void Flush() {
     // The rows' spans are gathered first: their lengths size the buffer,
     // and the copy then reads them from here rather than from all over the
-    // table.
+    // table. Rows in sorted order lie all over the table, so each row's
+    // spans, and in the copy its texts, are asked for a few rows ahead of
+    // their use: the memory then fetches many at a time.
+    constexpr std::size_t kAhead = 16;
     std::vector<Span> spans;
     spans.reserve(pending_.size() * columns_);
     std::size_t characters = 0;
-    for (const Source& source : pending_) {
+    for (std::size_t index = 0; index < pending_.size(); ++index) {
+      if (index + kAhead < pending_.size()) {
+        const Source& ahead = pending_[index + kAhead];
+        if (ahead.chunk != nullptr) __builtin_prefetch(ahead.chunk->spans.data() + ahead.row * columns_);
+      }
+      const Source& source = pending_[index];
       if (source.chunk == nullptr) {
         spans.resize(spans.size() + columns_);
         continue;
@@ -75,6 +84,13 @@ class CellTexts::ChunkWriter {
     char* const chars = chunk->chars.data();
     std::size_t next = 0;
     for (std::size_t index = 0; index < pending_.size(); ++index) {
+      if (index + kAhead < pending_.size() && pending_[index + kAhead].chunk != nullptr) {
+        const Span* ahead = &spans[(index + kAhead) * columns_];
+        const Span* first_text = std::find_if(ahead, ahead + columns_, [](Span span) { return span.length != 0; });
+        if (first_text != ahead + columns_) {
+          __builtin_prefetch(pending_[index + kAhead].chunk->chars.data() + first_text->start);
+        }
+      }
       const Chunk* from = pending_[index].chunk;
       if (from == nullptr) continue;
       next = Chunk::CopyTexts(std::span(spans).subspan(index * columns_, columns_), from->chars.data(), chars, next);
@@ -82,11 +98,13 @@ class CellTexts::ChunkWriter {
     chunk->spans = std::move(spans);
     written_.push_back(std::move(chunk));
     pending_.clear();
+    chunk_rows_ = NextChunkRows();
   }
 
   std::size_t columns_;
   std::size_t rows_;
   std::size_t chunks_;
+  std::size_t chunk_rows_;  // of the chunk being gathered
   std::vector<Source> pending_;
   std::vector<std::shared_ptr<Chunk>> written_;
 };
@@ -126,15 +144,24 @@ void CellTexts::Chunk::MakeRoom(std::size_t length) {
 }
 
 std::size_t CellTexts::Chunk::CopyTexts(std::span<Span> spans, const char* from, char* to, std::size_t next) {
+  // Texts that follow each other in `from`, as a row's mostly do, are
+  // copied together.
+  std::size_t run_start = 0;
+  std::size_t run_length = 0;
   for (Span& span : spans) {
     if (span.length == 0) continue;
-    std::memcpy(to + next, from + span.start, span.length);
+    if (run_length != 0 && span.start != run_start + run_length) {
+      std::memcpy(to + next - run_length, from + run_start, run_length);
+      run_length = 0;
+    }
+    if (run_length == 0) run_start = span.start;
+    run_length += span.length;
     span.start = static_cast<std::uint32_t>(next);
     next += span.length;
   }
+  if (run_length != 0) std::memcpy(to + next - run_length, from + run_start, run_length);
   return next;
 }
-
 
 CellTexts::Chunk CellTexts::Chunk::Packed() const {
   Chunk packed;

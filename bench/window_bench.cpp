@@ -265,7 +265,10 @@ void BM_WindowGridEditUntilTheGridHasPainted(benchmark::State& state, const Grid
     ui::GridView& grid = window->form.RecoveryData().ReadingsGrid();
     grid.setFocus();
     edit.prepare(*window);
-    QApplication::processEvents();
+    // What the preparation left waiting (a check grid of a million rows
+    // lays itself out in steps) is done before the edit, as the window
+    // would have done it long before the user's next key.
+    for (int round = 0; round < 10; ++round) QApplication::processEvents();
     state.ResumeTiming();
 
     edit.act(*window);

@@ -153,5 +153,29 @@ TEST(CellTextsTest, SetBlockTakesTheTablesOwnTexts) {
   EXPECT_EQ(texts.Cell(39'000, 1), long_text);
 }
 
+// Parts built aside, of sizes that end in the middle of a chunk or make a
+// chunk of a few rows, joined in order: every row where it belongs, and the
+// joined table changes as any other.
+TEST(CellTextsTest, AppendRowsJoinsPartsInOrder) {
+  CellTexts joined(kColumns, 1);
+  joined.Set(0, 0, "heading");
+  Table expected = {{"heading", ""}};
+  int number = 0;
+  for (const int part_rows : {20'000, 3, 0, 17'000}) {
+    CellTexts part(kColumns);
+    part.Reserve(static_cast<std::size_t>(part_rows), 0);
+    for (int row = 0; row < part_rows; ++row, ++number) {
+      part.AppendRow();
+      part.Set(row, 1, std::to_string(number));
+      expected.push_back({"", std::to_string(number)});
+    }
+    joined.AppendRows(std::move(part));
+  }
+  joined.Set(20'002, 0, "joined");
+  expected[20'002][0] = "joined";
+  EXPECT_TRUE(Holds(joined, expected));
+  EXPECT_THROW(joined.AppendRows(CellTexts(kColumns + 1)), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace quenzo::toolkit

@@ -25,7 +25,7 @@ ActionResult Sort(model::Session& session, toolkit::Desktop& desktop) {
     if (!checked.shown) desktop.MessageBox(checked.message, toolkit::Buttons::kOk);
     return {Ending::kStopped, checked.flag, checked.message};
   }
-  const std::vector<model::RecoveryPoint>& points = table.points;
+  const model::RecoveryPoints& points = table.points;
   if (points.empty()) return {};
   std::vector<double> times(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) times[i] = points[i].time;

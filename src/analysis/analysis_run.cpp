@@ -24,6 +24,7 @@ void ClearAnalysis(model::AnalysisResult& analysis) {
   recovery.preslug_text.clear();
   recovery.preslug_value = 0;
   recovery.points.clear();
+  recovery.weights.clear();
 }
 
 Preparation PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop) {

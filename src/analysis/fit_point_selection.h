@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/least_squares_line.h"
 #include "model/outcome.h"
 #include "model/recovery_table.h"
 #include "model/weight_grid.h"
@@ -16,5 +17,9 @@ namespace quenzo::analysis {
 // fewer than two points are used.
 model::Outcome SelectFitPoints(model::RecoveryTable& table, model::WeightGrid& grid,
                                std::vector<std::string>& ignore_list);
+// The same, and in the same pass every point, in order, into `sums`: its
+// time in seconds, ln(Y in cm) (0 where Y <= 0) and its new weight.
+model::Outcome SelectFitPoints(model::RecoveryTable& table, model::WeightGrid& grid,
+                               std::vector<std::string>& ignore_list, LeastSquaresSums& sums);
 
 }  // namespace quenzo::analysis

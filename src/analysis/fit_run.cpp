@@ -1,10 +1,7 @@
 #include "analysis/fit_run.h"
 
-#include <vector>
-
 #include "analysis/conductivity.h"
 #include "analysis/fit_point_selection.h"
-#include "analysis/least_squares_line.h"
 #include "model/common_fault.h"
 
 namespace quenzo::analysis {
@@ -12,22 +9,15 @@ namespace quenzo::analysis {
 model::Outcome RunFit(model::Session& session, toolkit::Desktop& desktop) {
   model::AnalysisResult& analysis = session.analysis;
   model::RecoveryTable& table = analysis.recovery;
-  model::Outcome outcome = SelectFitPoints(table, session.weight_grid, session.record.ignore_list);
+  LeastSquaresSums sums;
+  model::Outcome outcome =
+      SelectFitPoints(table, session.weight_grid, session.record.ignore_list, sums);
   if (outcome.flag == model::kError) return outcome;
 
-  std::vector<double> x, y, w;
-  x.reserve(table.points.size());
-  y.reserve(table.points.size());
-  w.reserve(table.points.size());
-  for (const model::RecoveryPoint& point : table.points) {
-    x.push_back(point.time_seconds);
-    y.push_back(point.ln_y_cm);
-    w.push_back(point.weight);
-  }
   double slope = 0;
   double intercept = 0;
   try {
-    LeastSquaresLine(x, y, w, slope, intercept);
+    sums.Solve(slope, intercept);
   } catch (const model::Fault& fault) {
     outcome = model::ReportFault(desktop, fault);
     slope = 0;

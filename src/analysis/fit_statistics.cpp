@@ -8,7 +8,16 @@
 namespace quenzo::analysis {
 namespace {
 
-bool Used(const model::RecoveryPoint& point) { return point.weight == 1 && point.y_cm > 0; }
+// Calls visit(x, y) with the time in seconds and ln(Y in cm) of each used
+// point, as the fit took them.
+template <typename Visit>
+void ForEachUsedPoint(const model::RecoveryTable& table, Visit visit) {
+  for (std::size_t i = 0; i < table.points.size(); ++i) {
+    const double y_cm = model::YCentimetres(table, table.points[i]);
+    if (model::Weight(table, i) != 1 || !(y_cm > 0)) continue;
+    visit(model::TimeSeconds(table, table.points[i]), model::LnOfPositive(y_cm));
+  }
+}
 
 }  // namespace
 
@@ -16,29 +25,27 @@ std::optional<FitStatistics> ComputeFitStatistics(const model::RecoveryTable& ta
   int n = 0;
   double sum_x = 0;
   double sum_y = 0;
-  for (const model::RecoveryPoint& point : table.points) {
-    if (!Used(point)) continue;
+  ForEachUsedPoint(table, [&](double x, double y) {
     ++n;
-    sum_x += point.time_seconds;
-    sum_y += point.ln_y_cm;
-  }
+    sum_x += x;
+    sum_y += y;
+  });
   if (n <= 2) return std::nullopt;
   const double mean_x = sum_x / n;
   const double mean_y = sum_y / n;
   double sxx = 0;
   double syy = 0;
   double residual_squares = 0;
-  for (const model::RecoveryPoint& point : table.points) {
-    if (!Used(point)) continue;
-    const double dx = point.time_seconds - mean_x;
-    const double dy = point.ln_y_cm - mean_y;
+  ForEachUsedPoint(table, [&](double x, double y) {
+    const double dx = x - mean_x;
+    const double dy = y - mean_y;
     // The least-squares line passes through the means, so the residual
     // y - (slope x + intercept) is dy - slope dx, without the large terms.
     const double residual = dy - slope * dx;
     sxx += dx * dx;
     syy += dy * dy;
     residual_squares += residual * residual;
-  }
+  });
   if (!(sxx > 0)) return std::nullopt;
 
   FitStatistics statistics;

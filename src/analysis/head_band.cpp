@@ -13,7 +13,8 @@ namespace {
 std::optional<double> EarliestPositiveY(const model::RecoveryTable& table) {
   const model::RecoveryPoint* earliest = nullptr;
   for (const model::RecoveryPoint& point : table.points) {
-    if (point.y > 0 && (earliest == nullptr || point.time_seconds < earliest->time_seconds)) {
+    if (point.y > 0 && (earliest == nullptr ||
+                        model::TimeSeconds(table, point) < model::TimeSeconds(table, *earliest))) {
       earliest = &point;
     }
   }

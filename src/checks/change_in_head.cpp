@@ -26,19 +26,22 @@ void ComputeInOrder(model::RecoveryTable& table, model::Outcome& outcome) {
     // the overflow fault here, where the text is due.
     model::ToSingle(point.y);
     ++table.y_text_count;
-    point.weight = 0;
     if (point.y <= 0) {
       outcome = {model::kWarning, std::string(kYWarning)};
     } else {
       ++table.positive_count;
     }
   }
-  for (model::RecoveryPoint& point : table.points) {
-    point.time_seconds = model::Finite(model::ToSeconds(point.time, table.time_unit));
+  table.weights.assign(table.points.size(), 0);
+  // The time in seconds and Y in centimetres are worked out again where they
+  // are used; here they are checked, in this order, so that one that runs
+  // away is the overflow fault now.
+  const model::RecoveryTable& checked = table;
+  for (const model::RecoveryPoint& point : checked.points) {
+    model::Finite(model::TimeSeconds(checked, point));
   }
-  for (model::RecoveryPoint& point : table.points) {
-    point.y_cm = model::Finite(model::ToCentimetres(point.y, table.level_unit));
-    point.ln_y_cm = point.y_cm > 0 ? model::Ln(point.y_cm) : 0.0;
+  for (const model::RecoveryPoint& point : checked.points) {
+    model::Finite(model::YCentimetres(checked, point));
   }
 }
 
@@ -69,16 +72,13 @@ bool CompletesWithoutFault(const model::RecoveryTable& table, int sign, std::siz
   return true;
 }
 
-BlockCounts CompleteBlock(model::RecoveryTable& table, int sign, std::size_t first,
+BlockCounts CompleteBlock(const model::RecoveryTable& table,
+                          std::vector<model::RecoveryPoint>& points, int sign, std::size_t first,
                           std::size_t end) {
   BlockCounts counts;
   for (std::size_t i = first; i < end; ++i) {
-    model::RecoveryPoint& point = table.points[i];
+    model::RecoveryPoint& point = points[i];
     point.y = (point.reading - table.preslug_value) * sign;
-    point.weight = 0;
-    point.time_seconds = model::ToSeconds(point.time, table.time_unit);
-    point.y_cm = model::ToCentimetres(point.y, table.level_unit);
-    point.ln_y_cm = point.y_cm > 0 ? model::Ln(point.y_cm) : 0.0;
     if (point.y <= 0) {
       counts.some_not_positive = true;
     } else {
@@ -103,10 +103,13 @@ void Compute(model::RecoveryTable& table, model::Outcome& outcome) {
   if (blocks < 2 || !without_fault()) {
     ComputeInOrder(table, outcome);
   } else {
+    // The blocks change their own points of the one store, taken before.
+    std::vector<model::RecoveryPoint>& completed = table.points.Edit();
     const std::vector<BlockCounts> counts =
         toolkit::RunBlocksInParallel<BlockCounts>(blocks, [&](std::size_t block) {
-          return CompleteBlock(table, sign, first(block), first(block + 1));
+          return CompleteBlock(table, completed, sign, first(block), first(block + 1));
         });
+    table.weights.assign(points, 0);
     table.positive_count = 0;
     for (const BlockCounts& block : counts) {
       table.positive_count += block.positive;

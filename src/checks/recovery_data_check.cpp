@@ -166,10 +166,11 @@ model::Outcome ReadRows(model::ProjectRecord& record, model::RecoveryTable& tabl
   const int rows = record.ReadingRows();
   // Every row may be a point: each block writes its points from the place of
   // its first row on, and the gaps that blank rows leave are closed after.
-  toolkit::ReserveOnLargePages(table.points, static_cast<std::size_t>(std::max(rows, 0)));
-  table.points.resize(static_cast<std::size_t>(std::max(rows, 0)));
-  const std::size_t block_count = toolkit::BlocksFor(table.points.size(), kSmallestRowBlock);
-  model::RecoveryPoint* const points = table.points.data();
+  std::vector<model::RecoveryPoint>& kept = table.points.Edit();
+  toolkit::ReserveOnLargePages(kept, static_cast<std::size_t>(std::max(rows, 0)));
+  kept.resize(static_cast<std::size_t>(std::max(rows, 0)));
+  const std::size_t block_count = toolkit::BlocksFor(kept.size(), kSmallestRowBlock);
+  model::RecoveryPoint* const points = kept.data();
   std::vector<RowBlock> blocks =
       toolkit::RunBlocksInParallel<RowBlock>(block_count, [&](std::size_t block) {
         const auto first =
@@ -178,7 +179,7 @@ model::Outcome ReadRows(model::ProjectRecord& record, model::RecoveryTable& tabl
             static_cast<int>(1 + (block + 1) * static_cast<std::size_t>(rows) / block_count);
         return ReadRowBlock(record, first, end, points + (first - 1));
       });
-  return TakeBlocksInOrder(record, blocks, table.points);
+  return TakeBlocksInOrder(record, blocks, kept);
 }
 
 model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& table) {

@@ -22,6 +22,20 @@ std::string_view ReadingText(const RecoveryTable& table, const RecoveryPoint& po
   return PointCell(table, point, kReadingLevelColumn);
 }
 
+double TimeSeconds(const RecoveryTable& table, const RecoveryPoint& point) {
+  return ToSeconds(point.time, table.time_unit);
+}
+
+double YCentimetres(const RecoveryTable& table, const RecoveryPoint& point) {
+  return ToCentimetres(point.y, table.level_unit);
+}
+
+double LnOfPositive(double y_cm) { return y_cm > 0 ? Ln(y_cm) : 0.0; }
+
+double Weight(const RecoveryTable& table, std::size_t i) {
+  return i < table.weights.size() ? table.weights[i] : 0.0;
+}
+
 std::string YText(const RecoveryTable& table, std::size_t i) {
   if (i >= table.y_text_count || i >= table.points.size()) return {};
   return SingleGeneralText(ToSingle(table.points[i].y));

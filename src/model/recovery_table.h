@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,24 +9,11 @@
 #include <vector>
 
 #include "model/list_entries.h"
+#include "model/recovery_points.h"
 #include "model/units.h"
 #include "toolkit/cell_texts.h"
 
 namespace quenzo::model {
-
-// A kept reading. Its time and water-level texts stay where the check left
-// them, trimmed, in row `row` of the readings' texts that the table keeps
-// (RecoveryTable::texts); its Y text is made from Y when it is shown.
-struct RecoveryPoint {
-  int row = 0;      // the readings grid row it was read from
-  double time = 0;  // in the time unit
-  double time_seconds = 0;
-  double reading = 0;  // in the level unit
-  double weight = 0;   // 1 when used in the fit
-  double y = 0;        // change in head, level unit
-  double y_cm = 0;
-  double ln_y_cm = 0;  // ln(Y in cm) when Y in cm > 0, else 0
-};
 
 // The axis ranges of the plot, in the entered units.
 struct PlotRanges {
@@ -46,7 +34,10 @@ struct RecoveryTable {
   std::optional<LengthUnit> level_unit = LengthUnit::kFeet;
   std::string preslug_text;
   double preslug_value = 0;
-  std::vector<RecoveryPoint> points;
+  RecoveryPoints points;
+  // 1 for a point used in the last fit, else 0, one a point; all 0 after the
+  // change in head, none before it.
+  std::vector<std::uint8_t> weights;
   // The readings grid's texts as the check left them: the points' texts,
   // shared with the grid until either is changed, so never copied.
   std::shared_ptr<const toolkit::CellTexts> texts;
@@ -63,6 +54,14 @@ struct RecoveryTable {
 // the table keeps no texts.
 std::string_view TimeText(const RecoveryTable& table, const RecoveryPoint& point);
 std::string_view ReadingText(const RecoveryTable& table, const RecoveryPoint& point);
+// The time of a point in seconds and its Y in centimetres, as the change in
+// head checked them and the fit uses them.
+double TimeSeconds(const RecoveryTable& table, const RecoveryPoint& point);
+double YCentimetres(const RecoveryTable& table, const RecoveryPoint& point);
+// ln(Y in cm) where Y in cm > 0, else 0: what the fit takes of a point.
+double LnOfPositive(double y_cm);
+// Point i's weight, 1 or 0.
+double Weight(const RecoveryTable& table, std::size_t i);
 // Y of point i rounded to single precision in the general number format, no
 // blanks (0.25, 1.5, 12); empty for a point the change in head has not
 // given its text.

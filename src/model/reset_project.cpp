@@ -23,6 +23,7 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   session.SetWindowTitle(std::string(kWindowTitle));
 
   session.analysis.recovery.points.clear();
+  session.analysis.recovery.weights.clear();
 
   for (TextKey key : SiteIdKeys()) {
     if (!IsConsultantField(key)) record.SetText(key, {});

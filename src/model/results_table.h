@@ -1,62 +1,56 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/recovery_points.h"
 #include "model/units.h"
 #include "toolkit/cell_texts.h"
 
 namespace quenzo::model {
 
-// One row of the results table: the numbers of its point and of its fit.
-// Its texts are made by the table when they are shown, printed or written.
-struct ResultsTableRow {
-  int row = 0;  // the readings grid row of the point, where its texts are; 0 for none
-  double time_value = 0;
-  double time_sec = 0;
-  double weight = 0;
-  double y_value = 0;
-  double fit_y_cm = 0;
-};
+struct RecoveryTable;
 
-// The rows of a run's results table and what their texts are made from:
-// the readings' texts the run's check kept, and how far the building of the
-// summary made each kind of text. A copy shares the rows, so the details
-// window keeps the table it showed at no cost; a change of shared rows
-// makes the changed side its own copy first.
+// The rows of a run's results table, one per point of the run's recovery
+// table: a view over those points, which it shares, their weights, and the
+// fitted line. Every number and text of a row is worked out from them when
+// it is asked for, the same way each time, so a row costs one byte of its
+// own (its weight). A copy shares the points, so the details window keeps
+// the table it showed at no cost.
 class ResultsTable {
  public:
-  using Rows = std::vector<ResultsTableRow>;
-
-  std::size_t size() const { return rows_->size(); }
-  bool empty() const { return rows_->empty(); }
-  const ResultsTableRow& operator[](std::size_t i) const { return (*rows_)[i]; }
-  ResultsTableRow& operator[](std::size_t i) { return Own()[i]; }
-  Rows::const_iterator begin() const { return rows_->begin(); }
-  Rows::const_iterator end() const { return rows_->end(); }
-  Rows::iterator begin() { return Own().begin(); }
-  Rows::iterator end() { return Own().end(); }
-  const ResultsTableRow& front() const { return rows_->front(); }
-  void push_back(const ResultsTableRow& row) { Own().push_back(row); }
-  void reserve(std::size_t count) { Own().reserve(count); }
-  void resize(std::size_t count) { Own().resize(count); }
-  void assign(std::size_t count, ResultsTableRow row) { Own().assign(count, row); }
-  // Empty rows, and no texts made: shared rows are let go, not copied.
+  std::size_t size() const { return points_.size(); }
+  bool empty() const { return points_.empty(); }
+  // No rows, and no texts made: shared points are let go, not copied.
   void clear();
 
-  // Where the rows' time and level texts are, and how many rows, from the
-  // first, have a Y text (those whose point had one). When every row has
-  // one, so has every row added later.
-  void KeepTexts(std::shared_ptr<const toolkit::CellTexts> texts, std::size_t y_text_count);
+  // A row for each point of the table, with its weight, read in the table's
+  // units; the texts are those the table's check kept, and the rows, from
+  // the first, whose point has a Y text have one. No fitted-Y text or fit
+  // criterion is made yet.
+  void Take(const RecoveryTable& recovery);
+  // The line the fitted Y of every row lies on: ln(Y in cm) against seconds.
+  void SetFit(double slope, double intercept);
   // The rows from the first up to `count` have their fitted-Y text, in
-  // this unit; all of them, and rows added later, when `count` covers them.
+  // this unit; all of them when `count` covers them.
   void MadeFitYTexts(std::size_t count, std::optional<LengthUnit> level_unit);
   // Every row has its fit criterion.
   void MadeFitCriteria() { fit_criteria_made_ = true; }
+
+  // The numbers of row i.
+  double TimeValue(std::size_t i) const { return points_[i].time; }  // in the time unit
+  double TimeSec(std::size_t i) const;
+  double Weight(std::size_t i) const;                          // 1 when used in the fit, else 0
+  double YValue(std::size_t i) const { return points_[i].y; }  // in the level unit
+  // The fitted Y in centimetres: e^(slope × seconds + intercept), or 0 where
+  // that exponent is at or below -30. The overflow fault when it does not fit
+  // a double.
+  double FitYcm(std::size_t i) const;
 
   // The texts of row i; empty where the summary's building has not made them.
   std::string_view TimeText(std::size_t i) const;
@@ -66,10 +60,13 @@ class ResultsTable {
   std::string FitYText(std::size_t i) const;  // in the level unit
 
  private:
-  Rows& Own();
   std::string_view Cell(std::size_t i, int column) const;
 
-  std::shared_ptr<Rows> rows_ = std::make_shared<Rows>();
+  RecoveryPoints points_;
+  std::vector<std::uint8_t> weights_;
+  std::optional<TimeUnit> time_unit_;
+  double slope_ = 0;
+  double intercept_ = 0;
   std::shared_ptr<const toolkit::CellTexts> texts_;
   // The first row without a Y text, or a fitted-Y text.
   std::size_t y_texts_end_ = 0;

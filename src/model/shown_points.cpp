@@ -9,16 +9,8 @@ namespace quenzo::model {
 
 ShownPoints::ShownPoints(const RecoveryTable& table)
     : texts_(table.texts),
-      y_text_count_(static_cast<int>(std::min(table.y_text_count, table.points.size()))) {
-  points_.reserve(table.points.size());
-  int i = 0;
-  for (const RecoveryPoint& point : table.points) {
-    // A Y the change in head did not reach may not fit a single; it is never
-    // shown.
-    points_.push_back({point.row, i < y_text_count_ ? static_cast<float>(point.y) : 0.0f});
-    ++i;
-  }
-}
+      points_(table.points),
+      y_text_count_(static_cast<int>(std::min(table.y_text_count, table.points.size()))) {}
 
 std::string_view ShownPoints::TimeText(int row) const {
   if (row < 1 || row > Count() || !texts_) return {};
@@ -29,7 +21,7 @@ std::string_view ShownPoints::TimeText(int row) const {
 
 std::string ShownPoints::YText(int row) const {
   if (row < 1 || row > y_text_count_) return {};
-  return SingleGeneralText(points_[static_cast<std::size_t>(row - 1)].y);
+  return SingleGeneralText(static_cast<float>(points_[static_cast<std::size_t>(row - 1)].y));
 }
 
 }  // namespace quenzo::model

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/recovery_table.h"
 #include "toolkit/cell_texts.h"
@@ -12,8 +11,8 @@ namespace quenzo::model {
 
 // What the check and point-selection grids show of the points of a check,
 // rows 1 to Count(): the time text, read from the readings' texts the check
-// kept (not copied), and Y in single precision, as Y is shown. Eight bytes
-// a point; later changes of the table leave it as it was.
+// kept, and the Y text. It shares the table's points and texts, so it costs
+// nothing a point, and later changes of the table leave it as it was.
 class ShownPoints {
  public:
   ShownPoints() = default;
@@ -27,13 +26,8 @@ class ShownPoints {
   std::string YText(int row) const;
 
  private:
-  struct Shown {
-    int row;  // in the readings' texts
-    float y;
-  };
-
   std::shared_ptr<const toolkit::CellTexts> texts_;
-  std::vector<Shown> points_;
+  RecoveryPoints points_;
   int y_text_count_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "output/build_results_summary.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -12,15 +14,13 @@
 #include "model/units.h"
 #include "output/details_text.h"
 #include "output/unit_headings.h"
+#include "toolkit/parallel_in_order.h"
 
 namespace quenzo::output {
 namespace {
 
 using model::ChoiceKey;
 using model::TextKey;
-
-// A fitted ln(Y) at or below this counts as a fitted Y of 0.
-constexpr double kLowestFittedLn = -30;
 
 std::string Joined(std::string_view label, std::string_view text, std::string_view unit) {
   std::string line(label);
@@ -30,39 +30,59 @@ std::string Joined(std::string_view label, std::string_view text, std::string_vi
   return line;
 }
 
-// The table's rows take the points' numbers; their texts are made from the
-// readings' texts the check kept when they are shown or written.
-void CopyPoints(const model::RecoveryTable& recovery, model::ResultsSummary& summary) {
-  model::ResultsTable& table = summary.results_table;
-  table.clear();
-  table.reserve(recovery.points.size());
-  for (const model::RecoveryPoint& point : recovery.points) {
-    table.push_back({.row = point.row,
-                     .time_value = point.time,
-                     .time_sec = point.time_seconds,
-                     .weight = point.weight,
-                     .y_value = point.y});
+// Rows are checked in blocks of so many, on several threads at once when
+// there are many.
+constexpr std::size_t kRowsPerBlock = 16384;
+
+// The first rows, in a block, whose fitted Y in cm overflows, and whose
+// fitted Y in the level unit does not fit single precision.
+struct FitYFaults {
+  std::optional<std::size_t> exponent;
+  std::optional<std::size_t> single;
+};
+
+FitYFaults FindFitYFaults(const model::ResultsTable& table, std::optional<model::LengthUnit> unit,
+                          std::size_t first) {
+  const std::size_t end = std::min(table.size(), first + kRowsPerBlock);
+  FitYFaults faults;
+  for (std::size_t i = first; i < end; ++i) {
+    double fit_y_cm = 0;
+    try {
+      fit_y_cm = table.FitYcm(i);
+    } catch (const model::Fault&) {
+      faults.exponent = i;
+      return faults;
+    }
+    if (faults.single) continue;
+    try {
+      static_cast<void>(model::ToSingle(model::FromCentimetres(fit_y_cm, unit)));
+    } catch (const model::Fault&) {
+      faults.single = i;
+    }
   }
-  table.KeepTexts(recovery.texts, recovery.y_text_count);
-  summary.point_count = static_cast<int>(table.size());
+  return faults;
 }
 
-// The fitted-Y texts are made when shown or written; a fitted Y that single
-// precision cannot hold is the overflow fault here, where its text is due,
-// and the rows from there on have none.
-void MakeFitYTexts(model::ResultsSummary& summary) {
+// The fitted Y of every row, and its text, are made when shown or written;
+// here the faults are found that making them all now, one row after another,
+// would meet. A fitted Y in cm that overflows ends the building before any
+// fitted-Y text is made; then a fitted Y too large for its text is the
+// overflow fault where its text is due, and the rows from there on have none.
+void CheckFitYs(model::ResultsSummary& summary) {
   model::ResultsTable& table = summary.results_table;
-  std::size_t made = 0;
-  try {
-    for (const model::ResultsTableRow& row : std::as_const(table)) {
-      static_cast<void>(model::ToSingle(model::FromCentimetres(row.fit_y_cm, summary.level_unit)));
-      ++made;
-    }
-  } catch (const model::Fault&) {
-    table.MadeFitYTexts(made, summary.level_unit);
-    throw;
-  }
-  table.MadeFitYTexts(made, summary.level_unit);
+  FitYFaults found;
+  toolkit::RunBlocksInOrder<FitYFaults>(
+      (table.size() + kRowsPerBlock - 1) / kRowsPerBlock,
+      [&](std::size_t block) {
+        return FindFitYFaults(table, summary.level_unit, block * kRowsPerBlock);
+      },
+      [&](std::size_t, FitYFaults& block) {
+        if (!found.exponent) found.exponent = block.exponent;
+        if (!found.single) found.single = block.single;
+      });
+  if (found.exponent) model::RaiseOverflow();
+  table.MadeFitYTexts(found.single.value_or(table.size()), summary.level_unit);
+  if (found.single) model::RaiseOverflow();
 }
 
 std::string RecoveryHeader(const model::ProjectRecord& record) {
@@ -119,7 +139,8 @@ void BuildInOrder(model::Session& session) {
   const model::RecoveryTable& recovery = analysis.recovery;
   model::ResultsSummary& summary = session.summary;
 
-  CopyPoints(recovery, summary);
+  summary.results_table.Take(recovery);
+  summary.point_count = static_cast<int>(summary.results_table.size());
 
   summary.y_axis_min = recovery.plot_ranges.y_axis_min;
   summary.y_axis_max = recovery.plot_ranges.y_axis_max;
@@ -139,11 +160,8 @@ void BuildInOrder(model::Session& session) {
   summary.fit_y_header = LevelHeading("Fit Y", summary.level_unit);
   summary.recovery_header = RecoveryHeader(session.record);
 
-  for (model::ResultsTableRow& row : summary.results_table) {
-    const double fitted_ln = summary.slope * row.time_sec + summary.intercept;
-    row.fit_y_cm = fitted_ln > kLowestFittedLn ? model::Exp(fitted_ln) : 0.0;
-  }
-  MakeFitYTexts(summary);
+  summary.results_table.SetFit(summary.slope, summary.intercept);
+  CheckFitYs(summary);
 
   summary.fit_criteria_header = "Fit Criteria";
   summary.results_table.MadeFitCriteria();

@@ -93,10 +93,12 @@ void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame,
                 const model::ResultsSummary& summary) {
   const TimeScale time_scale(frame, summary);
   const LevelScale level_scale(frame, summary);
-  for (const model::ResultsTableRow& row : summary.results_table) {
-    if (!(row.y_value > 0)) continue;
-    canvas.Circle(time_scale.X(row.time_value), level_scale.Y(row.y_value), frame.point_radius,
-                  row.weight > 0 ? toolkit::kRed : toolkit::kBlue);
+  const model::ResultsTable& table = summary.results_table;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const double y = table.YValue(i);
+    if (!(y > 0)) continue;
+    canvas.Circle(time_scale.X(table.TimeValue(i)), level_scale.Y(y), frame.point_radius,
+                  table.Weight(i) > 0 ? toolkit::kRed : toolkit::kBlue);
   }
 }
 

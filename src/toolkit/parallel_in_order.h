@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/core_share.h"
+
 namespace quenzo::toolkit {
 
 // How much may run at once: at most `threads` tasks, and tasks whose
@@ -163,6 +165,18 @@ void RunInParallelInOrder(std::size_t count, const ParallelLimits& limits,
     ++delivered;
     room.notify_all();
   }
+}
+
+// Runs task(0) … task(blocks - 1) on the cores this thread may spread over,
+// with twice as many results in hand as threads at most, and hands each
+// result to `deliver` in block order: for work split into blocks of a large
+// table whose results must be taken in the table's order.
+template <typename Result>
+void RunBlocksInOrder(std::size_t blocks, const std::function<Result(std::size_t)>& task,
+                      const std::function<void(std::size_t, Result&)>& deliver) {
+  const std::size_t threads = CoresToSpreadOver();
+  const ParallelLimits limits{.threads = static_cast<int>(threads), .ahead = 2 * threads};
+  RunInParallelInOrder<Result>(blocks, limits, task, deliver, std::chrono::seconds(1), nullptr);
 }
 
 }  // namespace quenzo::toolkit

@@ -89,7 +89,8 @@ TEST_F(CheckDataButtons, CleanReadingsShowTheGridAndNoMessage) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(GridRows(session_.check_grid),
             (Rows{{"1", "0.5", "2"}, {"2", "1", "1"}, {"3", "1.5", "0.5"}}));
-  EXPECT_EQ(session_.analysis.recovery.points[2].time_seconds, 90);
+  const model::RecoveryTable& table = session_.analysis.recovery;
+  EXPECT_EQ(model::TimeSeconds(table, table.points[2]), 90);
 }
 
 TEST_F(CheckDataButtons, YWarningIsShownBesideTheFilledGrid) {

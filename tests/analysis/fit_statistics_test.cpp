@@ -21,8 +21,8 @@ model::RecoveryTable ThreeUsedPoints() {
                                         {"10", "c", 10, std::exp(1.1)},
                                         {"15", "d", 15, -1},
                                         {"20", "e", 20, std::exp(0.0)}});
-  for (model::RecoveryPoint& point : table.points) point.weight = 1;
-  table.points[1].weight = 0;
+  table.weights.assign(table.points.size(), 1);
+  table.weights[1] = 0;
   return table;
 }
 
@@ -47,18 +47,18 @@ TEST(FitStatisticsTest, ThreePointsCheckedByHand) {
 
 TEST(FitStatisticsTest, NoneWithTwoUsedPointsOrOneTime) {
   model::RecoveryTable table = ThreeUsedPoints();
-  table.points[4].weight = 0;
+  table.weights[4] = 0;
   EXPECT_FALSE(ComputeFitStatistics(table, -0.1).has_value());
 
   model::RecoveryTable one_time =
       TableOf({{"1", "a", 60, 3}, {"1", "b", 60, 2}, {"1", "c", 60, 1}});
-  for (model::RecoveryPoint& point : one_time.points) point.weight = 1;
+  one_time.weights.assign(one_time.points.size(), 1);
   EXPECT_FALSE(ComputeFitStatistics(one_time, 0).has_value());
 }
 
 TEST(FitStatisticsTest, FlatLineHasNoRSquared) {
   model::RecoveryTable table = TableOf({{"1", "a", 1, 5}, {"2", "b", 2, 5}, {"3", "c", 3, 5}});
-  for (model::RecoveryPoint& point : table.points) point.weight = 1;
+  table.weights.assign(table.points.size(), 1);
   const auto statistics = ComputeFitStatistics(table, 0);
   ASSERT_TRUE(statistics.has_value());
   EXPECT_FALSE(statistics->r_squared.has_value());
@@ -68,31 +68,36 @@ TEST(FitStatisticsTest, FlatLineHasNoRSquared) {
 TEST(FitStatisticsTest, LateTimesAndATinySlopeMatchLongDouble) {
   // Times near 1e6 s and a slope of -1e-9 /s: sums of x² and products
   // formed without centring would lose every digit of the residuals.
-  model::RecoveryTable table;
+  model::RecoveryTable table = TableOf({});
+  struct Used {
+    double x;
+    double ln_y;
+  };
+  std::vector<Used> used;
   for (int i = 0; i < 40; ++i) {
     model::RecoveryPoint& point = table.points.emplace_back();
-    point.time_seconds = 1e6 + 0.5 * i;
-    point.ln_y_cm = 3 - 1e-9 * point.time_seconds + 1e-12 * ((i * 7) % 5 - 2);
-    point.y_cm = std::exp(point.ln_y_cm);
-    point.weight = 1;
+    point.time = 1e6 + 0.5 * i;
+    point.y = std::exp(3 - 1e-9 * point.time + 1e-12 * ((i * 7) % 5 - 2));
+    used.push_back({point.time, std::log(point.y)});
   }
+  table.weights.assign(table.points.size(), 1);
   long double mean_x = 0, mean_y = 0;
-  for (const auto& point : table.points) {
-    mean_x += point.time_seconds;
-    mean_y += point.ln_y_cm;
+  for (const Used& point : used) {
+    mean_x += point.x;
+    mean_y += point.ln_y;
   }
   mean_x /= 40;
   mean_y /= 40;
   long double sxx = 0, sxy = 0, syy = 0;
-  for (const auto& point : table.points) {
-    sxx += (point.time_seconds - mean_x) * (point.time_seconds - mean_x);
-    sxy += (point.time_seconds - mean_x) * (point.ln_y_cm - mean_y);
-    syy += (point.ln_y_cm - mean_y) * (point.ln_y_cm - mean_y);
+  for (const Used& point : used) {
+    sxx += (point.x - mean_x) * (point.x - mean_x);
+    sxy += (point.x - mean_x) * (point.ln_y - mean_y);
+    syy += (point.ln_y - mean_y) * (point.ln_y - mean_y);
   }
   const long double slope = sxy / sxx;
   long double residual_squares = 0;
-  for (const auto& point : table.points) {
-    const long double r = (point.ln_y_cm - mean_y) - slope * (point.time_seconds - mean_x);
+  for (const Used& point : used) {
+    const long double r = (point.ln_y - mean_y) - slope * (point.x - mean_x);
     residual_squares += r * r;
   }
   const long double r_squared = 1 - residual_squares / syy;

@@ -18,9 +18,10 @@ constexpr char kFewMessage[] =
 // Readings as (time in seconds, Y in the level unit), in grid order.
 model::RecoveryTable TableOfY(const std::vector<std::pair<double, double>>& readings) {
   model::RecoveryTable table;
+  table.time_unit = model::TimeUnit::kSeconds;
   for (const auto& [time, y] : readings) {
     model::RecoveryPoint& point = table.points.emplace_back();
-    point.time_seconds = time;
+    point.time = time;
     point.y = y;
   }
   return table;

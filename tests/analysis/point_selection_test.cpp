@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "analysis/fit_mark.h"
 #include "analysis/fit_point_selection.h"
+#include "analysis/least_squares_line.h"
 #include "analysis/ignore_list_marks.h"
 #include "analysis/mark_keys.h"
 #include "analysis/recovery_points.h"
@@ -220,7 +224,9 @@ class SelectFitPointsTest : public ::testing::Test {
   }
   std::vector<double> Weights() const {
     std::vector<double> weights;
-    for (const auto& point : table_.points) weights.push_back(point.weight);
+    for (std::size_t i = 0; i < table_.points.size(); ++i) {
+      weights.push_back(model::Weight(table_, i));
+    }
     return weights;
   }
 
@@ -272,6 +278,53 @@ TEST_F(SelectFitPointsTest, SavedKeysRestoreTheMarks) {
   FillWeightGrid(table_, grid_);
   ApplyIgnoreList(table_, ignore_list_, grid_);
   EXPECT_EQ(Marks(grid_), marks);
+}
+
+// Enough points for the selection to be split into several blocks, with
+// every kind of mark and some Y <= 0 throughout: the weights, the keys in
+// point order and the line must be those of one pass over the points.
+TEST(SelectFitPointsInBlocksTest, ManyPointsGiveWhatOnePassInPointOrderGives) {
+  constexpr int kPoints = 30000;
+  model::RecoveryTable table = TableOf({});
+  auto texts = std::make_shared<toolkit::CellTexts>(3);
+  texts->Resize(kPoints + 1);
+  const char* const marks[] = {"Use", "Ignore", " use ", "IGNORE ", "", "maybe", "Use"};
+  std::vector<double> x, y, w;
+  std::vector<std::string> keys;
+  for (int i = 0; i < kPoints; ++i) {
+    model::RecoveryPoint& point = table.points.emplace_back();
+    point.row = i + 1;
+    point.time = 0.25 * i;
+    point.y = i % 11 == 0 ? -1.0 : 50 * std::exp(-1e-4 * i) + 1e-3 * (i % 13);
+    texts->Set(point.row, model::kReadingTimeColumn, std::to_string(i));
+    texts->Set(point.row, model::kReadingLevelColumn, "r" + std::to_string(i % 97));
+    const std::string_view mark = point.y <= 0 ? kIgnoreMark : marks[i % 7];
+    const bool used = point.y > 0 && IsUseMark(mark);
+    x.push_back(point.time);
+    y.push_back(point.y > 0 ? std::log(point.y) : 0);
+    w.push_back(used ? 1 : 0);
+    if (IsIgnoreMark(mark)) keys.push_back(std::to_string(i) + "r" + std::to_string(i % 97));
+  }
+  table.texts = texts;
+  table.y_text_count = table.points.size();
+  model::WeightGrid grid;
+  FillWeightGrid(table, grid);
+  for (int i = 0; i < kPoints; ++i) grid.SetMark(i + 1, marks[i % 7]);
+
+  std::vector<std::string> ignore_list;
+  LeastSquaresSums sums;
+  ASSERT_EQ(SelectFitPoints(table, grid, ignore_list, sums), model::Outcome{});
+  EXPECT_EQ(ignore_list, keys);
+  std::vector<double> weights;
+  for (std::size_t i = 0; i < table.points.size(); ++i) weights.push_back(model::Weight(table, i));
+  EXPECT_EQ(weights, w);
+  EXPECT_EQ(table.used_count, static_cast<int>(std::count(w.begin(), w.end(), 1.0)));
+
+  double slope = 0, intercept = 0, expected_slope = 0, expected_intercept = 0;
+  sums.Solve(slope, intercept);
+  LeastSquaresLine(x, y, w, expected_slope, expected_intercept);
+  EXPECT_EQ(slope, expected_slope);
+  EXPECT_EQ(intercept, expected_intercept);
 }
 
 }  // namespace

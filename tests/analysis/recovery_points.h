@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -9,8 +8,9 @@
 
 namespace quenzo::analysis::testing {
 
-// A checked reading as the change in head leaves it: times in seconds and Y in
-// cm as given, Y the Y in cm, so its Y text is that of the Y in cm.
+// A checked reading as the change in head leaves it, in a table whose units
+// are seconds and centimetres: its time in seconds and Y in cm as given, so
+// its Y text is that of the Y in cm.
 struct PointValues {
   const char* time_text;
   const char* reading_text;
@@ -20,16 +20,17 @@ struct PointValues {
 
 inline model::RecoveryTable TableOf(std::initializer_list<PointValues> points) {
   model::RecoveryTable table;
+  table.time_unit = model::TimeUnit::kSeconds;
+  table.level_unit = model::LengthUnit::kCentimetres;
   for (const PointValues& values : points) {
     model::RecoveryPoint& point = table.points.emplace_back();
-    point.time_seconds = values.time_seconds;
+    point.time = values.time_seconds;
     point.y = values.y_cm;
-    point.y_cm = values.y_cm;
-    point.ln_y_cm = values.y_cm > 0 ? std::log(values.y_cm) : 0;
     quenzo::testing::SetPointTexts(table, table.points.size() - 1, values.time_text,
                                    values.reading_text);
   }
   table.y_text_count = table.points.size();
+  table.weights.assign(table.points.size(), 0);
   return table;
 }
 

@@ -1,6 +1,7 @@
 #include "checks/change_in_head.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ model::RecoveryTable TableOf(model::MeasurementMethod method, model::SlugTestTyp
     model::RecoveryPoint& point = table.points.emplace_back();
     point.time = time++;
     point.reading = reading;
-    point.weight = 1;
   }
+  table.weights.assign(table.points.size(), 1);
   return table;
 }
 
@@ -66,7 +67,7 @@ TEST(ComputeChangeInHead, RisingHeadDepthsGivePositiveY) {
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2.5", "1", "0.4"}));
   EXPECT_EQ(table.points[0].y, 2.5);
   EXPECT_EQ(table.positive_count, 3);
-  for (const model::RecoveryPoint& point : table.points) EXPECT_EQ(point.weight, 0);
+  EXPECT_EQ(table.weights, (std::vector<std::uint8_t>{0, 0, 0}));
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
@@ -97,8 +98,8 @@ TEST(ComputeChangeInHead, ReadingAtThePreSlugLevelIsYZeroAndWarns) {
   EXPECT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2", "0"}));
   EXPECT_EQ(table.positive_count, 1);
-  EXPECT_EQ(table.points[1].y_cm, 0);
-  EXPECT_EQ(table.points[1].ln_y_cm, 0);
+  EXPECT_EQ(model::YCentimetres(table, table.points[1]), 0);
+  EXPECT_EQ(model::LnOfPositive(model::YCentimetres(table, table.points[1])), 0);
 }
 
 TEST(ComputeChangeInHead, TimesInSecondsAndYInCentimetres) {
@@ -109,12 +110,13 @@ TEST(ComputeChangeInHead, TimesInSecondsAndYInCentimetres) {
   table.points[0].time = 1.5;
   table.points[1].time = 2;
   ASSERT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
-  EXPECT_EQ(table.points[0].time_seconds, 90);
-  EXPECT_EQ(table.points[1].time_seconds, 120);
-  EXPECT_EQ(table.points[0].y_cm, 2.5 * 30.48);
-  EXPECT_EQ(table.points[0].ln_y_cm, std::log(2.5 * 30.48));
-  EXPECT_EQ(table.points[1].y_cm, -30.48);
-  EXPECT_EQ(table.points[1].ln_y_cm, 0);
+  const auto& points = table.points;
+  EXPECT_EQ(model::TimeSeconds(table, points[0]), 90);
+  EXPECT_EQ(model::TimeSeconds(table, points[1]), 120);
+  EXPECT_EQ(model::YCentimetres(table, points[0]), 2.5 * 30.48);
+  EXPECT_EQ(model::LnOfPositive(model::YCentimetres(table, points[0])), std::log(2.5 * 30.48));
+  EXPECT_EQ(model::YCentimetres(table, points[1]), -30.48);
+  EXPECT_EQ(model::LnOfPositive(model::YCentimetres(table, points[1])), 0);
 }
 
 TEST(ComputeChangeInHead, ComputesThePlotRanges) {
@@ -182,12 +184,11 @@ TEST(ComputeChangeInHead, ALargeTableIsCompletedAsPointAfterPoint) {
   for (const std::size_t i : {std::size_t{1}, std::size_t{123'457}, kPoints - 1}) {
     const model::RecoveryPoint& point = table.points[i];
     EXPECT_EQ(point.y, readings[i] - 10);
-    EXPECT_EQ(point.weight, 0);
-    EXPECT_EQ(point.time_seconds, static_cast<double>(i) * 60);
-    EXPECT_EQ(point.y_cm, point.y * 100);
-    EXPECT_EQ(point.ln_y_cm, std::log(point.y_cm));
+    EXPECT_EQ(model::Weight(table, i), 0);
+    EXPECT_EQ(model::TimeSeconds(table, point), static_cast<double>(i) * 60);
+    EXPECT_EQ(model::YCentimetres(table, point), point.y * 100);
   }
-  EXPECT_EQ(table.points[150'000].ln_y_cm, 0);
+  EXPECT_EQ(table.weights.size(), kPoints);
 
   readings[190'000] = 1e300;
   table = table_of();
@@ -196,7 +197,8 @@ TEST(ComputeChangeInHead, ALargeTableIsCompletedAsPointAfterPoint) {
   EXPECT_EQ(table.y_text_count, 190'000u);
   EXPECT_EQ(table.points[189'999].y, readings[189'999] - 10);
   EXPECT_EQ(table.points[190'001].y, 0);
-  EXPECT_EQ(table.points[1].time_seconds, 0);
+  EXPECT_EQ(table.weights, std::vector<std::uint8_t>(kPoints, 1))
+      << "the steps after Y are not reached";
 }
 
 }  // namespace

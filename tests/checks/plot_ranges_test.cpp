@@ -1,5 +1,6 @@
 #include "checks/plot_ranges.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -69,7 +70,7 @@ TEST(PlotRanges, IgnoredPointsWithPositiveYCount) {
     model::RecoveryPoint& point = table.points.emplace_back();
     point.time = time;
     point.y = y;
-    point.weight = weight;
+    table.weights.push_back(static_cast<std::uint8_t>(weight));
   }
   ComputePlotRanges(table);
   EXPECT_EQ(table.plot_ranges.x_max, 40);

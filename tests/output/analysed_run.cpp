@@ -57,12 +57,11 @@ void FillAnalysedRun(model::Session& session, toolkit::Desktop& desktop) {
   };
   for (const Reading& r : {Reading{"0.5", 0.5, "12", 12, 2}, Reading{"1", 1, "11", 11, 1},
                            Reading{"1.5", 1.5, "10.5", 10.5, 0.5}}) {
-    recovery.points.push_back({.time = r.time, .time_seconds = r.time * 60, .reading = r.level,
-                               .weight = 1, .y = r.y, .y_cm = r.y * 30.48,
-                               .ln_y_cm = std::log(r.y * 30.48)});
+    recovery.points.push_back({.time = r.time, .reading = r.level, .y = r.y});
     SetPointTexts(recovery, recovery.points.size() - 1, r.time_text, r.level_text);
   }
   recovery.y_text_count = recovery.points.size();
+  recovery.weights.assign(recovery.points.size(), 1);
   recovery.positive_count = 3;
   recovery.used_count = 3;
   recovery.plot_ranges = {.x_max = 1.5, .y_min_data = 0.5, .y_max_data = 2,

@@ -35,6 +35,11 @@ class PlotTheResultsTest : public ::testing::Test {
   }
 
   bool Plot() { return PlotTheResults(summary_, canvas_); }
+  // The results table's rows after a change of the run's points.
+  void ChangePoints(const std::function<void(model::RecoveryTable&)>& change) {
+    change(session_.analysis.recovery);
+    summary_.results_table.Take(session_.analysis.recovery);
+  }
 
   std::vector<DrawCommand> Select(const std::function<bool(const DrawCommand&)>& keep) const {
     std::vector<DrawCommand> selected;
@@ -100,8 +105,10 @@ TEST_F(PlotTheResultsTest, SixTimeGridLinesWithTickAndCentredLabels) {
 }
 
 TEST_F(PlotTheResultsTest, DecadeLinesAndLabelsForYBetweenFiveHundredthsAndEight) {
-  summary_.results_table[0].y_value = 8;
-  summary_.results_table[2].y_value = 0.05;
+  ChangePoints([](model::RecoveryTable& table) {
+    table.points[0].y = 8;
+    table.points[2].y = 0.05;
+  });
   summary_.y_axis_min = 0.01;
   summary_.y_axis_max = 10;
   Plot();
@@ -136,10 +143,11 @@ TEST_F(PlotTheResultsTest, DecadeLinesAndLabelsForYBetweenFiveHundredthsAndEight
 }
 
 TEST_F(PlotTheResultsTest, UsedPointsRedIgnoredBlueAndNonPositiveSkipped) {
-  auto& rows = summary_.results_table;
-  rows[1].weight = 0;
-  rows.push_back({.time_value = 1.2, .weight = 0, .y_value = 0});
-  rows.push_back({.time_value = 1.4, .weight = 0, .y_value = -0.5});
+  ChangePoints([](model::RecoveryTable& table) {
+    table.points.push_back({.time = 1.2, .y = 0});
+    table.points.push_back({.time = 1.4, .y = -0.5});
+    table.weights = {1, 0, 1, 0, 0};
+  });
   Plot();
   const std::vector<DrawCommand> circles = Circles();
   ASSERT_EQ(circles.size(), 3u);
@@ -223,7 +231,7 @@ AreaPosition InArea(double x, double y, const toolkit::Canvas& canvas) {
 }
 
 TEST_F(PlotTheResultsTest, DrawnAgainAndAtAnotherSizeTheSameCommandsScaled) {
-  summary_.results_table[1].weight = 0;
+  ChangePoints([](model::RecoveryTable& table) { table.weights[1] = 0; });
   Plot();
   const std::vector<DrawCommand> first = canvas_.Commands();
   Plot();

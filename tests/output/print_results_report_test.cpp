@@ -60,7 +60,13 @@ class PrintResultsReportTest : public ::testing::Test {
   }
   // Rows of a table of n copies of the run's first point.
   void RepeatFirstRow(std::size_t rows) {
-    session_.summary.results_table.assign(rows, session_.summary.results_table.front());
+    model::RecoveryTable& recovery = session_.analysis.recovery;
+    const model::RecoveryPoint first = recovery.points.front();
+    recovery.points.clear();
+    for (std::size_t i = 0; i < rows; ++i) recovery.points.push_back(first);
+    recovery.weights.assign(rows, recovery.weights.front());
+    recovery.y_text_count = rows;
+    ASSERT_EQ(BuildResultsSummary(session_).flag, model::kFine);
   }
 
   model::Session session_;

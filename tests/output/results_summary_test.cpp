@@ -71,7 +71,9 @@ TEST(ClearResultsSummaryTest, ClearedStateDiffersFromTheStartState) {
   EXPECT_EQ(summary.y_header, "");
 
   summary.point_count = 3;
-  summary.results_table.resize(3);
+  model::RecoveryTable three;
+  three.points.resize(3);
+  summary.results_table.Take(three);
   summary.slope = -1;
   summary.k_value = 2;
   summary.time_unit = model::TimeUnit::kHours;
@@ -142,25 +144,26 @@ TEST_F(ResultsSummaryTest, WorkedExampleGivesEveryFieldAndLine) {
   const char* const levels[] = {"12", "11", "10.5"};
   ASSERT_EQ(s.results_table.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
-    const model::ResultsTableRow& row = s.results_table[i];
-    const model::RecoveryPoint& point = session_.analysis.recovery.points[i];
-    EXPECT_EQ(s.results_table.TimeText(i), model::TimeText(session_.analysis.recovery, point));
-    EXPECT_EQ(row.time_value, point.time);
-    EXPECT_EQ(row.time_sec, point.time_seconds);
-    EXPECT_EQ(s.results_table.LevelText(i), levels[i]);
-    EXPECT_EQ(s.results_table.YText(i), model::YText(session_.analysis.recovery, i));
-    EXPECT_EQ(row.y_value, point.y);
-    EXPECT_EQ(row.weight, 1);
-    EXPECT_EQ(s.results_table.FitCriterion(i), "Use");
-    EXPECT_NEAR(row.fit_y_cm, point.y * 30.48, 1e-9);
+    const model::ResultsTable& table = s.results_table;
+    const model::RecoveryTable& recovery = session_.analysis.recovery;
+    const model::RecoveryPoint& point = recovery.points[i];
+    EXPECT_EQ(table.TimeText(i), model::TimeText(recovery, point));
+    EXPECT_EQ(table.TimeValue(i), point.time);
+    EXPECT_EQ(table.TimeSec(i), point.time * 60);
+    EXPECT_EQ(table.LevelText(i), levels[i]);
+    EXPECT_EQ(table.YText(i), model::YText(recovery, i));
+    EXPECT_EQ(table.YValue(i), point.y);
+    EXPECT_EQ(table.Weight(i), 1);
+    EXPECT_EQ(table.FitCriterion(i), "Use");
+    EXPECT_NEAR(table.FitYcm(i), point.y * 30.48, 1e-9);
     EXPECT_EQ(s.results_table.FitYText(i), fitted[i]);
   }
 }
 
 TEST_F(ResultsSummaryTest, IgnoredAndNonPositiveRowsStayInTheTableWithTheirFit) {
   auto& points = session_.analysis.recovery.points;
-  points[1].weight = 0;
-  points.push_back({.time = 2, .time_seconds = 120, .weight = 0, .y = 0});
+  session_.analysis.recovery.weights = {1, 0, 1, 0};
+  points.push_back({.time = 2, .y = 0});
   testing::SetPointTexts(session_.analysis.recovery, 3, "2", "10");
   session_.analysis.recovery.y_text_count = points.size();
   Build();
@@ -178,12 +181,12 @@ TEST_F(ResultsSummaryTest, FittedLnAtOrBelowMinusThirtyGivesZero) {
   Build();
   const model::ResultsTable& table = session_.summary.results_table;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].fit_y_cm, 0);
+    EXPECT_EQ(table.FitYcm(i), 0);
     EXPECT_EQ(table.FitYText(i), "0.00e+0");
   }
   session_.analysis.fit = {.slope = 0, .intercept = -29.9};
   Build();
-  EXPECT_GT(session_.summary.results_table[0].fit_y_cm, 0);
+  EXPECT_GT(session_.summary.results_table.FitYcm(0), 0);
 }
 
 TEST_F(ResultsSummaryTest, ChangeInHeadHasNoStaticWaterLevel) {
@@ -257,6 +260,31 @@ TEST_F(ResultsSummaryTest, AFittedYTooLargeForItsTextEndsTheFittedYTextsThere) {
   EXPECT_EQ(table.FitCriterion(0), "");
 }
 
+// The fitted Ys of a long table are checked in blocks, but the building
+// stops as one pass over the rows would: a fitted Y too large for its text
+// ends the texts at its row, unless a fitted Y in cm overflows anywhere, which
+// stops the building before any fitted-Y text.
+TEST_F(ResultsSummaryTest, FitYFaultsOfALongTableAreThoseOfOnePassOverItsRows) {
+  // ln of the fitted Y in cm is the time in minutes; beyond ln 92.1 the
+  // fitted Y in ft no longer fits a single, beyond 709.8 the Y in cm a double.
+  session_.analysis.fit = {.slope = 1.0 / 60, .intercept = 0};
+  model::RecoveryTable& recovery = session_.analysis.recovery;
+  recovery.points.clear();
+  for (int i = 0; i < 40000; ++i) recovery.points.push_back({.time = 0.005 * i});
+  recovery.weights.assign(recovery.points.size(), 1);
+  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  const model::ResultsTable& table = session_.summary.results_table;
+  const std::size_t first_too_large = 18428;  // 92.14 min
+  EXPECT_NE(table.FitYText(first_too_large - 1), "");
+  EXPECT_EQ(table.FitYText(first_too_large), "");
+  EXPECT_EQ(table.FitYText(first_too_large + 1), "");
+
+  recovery.points.push_back({.time = 710});
+  recovery.weights.push_back(1);
+  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  EXPECT_EQ(session_.summary.results_table.FitYText(0), "");
+}
+
 TEST_F(ResultsSummaryTest, FaultInTheConductivityLineStopsBeforeTheGeometry) {
   session_.record.Choice(ChoiceKey::KLENGTHUNITS) = model::kNoSelection;
   EXPECT_EQ(Build(), (model::Outcome{model::kError, "9 Subscript out of range"}));
@@ -277,8 +305,10 @@ TEST(DetailsTextTest, EmptySummaryStillGivesTwentyNineLines) {
 
 TEST_F(ResultsSummaryTest, DetailsWindowShowsTheTextAndOneRowPerPoint) {
   // A longer table from before must not leave rows behind; the headers stay.
+  model::RecoveryTable seven;
+  seven.points.resize(7);
   model::ResultsTable longer;
-  longer.resize(7);
+  longer.Take(seven);
   session_.details_grid.Fill(longer);
   session_.details_grid.SetHeading(1, "Y (ft)");
   Build();
@@ -296,8 +326,10 @@ TEST_F(ResultsSummaryTest, DetailsWindowShowsTheTextAndOneRowPerPoint) {
 }
 
 TEST_F(ResultsSummaryTest, DetailsWindowOfAClearedSummaryKeepsOnlyTheHeader) {
+  model::RecoveryTable four;
+  four.points.resize(4);
   model::ResultsTable earlier;
-  earlier.resize(4);
+  earlier.Take(four);
   session_.details_grid.Fill(earlier);
   FillDetailsWindow(session_);
   EXPECT_EQ(session_.details_grid.Rows(), 1);

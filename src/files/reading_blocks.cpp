@@ -34,11 +34,7 @@ bool ReadingBlocks::StartsWithRecord(std::string_view bytes) const {
 
 // The records as the record readers take them: a reading's texts trimmed,
 // a key as it stands.
-ReadingBlocks::Block ReadingBlocks::ReadBlock(std::string_view bytes) const {
-  Block block;
-  // A reading record takes its head and at least five more bytes: the
-  // readings are gathered without moving them.
-  block.rows.Reserve(bytes.size() / (reading_head_.size() + 5) + 1, bytes.size());
+void ReadingBlocks::ReadBlock(std::string_view bytes, Block& block) const {
   std::size_t at = 0;
   while (at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
@@ -55,7 +51,6 @@ ReadingBlocks::Block ReadingBlocks::ReadBlock(std::string_view bytes) const {
     }
   }
   block.length = at;
-  return block;
 }
 
 bool ReadingBlocks::ReadAhead(FieldReader& reader) {
@@ -81,8 +76,19 @@ bool ReadingBlocks::ReadAhead(FieldReader& reader) {
     starts.push_back(std::max(starts.back(), NextLineStart(bytes, block * bytes.size() / count)));
   }
   starts.push_back(bytes.size());
-  std::vector<Block> read = toolkit::RunBlocksInParallel<Block>(count, [&](std::size_t block) {
-    return ReadBlock(bytes.substr(starts[block], starts[block + 1] - starts[block]));
+  // The blocks' room is taken here, not on the threads: the threads'
+  // allocators would keep it once the readings are joined, beside what the
+  // program asks for next.
+  std::vector<Block> read(count);
+  for (std::size_t block = 0; block < count; ++block) {
+    // A reading record takes its head and at least five more bytes: the
+    // readings are gathered without moving them.
+    const std::size_t size = starts[block + 1] - starts[block];
+    read[block].rows.Reserve(size / (reading_head_.size() + 5) + 1, size);
+  }
+  toolkit::RunBlocksInParallel<char>(count, [&](std::size_t block) {
+    ReadBlock(bytes.substr(starts[block], starts[block + 1] - starts[block]), read[block]);
+    return char{};
   });
   for (std::size_t block = 0; block < count; ++block) {
     if (read[block].length == 0) continue;

@@ -45,7 +45,7 @@ class ReadingBlocks {
 
   // Reads the bytes ahead in blocks; false when they are too few to share.
   bool ReadAhead(FieldReader& reader);
-  Block ReadBlock(std::string_view bytes) const;
+  void ReadBlock(std::string_view bytes, Block& block) const;
   bool StartsWithRecord(std::string_view bytes) const;
 
   std::string reading_head_;

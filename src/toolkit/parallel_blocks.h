@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "toolkit/core_share.h"
@@ -27,6 +28,9 @@ inline std::size_t BlocksFor(std::size_t count, std::size_t smallest) {
 // runs the blocks that have none.
 template <typename Result, typename Work>
 std::vector<Result> RunBlocksInParallel(std::size_t blocks, Work work) {
+  // The threads write their results side by side: the bits of a
+  // std::vector<bool> share their bytes.
+  static_assert(!std::is_same_v<Result, bool>, "bool results would share bytes");
   std::vector<Result> results(blocks);
   std::vector<std::exception_ptr> errors(blocks);
   const auto run = [&](std::size_t block) {

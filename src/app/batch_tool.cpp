@@ -136,7 +136,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
       .threads = JobsFor(options),
       .weight = [&](std::size_t i) { return FileSize(options.files[i]); },
       .budget = InputBytesAtOnce(options)};
-  if (limits.threads > 1 && options.files.size() > 1) KeepFreedMemoryForReuse();
+  if (options.files.size() > 1) KeepFreedMemoryForReuse();
   // Files that run side by side already keep the cores busy: a file's own
   // work spreads over its share of them.
   const std::size_t files_at_once =

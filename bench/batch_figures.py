@@ -8,7 +8,8 @@
     bench/batch_figures.py linearity [--runs R]
         cost per reading from 10,000 to 4,000,000 readings
     bench/batch_figures.py jobs [--files F] [--readings N] [--runs R]
-        F files analysed with --jobs 1 and with the default --jobs
+        F files analysed with --jobs 1 and with the default --jobs, beside the
+        speed-up that the machine's free cores allowed in the same turns
 
 Options common to all: --build DIR (default: build) names the build tree with
 src/app/quenzo-batch and bench/make_recovering_well. NumPy comes from Debian's
@@ -151,6 +152,21 @@ def linearity(args, folder):
     return 0
 
 
+def at_once(command, count):
+    """The seconds that `count` runs of the command take, all started at once."""
+    start = time.perf_counter()
+    running = [subprocess.Popen(command) for _ in range(count)]
+    for process in running:
+        process.wait()
+    return time.perf_counter() - start
+
+
+# A fixed CPU-bound loop of about a tenth of a second: the time of one
+# against that of one per core at once tells the speed-up the machine's free
+# cores allow at that moment, which others' work on a shared machine lowers.
+CPU_BOUND_LOOP = [DEBIAN_PYTHON, "-c", "x = 0\nfor i in range(4_000_000): x += i"]
+
+
 def jobs(args, folder):
     template = os.path.join(folder, "template.qz2")
     generate(args, args.readings, template)
@@ -160,14 +176,26 @@ def jobs(args, folder):
         shutil.copyfile(template, files[-1])
     sequential = [batch_tool(args), "--jobs", "1"] + files
     parallel = [batch_tool(args)] + files
-    runs = runs_in_turns({"one": sequential, "default": parallel}, args.runs)
+    cores = os.cpu_count()
+    load_before = os.getloadavg()[0]
+    runs = {"one": [], "default": []}
+    loop_one, loop_all = [], []
+    for _ in range(args.runs):
+        runs["one"] += timed_runs(sequential, 1)
+        runs["default"] += timed_runs(parallel, 1)
+        loop_one.append(at_once(CPU_BOUND_LOOP, 1))
+        loop_all.append(at_once(CPU_BOUND_LOOP, cores))
+    load_after = os.getloadavg()[0]
     outputs = {output for results in runs.values() for _, output in results}
     one, default = median_of(runs["one"]), median_of(runs["default"])
-    cores = os.cpu_count()
-    print(f"{args.files} files of {args.readings} readings; medians of {args.runs} runs; {cores} cores")
+    ceiling = cores * statistics.median(loop_one) / statistics.median(loop_all)
+    print(f"{args.files} files of {args.readings} readings; medians of {args.runs} runs; {cores} cores;"
+          f" load average {load_before:.1f} before, {load_after:.1f} after")
     print(f"  --jobs 1        {one:8.3f} s")
     print(f"  default --jobs  {default:8.3f} s")
     print(f"  speed-up        {one / default:8.2f} x  (target {0.7 * cores:.1f} x)")
+    print(f"  ceiling         {ceiling:8.2f} x  (what the free cores allowed: {cores} processes of"
+          f" a fixed loop at once against one, in the same turns)")
     print("  output " + ("identical" if len(outputs) == 1 else "DIFFERS"))
     return 0 if len(outputs) == 1 else 1
 

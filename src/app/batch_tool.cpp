@@ -72,12 +72,13 @@ int JobsFor(const BatchOptions& options) {
 
 // A run holds its whole file and everything derived from it. Measured at
 // a million readings (peak resident memory over the file's size), a run
-// takes 3.7 bytes per byte of a generated project file and 12.6 per byte
-// of an older input file of short numbers, the densest input there is;
-// the printed report and plot page take 6.9 and 22.5. Files analysed at
-// once may together be as large as this share of the machine's memory
-// allows, so that many large files at once never need more memory than the
-// machine has (a file larger than the share runs alone).
+// takes 2.3 bytes per byte of a generated project file and 5.7 per byte of
+// an older input file of short numbers, the densest input there is; with
+// the printed report and plot page, 5.5 and 17.5. Files analysed at once
+// may together be as large as this share of the machine's memory allows,
+// with room for the memory a run takes to grow, so that many large files
+// at once never need more memory than the machine has (a file larger than
+// the share runs alone).
 constexpr std::uintmax_t kMemoryPerInputByte = 16;
 constexpr std::uintmax_t kMemoryPerInputByteWithReport = 32;
 

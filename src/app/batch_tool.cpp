@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <limits>
 #include <ostream>
@@ -139,18 +140,21 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
       .budget = InputBytesAtOnce(options)};
   if (options.files.size() > 1) KeepFreedMemoryForReuse();
   // Files that run side by side already keep the cores busy: a file's own
-  // work spreads over its share of them.
-  const std::size_t files_at_once =
-      std::min(options.files.size(), static_cast<std::size_t>(limits.threads));
-  const std::size_t cores_per_file =
-      toolkit::MachineCores() / std::max<std::size_t>(files_at_once, 1);
+  // work spreads over its share of them, the cores over the files running
+  // when it starts. Many small files share them out one each; large files
+  // that the memory lets run only a few at once share them among those few.
+  std::atomic<std::size_t> files_running = 0;
   BatchProgress progress(err, environment.err_is_terminal,
                         SizesForProgress(options.files, environment.err_is_terminal));
   int status = 0;
   toolkit::RunInParallelInOrder<FileReport>(
       options.files.size(), limits,
       [&](std::size_t i) {
-        const toolkit::CoreShare share(cores_per_file);
+        struct Running {
+          std::atomic<std::size_t>& files;
+          ~Running() { --files; }
+        } running{files_running};
+        const toolkit::CoreShare share(toolkit::MachineCores() / ++files_running);
         return RunFile(options, plan.outputs[i], environment, options.files[i]);
       },
       [&](std::size_t i, FileReport& report) {

@@ -233,10 +233,16 @@ void CellTexts::SetBlock(int first_row, int first_column, int width, std::span<c
     }
     texts = copies;
   }
+  // Chunk by chunk, each made this table's own once.
+  const std::size_t columns = static_cast<std::size_t>(columns_);
   std::size_t next = 0;
-  for (int row = first_row; next < texts.size(); ++row) {
-    for (int column = first_column; column < first_column + width && next < texts.size(); ++column) {
-      Set(row, column, texts[next++]);
+  for (int row = first_row; next < texts.size();) {
+    const std::size_t chunk = ChunkOf(row);
+    Chunk& own = OwnChunk(chunk);
+    for (; row < chunk_starts_[chunk + 1] && next < texts.size(); ++row) {
+      std::size_t cell = static_cast<std::size_t>(row - chunk_starts_[chunk]) * columns +
+                         static_cast<std::size_t>(first_column);
+      for (int column = 0; column < width && next < texts.size(); ++column) own.Set(cell++, texts[next++]);
     }
   }
 }

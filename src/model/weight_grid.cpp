@@ -6,12 +6,6 @@
 #include "toolkit/text_grid.h"
 
 namespace quenzo::model {
-namespace {
-
-constexpr std::string_view kUseText = "Use";
-constexpr std::string_view kIgnoreText = "Ignore";
-
-}  // namespace
 
 void WeightGrid::Refill(ShownPoints shown, int body_rows) {
   shown_ = std::move(shown);
@@ -43,51 +37,17 @@ void WeightGrid::CheckBodyRow(int row) const {
 
 std::string_view WeightGrid::Mark(int row) const {
   CheckBodyRow(row);
-  switch (marks_[static_cast<std::size_t>(row - 1)]) {
-    case kEmpty:
-      return {};
-    case kUse:
-      return kUseText;
-    case kIgnore:
-      return kIgnoreText;
-    case kOther:
-      break;
-  }
-  return other_marks_.at(row);
+  return StoredMark(row);
 }
 
-void WeightGrid::StoreMark(int row, std::string_view mark) {
-  Code& code = marks_[static_cast<std::size_t>(row - 1)];
-  Code stored = kOther;
-  if (mark.empty()) {
-    stored = kEmpty;
-  } else if (mark == kUseText) {
-    stored = kUse;
-  } else if (mark == kIgnoreText) {
-    stored = kIgnore;
-  }
-  if (stored == kOther) {
-    // Copied before the old text, which `mark` may view, is replaced.
-    std::string text(mark);
-    other_marks_[row] = std::move(text);
-  } else if (code == kOther) {
-    other_marks_.erase(row);
-  }
-  code = stored;
+void WeightGrid::StoreOtherMark(int row, std::string_view mark) {
+  // Copied before the old text, which `mark` may view, is replaced.
+  std::string text(mark);
+  other_marks_[row] = std::move(text);
 }
 
 void WeightGrid::SetMark(int row, std::string_view mark) {
   ChangeMarks(row, row, [mark](int, std::string_view) { return mark; });
-}
-
-void WeightGrid::ChangeMarks(
-    int first, int last,
-    const std::function<std::string_view(int row, std::string_view mark)>& change) {
-  if (first > last) return;
-  CheckBodyRow(first);
-  CheckBodyRow(last);
-  for (int row = first; row <= last; ++row) StoreMark(row, change(row, Mark(row)));
-  CellsChanged({first, kWeightMarkColumn, last, kWeightMarkColumn});
 }
 
 std::string WeightGrid::BodyText(int row, int column) const {

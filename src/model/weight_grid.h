@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,17 +37,61 @@ class WeightGrid : public DerivedGrid {
   // The out_of_range exception for a row outside the body.
   std::string_view Mark(int row) const;
   void SetMark(int row, std::string_view mark);
-  // Each row from first to last gets the mark `change` makes of its mark
-  // now; the rows are reported changed once.
-  void ChangeMarks(int first, int last,
-                   const std::function<std::string_view(int row, std::string_view mark)>& change);
+  // Each row from first to last gets the mark `change(row, mark)` makes of
+  // its mark now; the rows are reported changed once. A template, so that a
+  // change of a million marks costs a few compares a row, not a call.
+  template <typename Change>
+  void ChangeMarks(int first, int last, Change&& change) {
+    if (first > last) return;
+    CheckBodyRow(first);
+    CheckBodyRow(last);
+    for (int row = first; row <= last; ++row) StoreMark(row, change(row, StoredMark(row)));
+    CellsChanged({first, kWeightMarkColumn, last, kWeightMarkColumn});
+  }
 
  private:
   enum Code : std::uint8_t { kEmpty, kUse, kIgnore, kOther };
 
+  static constexpr std::string_view kUseText = "Use";
+  static constexpr std::string_view kIgnoreText = "Ignore";
+
   std::string BodyText(int row, int column) const override;
-  void StoreMark(int row, std::string_view mark);
   void CheckBodyRow(int row) const;
+
+  // The mark of a body row known to be inside the grid.
+  std::string_view StoredMark(int row) const {
+    switch (marks_[static_cast<std::size_t>(row - 1)]) {
+      case kEmpty:
+        return {};
+      case kUse:
+        return kUseText;
+      case kIgnore:
+        return kIgnoreText;
+      case kOther:
+        break;
+    }
+    return other_marks_.at(row);
+  }
+
+  void StoreMark(int row, std::string_view mark) {
+    Code& code = marks_[static_cast<std::size_t>(row - 1)];
+    if (mark.empty()) {
+      ForgetOtherMark(row, code, kEmpty);
+    } else if (mark == kUseText) {
+      ForgetOtherMark(row, code, kUse);
+    } else if (mark == kIgnoreText) {
+      ForgetOtherMark(row, code, kIgnore);
+    } else {
+      StoreOtherMark(row, mark);
+      code = kOther;
+    }
+  }
+
+  void ForgetOtherMark(int row, Code& code, Code stored) {
+    if (code == kOther) other_marks_.erase(row);
+    code = stored;
+  }
+  void StoreOtherMark(int row, std::string_view mark);
   void Refill(ShownPoints shown, int body_rows);
 
   ShownPoints shown_;

@@ -9,7 +9,6 @@
 #include "model/fault.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
-#include "toolkit/core_share.h"
 #include "toolkit/parallel_in_order.h"
 
 namespace quenzo::output {
@@ -48,20 +47,10 @@ std::string BlockBytes(const model::ResultsTable& rows, std::size_t first) {
 }
 
 void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {
-  const std::size_t blocks = (rows.size() + kRowsPerBlock - 1) / kRowsPerBlock;
-  if (blocks <= 1) {
-    if (blocks == 1) file.Write(BlockBytes(rows, 0));
-    return;
-  }
-  const int threads = static_cast<int>(toolkit::CoresToSpreadOver());
-  // Twice as many blocks in hand as threads keeps every thread busy while
-  // one block is written, and the memory to a few megabytes.
-  const toolkit::ParallelLimits limits{.threads = threads,
-                                       .ahead = 2 * static_cast<std::size_t>(threads)};
-  toolkit::RunInParallelInOrder<std::string>(
-      blocks, limits, [&](std::size_t block) { return BlockBytes(rows, block * kRowsPerBlock); },
-      [&](std::size_t, std::string& bytes) { file.Write(bytes); }, std::chrono::seconds(1),
-      nullptr);
+  toolkit::RunBlocksInOrder<std::string>(
+      (rows.size() + kRowsPerBlock - 1) / kRowsPerBlock,
+      [&](std::size_t block) { return BlockBytes(rows, block * kRowsPerBlock); },
+      [&](std::size_t, std::string& bytes) { file.Write(bytes); });
 }
 
 }  // namespace

@@ -127,8 +127,7 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
-// The drawing of the plot alone, on a canvas that keeps nothing, as Compute
-// K/Plot draws it to learn whether its box is due.
+// The drawing of the plot alone, on a canvas that keeps nothing.
 void BM_PlotDrawing(benchmark::State& state) {
   ComputedRun run;
   for (auto _ : state) {
@@ -138,6 +137,17 @@ void BM_PlotDrawing(benchmark::State& state) {
   Failed(state, run.desktop);
 }
 BENCHMARK(BM_PlotDrawing)->Unit(benchmark::kMillisecond);
+
+// How the plot would end, as Compute K/Plot learns it to know whether its
+// box is due: the drawing with the points only mapped, on several threads.
+void BM_PlotOutcome(benchmark::State& state) {
+  ComputedRun run;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(output::PlotWouldDrawTheFittedLine(run.session.summary));
+  }
+  Failed(state, run.desktop);
+}
+BENCHMARK(BM_PlotOutcome)->Unit(benchmark::kMillisecond);
 
 #ifdef QUENZO_HAS_RENDER
 void BM_Png(benchmark::State& state) {

@@ -7,7 +7,6 @@
 #include "output/clear_results_summary.h"
 #include "output/details_window.h"
 #include "output/plot_the_results.h"
-#include "toolkit/discarding_canvas.h"
 
 namespace quenzo::actions {
 
@@ -45,11 +44,10 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
 
   session.plot_shown = true;
   events.PlotChanged();
-  // The window paints the plot at its own size; this drawing, which keeps
-  // nothing, finds the box due after it.
+  // The window paints the plot at its own size; the box is due after it
+  // when the plot leaves the fitted line out.
   try {
-    toolkit::DiscardingCanvas plot(model::kPlotDefaultWidth, model::kPlotDefaultHeight);
-    if (!output::PlotTheResults(session.summary, plot)) {
+    if (!output::PlotWouldDrawTheFittedLine(session.summary)) {
       desktop.MessageBox(output::kWeirdResultText, toolkit::Buttons::kOk,
                          output::kWeirdResultTitle);
       if (result.flag == model::kFine) {

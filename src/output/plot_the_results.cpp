@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "model/session.h"
 #include "output/semi_log_plot.h"
 #include "output/unit_headings.h"
+#include "toolkit/discarding_canvas.h"
 
 namespace quenzo::output {
 namespace {
@@ -37,14 +39,23 @@ void DrawAxisTitles(toolkit::Canvas& canvas, const PlotFrame& frame,
               level_title);
 }
 
+bool Plot(const model::ResultsSummary& summary, toolkit::Canvas& canvas, PlotPoints points) {
+  canvas.Clear();
+  const PlotFrame frame = ScreenFrame(canvas);
+  DrawPlotBody(canvas, frame, summary, points);
+  DrawAxisTitles(canvas, frame, summary);
+  return DrawFittedLine(canvas, frame, summary);
+}
+
 }  // namespace
 
 bool PlotTheResults(const model::ResultsSummary& summary, toolkit::Canvas& canvas) {
-  canvas.Clear();
-  const PlotFrame frame = ScreenFrame(canvas);
-  DrawPlotBody(canvas, frame, summary);
-  DrawAxisTitles(canvas, frame, summary);
-  return DrawFittedLine(canvas, frame, summary);
+  return Plot(summary, canvas, PlotPoints::kDrawn);
+}
+
+bool PlotWouldDrawTheFittedLine(const model::ResultsSummary& summary) {
+  toolkit::DiscardingCanvas canvas(model::kPlotDefaultWidth, model::kPlotDefaultHeight);
+  return Plot(summary, canvas, PlotPoints::kMappedOnly);
 }
 
 }  // namespace quenzo::output

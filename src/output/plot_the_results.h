@@ -20,4 +20,9 @@ inline constexpr std::string_view kWeirdResultTitle = "WEIRD RESULT";
 // cannot be drawn; what was drawn so far stays.
 bool PlotTheResults(const model::ResultsSummary& summary, toolkit::Canvas& canvas);
 
+// How PlotTheResults ends at the default size, learned without drawing: its
+// result, or the fault it raises. The points are only mapped, on several
+// threads, which a million of them makes worth it.
+bool PlotWouldDrawTheFittedLine(const model::ResultsSummary& summary);
+
 }  // namespace quenzo::output

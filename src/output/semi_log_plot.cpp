@@ -1,11 +1,15 @@
 #include "output/semi_log_plot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "model/checked_math.h"
 #include "model/number_text.h"
 #include "model/units.h"
+#include "toolkit/parallel_blocks.h"
 
 namespace quenzo::output {
 namespace {
@@ -14,6 +18,9 @@ constexpr float kTickLength = 75;
 constexpr int kTimeDivisions = 5;
 // Decades are drawn while they start this far below the top of the axis.
 constexpr double kDecadeMargin = 0.1;
+// Points mapped without drawing are split into blocks of at least so many:
+// mapping one takes some ten nanoseconds, a thread tens of microseconds.
+constexpr std::size_t kSmallestPointBlock = 16384;
 
 double Log10(double value) { return model::Ln(value) / std::log(10.0); }
 
@@ -89,26 +96,68 @@ void DrawLevelAxis(toolkit::Canvas& canvas, const PlotFrame& frame,
   }
 }
 
+// Where the drawing puts the points of the results table.
+struct PointScales {
+  struct Centre {
+    double x;
+    double y;
+  };
+
+  PointScales(const PlotFrame& frame, const model::ResultsSummary& summary)
+      : time(frame, summary), level(frame, summary) {}
+
+  // The centre of point i, none for a point with Y <= 0, which is not drawn.
+  // The level is mapped before the time: where both fail, the level's fault
+  // is the one the drawing has always raised.
+  std::optional<Centre> CentreOf(const model::ResultsTable& table, std::size_t i) const {
+    const double y = table.YValue(i);
+    if (!(y > 0)) return std::nullopt;
+    const double level_y = level.Y(y);
+    return Centre{time.X(table.TimeValue(i)), level_y};
+  }
+
+  TimeScale time;
+  LevelScale level;
+};
+
 void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame,
                 const model::ResultsSummary& summary) {
-  const TimeScale time_scale(frame, summary);
-  const LevelScale level_scale(frame, summary);
+  const PointScales scales(frame, summary);
   const model::ResultsTable& table = summary.results_table;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const double y = table.YValue(i);
-    if (!(y > 0)) continue;
-    canvas.Circle(time_scale.X(table.TimeValue(i)), level_scale.Y(y), frame.point_radius,
+    const std::optional<PointScales::Centre> centre = scales.CentreOf(table, i);
+    if (!centre) continue;
+    canvas.Circle(centre->x, centre->y, frame.point_radius,
                   table.Weight(i) > 0 ? toolkit::kRed : toolkit::kBlue);
   }
+}
+
+// Maps every point as DrawPoints does, without drawing, in blocks on several
+// threads: a block stops at its first fault and the first block in point
+// order that stopped raises it, so the fault is the one DrawPoints raises.
+void MapPoints(const PlotFrame& frame, const model::ResultsSummary& summary) {
+  const PointScales scales(frame, summary);
+  const model::ResultsTable& table = summary.results_table;
+  const std::size_t blocks = toolkit::BlocksFor(table.size(), kSmallestPointBlock);
+  const std::size_t per_block = (table.size() + blocks - 1) / blocks;
+  toolkit::RunBlocksInParallel<char>(blocks, [&](std::size_t block) -> char {
+    const std::size_t end = std::min(table.size(), (block + 1) * per_block);
+    for (std::size_t i = block * per_block; i < end; ++i) scales.CentreOf(table, i);
+    return 0;
+  });
 }
 
 }  // namespace
 
 void DrawPlotBody(toolkit::Canvas& canvas, const PlotFrame& frame,
-                  const model::ResultsSummary& summary) {
+                  const model::ResultsSummary& summary, PlotPoints points) {
   DrawTimeAxis(canvas, frame, summary);
   DrawLevelAxis(canvas, frame, summary);
-  DrawPoints(canvas, frame, summary);
+  if (points == PlotPoints::kDrawn) {
+    DrawPoints(canvas, frame, summary);
+  } else {
+    MapPoints(frame, summary);
+  }
 }
 
 bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame,

@@ -24,8 +24,12 @@ struct PlotFrame {
 // decade, then the points with Y > 0: red when used, blue when ignored. The
 // screen and the printed plot both draw the last run's results summary.
 // Raises a model::Fault where a value cannot be drawn; what was drawn stays.
+// With PlotPoints::kMappedOnly the points are only mapped, on several
+// threads, and not drawn: for a drawing made only to learn how it ends, which
+// raises the fault the drawing of the points would.
+enum class PlotPoints { kDrawn, kMappedOnly };
 void DrawPlotBody(toolkit::Canvas& canvas, const PlotFrame& frame,
-                  const model::ResultsSummary& summary);
+                  const model::ResultsSummary& summary, PlotPoints points = PlotPoints::kDrawn);
 
 // The fitted line in red, from time 0 (or from the top of the Y axis when it
 // starts above it) to the bottom of the Y axis (or to the right end of the

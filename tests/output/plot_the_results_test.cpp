@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/fault.h"
+#include "model/session.h"
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
 #include "toolkit/headless_desktop.h"
@@ -306,6 +307,96 @@ INSTANTIATE_TEST_SUITE_P(
                   model::FaultCode::kInvalidArgument, false},
         FaultCase{"ZeroTimeRange", [](model::ResultsSummary& s) { s.x_max = 0; },
                   model::FaultCode::kDivisionByZero, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How a plotting call ended: its result, or the code of the fault it raised.
+std::string Ending(const std::function<bool()>& plot) {
+  try {
+    return plot() ? "line" : "no line";
+  } catch (const model::Fault& fault) {
+    return "fault " + std::to_string(fault.number());
+  }
+}
+
+struct OutcomeCase {
+  const char* name;
+  // Changes the summary, or the points through the helper given.
+  void (*change)(model::ResultsSummary&, model::RecoveryTable&);
+  const char* ending;
+};
+
+class PlotOutcomeTest : public PlotTheResultsTest,
+                        public ::testing::WithParamInterface<OutcomeCase> {};
+
+// Compute K/Plot learns from PlotWouldDrawTheFittedLine whether its box is
+// due without drawing the points; it must end exactly as the drawing does,
+// with the same fault where a point cannot be drawn.
+TEST_P(PlotOutcomeTest, EndsAsTheDrawingAtTheDefaultSizeEnds) {
+  model::ResultsSummary& summary = summary_;
+  ChangePoints([&](model::RecoveryTable& table) { GetParam().change(summary, table); });
+  toolkit::RecordingCanvas drawn(model::kPlotDefaultWidth, model::kPlotDefaultHeight);
+  const std::string drawing = Ending([&] { return PlotTheResults(summary_, drawn); });
+  EXPECT_EQ(drawing, GetParam().ending);
+  EXPECT_EQ(Ending([&] { return PlotWouldDrawTheFittedLine(summary_); }), drawing);
+}
+
+// Copies of the worked example's points, so many that they are mapped in
+// several blocks.
+void ManyPoints(model::RecoveryTable& table) {
+  const model::RecoveryPoints::Points one = table.points.Edit();
+  model::RecoveryPoints::Points& points = table.points.Edit();
+  const auto weights = table.weights;
+  for (int copy = 1; copy < 100'000; ++copy) {
+    points.insert(points.end(), one.begin(), one.end());
+    table.weights.insert(table.weights.end(), weights.begin(), weights.end());
+  }
+}
+
+constexpr double kInfinity = HUGE_VAL;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotOutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"Drawn", [](model::ResultsSummary&, model::RecoveryTable&) {}, "line"},
+        OutcomeCase{"SlopeNotNegative",
+                    [](model::ResultsSummary& s, model::RecoveryTable&) { s.slope = 0; },
+                    "no line"},
+        OutcomeCase{"NoLevelAxis",
+                    [](model::ResultsSummary& s, model::RecoveryTable&) { s.y_axis_min = 0; },
+                    "fault 5"},
+        OutcomeCase{"ZeroTimeRangeAtTheFirstPoint",
+                    [](model::ResultsSummary& s, model::RecoveryTable&) { s.x_max = 0; },
+                    "fault 11"},
+        // At one point both its level and, by the time range, its time fail:
+        // the level is mapped first.
+        OutcomeCase{"LevelBeforeTime",
+                    [](model::ResultsSummary& s, model::RecoveryTable& t) {
+                      s.x_max = 0;
+                      t.points[0].y = kInfinity;
+                    },
+                    "fault 6"},
+        // The time range fails at the first point, before a later one's level.
+        OutcomeCase{"FirstPointFirst",
+                    [](model::ResultsSummary& s, model::RecoveryTable& t) {
+                      s.x_max = 0;
+                      t.points[2].y = kInfinity;
+                    },
+                    "fault 11"},
+        OutcomeCase{"ManyPointsDrawn",
+                    [](model::ResultsSummary&, model::RecoveryTable& t) { ManyPoints(t); },
+                    "line"},
+        OutcomeCase{"ManyPointsTheLastTimeFails",
+                    [](model::ResultsSummary&, model::RecoveryTable& t) {
+                      ManyPoints(t);
+                      t.points.back().time = kInfinity;
+                    },
+                    "fault 6"},
+        OutcomeCase{"ManyPointsNoneDrawable",
+                    [](model::ResultsSummary&, model::RecoveryTable& t) {
+                      ManyPoints(t);
+                      for (model::RecoveryPoint& point : t.points) point.y = 0;
+                    },
+                    "line"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,51 +8,19 @@
 //   lpadmin -d Bench && cupsdisable Bench      (and afterwards: cancel -a Bench)
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <cstdlib>
-
-#include "actions/click_compute_k.h"
-#include "actions/select_tab.h"
 #include "output/print_plot_page.h"
 #include "output/print_results_report.h"
+#include "support/offscreen_application.h"
 #include "support/recovering_well.h"
-#include "toolkit/headless_desktop.h"
 #include "ui/qt_printer.h"
 
 namespace quenzo {
 namespace {
 
-constexpr int kReadings = 1'000'000;
-
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "default_printer_bench";
-  static char* argv[] = {name, nullptr};
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* application = new QApplication(argc, argv);
-  return *application;
-}
-
-struct ComputedRun {
-  ComputedRun() {
-    Application();
-    bench::FillRecoveringWell(session, desktop, kReadings);
-    actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
-    actions::ClickComputeK(session, desktop);
-  }
-  model::Session session;
-  toolkit::HeadlessDesktop desktop;
-};
-
-ComputedRun& Run() {
-  static ComputedRun run;
-  return run;
-}
-
 template <typename Print>
 void SendToDefaultPrinter(benchmark::State& state, Print print) {
-  ComputedRun& run = Run();
+  bench::OffscreenApplication();
+  bench::ComputedRecoveringWell& run = bench::MillionReadingsComputed();
   for (auto _ : state) {
     ui::QtPrinter printer;
     const model::Outcome printed = print(run.session, printer, run.desktop);

@@ -10,12 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "actions/click_compute_k.h"
-#include "actions/select_tab.h"
 #include "output/print_results_report.h"
 #include "support/recovering_well.h"
 #include "toolkit/discarding_canvas.h"
-#include "toolkit/headless_desktop.h"
 #include "toolkit/page_printer.h"
 #include "toolkit/recording_printer.h"
 
@@ -26,25 +23,8 @@
 namespace quenzo {
 namespace {
 
-constexpr int kReadings = 1'000'000;
-
-struct ComputedRun {
-  ComputedRun() {
-    bench::FillRecoveringWell(session, desktop, kReadings);
-    actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
-    actions::ClickComputeK(session, desktop);
-  }
-  model::Session session;
-  toolkit::HeadlessDesktop desktop;
-};
-
-ComputedRun& Run() {
-  static ComputedRun run;
-  return run;
-}
-
 void BM_ReportLayoutMillionReadings(benchmark::State& state) {
-  ComputedRun& run = Run();
+  bench::ComputedRecoveringWell& run = bench::MillionReadingsComputed();
   std::size_t pages = 0;
   for (auto _ : state) {
     toolkit::RecordingPrinter printer(11520, 15120);
@@ -92,7 +72,7 @@ class MeasuringPrinter : public toolkit::PagePrinter {
 };
 
 void BM_ReportLayoutOnlyMillionReadings(benchmark::State& state) {
-  ComputedRun& run = Run();
+  bench::ComputedRecoveringWell& run = bench::MillionReadingsComputed();
   int pages = 0;
   for (auto _ : state) {
     MeasuringPrinter printer;
@@ -105,7 +85,7 @@ BENCHMARK(BM_ReportLayoutOnlyMillionReadings)->Unit(benchmark::kMillisecond);
 
 #ifdef QUENZO_HAS_RENDER
 void BM_ReportPdfMillionReadings(benchmark::State& state) {
-  ComputedRun& run = Run();
+  bench::ComputedRecoveringWell& run = bench::MillionReadingsComputed();
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("quenzo-report-bench-" + std::to_string(::getpid()) + ".pdf"))
                                .string();

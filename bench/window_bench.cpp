@@ -21,7 +21,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +31,7 @@
 #include <unistd.h>
 
 #include "model/session.h"
+#include "support/offscreen_application.h"
 #include "support/recovering_well.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/grid_view.h"
@@ -46,15 +46,6 @@ using namespace quenzo;
 constexpr int kReadings = 1'000'000;
 constexpr int kRecoveryDataTab = 3;
 constexpr int kComputeKTab = 4;
-
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "window_bench";
-  static char* argv[] = {name, nullptr};
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* application = new QApplication(argc, argv);
-  return *application;
-}
 
 // Resident memory, once the heap has handed back what it no longer uses.
 double ResidentBytes() {
@@ -115,7 +106,7 @@ const std::string& MillionReadingProject() {
 }
 
 void BM_StartUpToFirstShownWindow(benchmark::State& state) {
-  Application();
+  bench::OffscreenApplication();
   for (auto _ : state) {
     Window window;
     Paint(state, window.form);
@@ -128,7 +119,7 @@ void BM_StartUpToFirstShownWindow(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMillionReadingsUntilTheGridHasPainted(benchmark::State& state) {
-  Application();
+  bench::OffscreenApplication();
   const std::string& path = MillionReadingProject();
   Window window;
   window.form.TabStrip().setCurrentIndex(kRecoveryDataTab);
@@ -149,7 +140,7 @@ void BM_OpenMillionReadingsUntilTheGridHasPainted(benchmark::State& state) {
 BENCHMARK(BM_OpenMillionReadingsUntilTheGridHasPainted)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeKMillionReadingsUntilThePlotHasPainted(benchmark::State& state) {
-  Application();
+  bench::OffscreenApplication();
   const std::string& path = MillionReadingProject();
   auto window = std::make_unique<Window>();
   QApplication::processEvents();
@@ -255,7 +246,7 @@ const GridEdit kGridEdits[] = {
 // The edit until the grid has painted. Then, untimed: whether the grid's
 // current cell is in view, and one step of the scroll bar until painted.
 void BM_WindowGridEditUntilTheGridHasPainted(benchmark::State& state, const GridEdit& edit) {
-  Application();
+  bench::OffscreenApplication();
   double scroll_ms = 0;
   double current_in_view = 0;
   for (auto _ : state) {
@@ -331,7 +322,7 @@ bool PutOnXClipboard(const std::string& text) {
 }
 
 void BM_WindowPasteFromTheXClipboardUntilTheGridHasPainted(benchmark::State& state) {
-  Application();
+  bench::OffscreenApplication();
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     state.SkipWithError("needs an X server: xvfb-run with QT_QPA_PLATFORM=xcb");
     return;

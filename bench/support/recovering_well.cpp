@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "actions/click_compute_k.h"
+#include "actions/select_tab.h"
 #include "files/project_file_writer.h"
 #include "model/number_text.h"
 #include "model/project_record.h"
@@ -32,6 +34,17 @@ std::string WriteRecoveringWellProject(const std::string& path, int readings) {
   FillRecoveringWell(session, desktop, readings);
   files::SaveProjectFile(session, desktop, path);
   return desktop.Messages().empty() ? std::string() : desktop.Messages().front().text;
+}
+
+ComputedRecoveringWell::ComputedRecoveringWell(int readings) {
+  FillRecoveringWell(session, desktop, readings);
+  actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
+  actions::ClickComputeK(session, desktop);
+}
+
+ComputedRecoveringWell& MillionReadingsComputed() {
+  static ComputedRecoveringWell run(1'000'000);
+  return run;
 }
 
 }  // namespace quenzo::bench

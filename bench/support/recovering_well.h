@@ -4,6 +4,7 @@
 
 #include "model/session.h"
 #include "toolkit/desktop.h"
+#include "toolkit/headless_desktop.h"
 
 namespace quenzo::bench {
 
@@ -15,5 +16,15 @@ void FillRecoveringWell(model::Session& session, toolkit::Desktop& desktop, int 
 // The same project saved by the program itself. Returns the first box the
 // save showed, empty when it showed none.
 std::string WriteRecoveringWellProject(const std::string& path, int readings);
+
+// The recovering well of a million readings with K computed, as the
+// printing benchmarks print it. Made on first use and kept for the rest of
+// the process, so that each benchmark of a binary times its own step only.
+struct ComputedRecoveringWell {
+  explicit ComputedRecoveringWell(int readings);
+  model::Session session;
+  toolkit::HeadlessDesktop desktop;
+};
+ComputedRecoveringWell& MillionReadingsComputed();
 
 }  // namespace quenzo::bench

@@ -4,6 +4,7 @@
 
 #include "model/number_text.h"
 #include "model/project_record.h"
+#include "toolkit/text_grid.h"
 
 namespace quenzo::model {
 
@@ -22,6 +23,17 @@ std::string_view ShownPoints::TimeText(int row) const {
 std::string ShownPoints::YText(int row) const {
   if (row < 1 || row > y_text_count_) return {};
   return SingleGeneralText(static_cast<float>(points_[static_cast<std::size_t>(row - 1)].y));
+}
+
+std::string ShownPoints::CellText(int row, int column) const {
+  switch (column) {
+    case 0:
+      return std::string(toolkit::RowNumberText(row));
+    case kShownTimeColumn:
+      return std::string(TimeText(row));
+    default:
+      return YText(row);
+  }
 }
 
 }  // namespace quenzo::model

@@ -9,6 +9,10 @@
 
 namespace quenzo::model {
 
+// The columns both grids give a point: its row number, time and Y.
+inline constexpr int kShownTimeColumn = 1;
+inline constexpr int kShownYColumn = 2;
+
 // What the check and point-selection grids show of the points of a check,
 // rows 1 to Count(): the time text, read from the readings' texts the check
 // kept, and the Y text. It shares the table's points and texts, so it costs
@@ -24,6 +28,9 @@ class ShownPoints {
   // Empty for a row past the points and for a point the change in head did
   // not give its Y text.
   std::string YText(int row) const;
+  // The row's text in column 0 (its number), kShownTimeColumn or
+  // kShownYColumn.
+  std::string CellText(int row, int column) const;
 
  private:
   std::shared_ptr<const toolkit::CellTexts> texts_;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "toolkit/text_grid.h"
-
 namespace quenzo::model {
 
 void WeightGrid::Refill(ShownPoints shown, int body_rows) {
@@ -51,16 +49,8 @@ void WeightGrid::SetMark(int row, std::string_view mark) {
 }
 
 std::string WeightGrid::BodyText(int row, int column) const {
-  switch (column) {
-    case 0:
-      return std::string(toolkit::RowNumberText(row));
-    case kWeightTimeColumn:
-      return std::string(shown_.TimeText(row));
-    case kWeightYColumn:
-      return shown_.YText(row);
-    default:
-      return std::string(Mark(row));
-  }
+  if (column == kWeightMarkColumn) return std::string(Mark(row));
+  return shown_.CellText(row, column);
 }
 
 }  // namespace quenzo::model

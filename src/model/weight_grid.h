@@ -13,8 +13,8 @@
 namespace quenzo::model {
 
 // Columns of the point-selection grid RecDatWeightGrid.
-inline constexpr int kWeightTimeColumn = 1;
-inline constexpr int kWeightYColumn = 2;
+inline constexpr int kWeightTimeColumn = kShownTimeColumn;
+inline constexpr int kWeightYColumn = kShownYColumn;
 inline constexpr int kWeightMarkColumn = 3;
 
 // RecDatWeightGrid: the row number, the time text and the Y text of each

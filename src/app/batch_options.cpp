@@ -153,7 +153,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       import.choices.start = files::ParseStartTime(*value);
       if (!import.choices.start) {
         return UsageError("--start " + *value +
-                          ": not hh:mm:ss[.fff] or a date and time YYYY-MM-DD hh:mm:ss[.fff]");
+                          ": not a clock time hh:mm[:ss[.fff]] [AM|PM] or a date and time "
+                          "YYYY-MM-DD hh:mm[:ss[.fff]] [AM|PM]");
       }
       continue;
     }
@@ -236,9 +237,10 @@ std::string BatchUsage() {
          "                      time\n"
          "  --level-col C       the water-level column (default: the first number after\n"
          "                      the time)\n"
-         "  --start TIME        clock and date times count from hh:mm:ss[.fff] or\n"
-         "                      YYYY-MM-DD hh:mm:ss[.fff] (default: the earliest reading),\n"
-         "                      in the template's time unit; readings before it are refused\n"
+         "  --start TIME        clock and date times count from hh:mm[:ss[.fff]] [AM|PM] or\n"
+         "                      YYYY-MM-DD hh:mm[:ss[.fff]] [AM|PM] (default: the earliest\n"
+         "                      reading), in the template's time unit; readings before it\n"
+         "                      are refused\n"
          "  --help              show this text\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"

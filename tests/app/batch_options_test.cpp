@@ -94,7 +94,8 @@ TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
       {{"--import", "a", "--template", "t", "--time-col", "1", "--time-col", "2"}, true,
        "--time-col given twice"},
       {{"--import", "a", "--template", "t", "--start", "9am"}, true,
-       "--start 9am: not hh:mm:ss[.fff] or a date and time YYYY-MM-DD hh:mm:ss[.fff]"},
+       "--start 9am: not a clock time hh:mm[:ss[.fff]] [AM|PM] or a date and time "
+       "YYYY-MM-DD hh:mm[:ss[.fff]] [AM|PM]"},
       {{"--import", "a", "--import", "b", "--template", "t"}, true, "--import given twice"},
   };
   for (const Case& bad : cases) {

@@ -1,7 +1,32 @@
 #include "files/plain_quoted_pair.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace quenzo::files {
 namespace {
+
+// The first quote or byte of 0x80 and above from `p` on, or `end`. A field
+// is looked at eight bytes at a time: a reading's text takes two or three
+// looks instead of a compare of every byte.
+const char* PlainFieldEnd(const char* p, const char* const end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (; end - p >= 8; p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      // A quote is a zero byte of `quotes`; the lowest byte found is exact,
+      // whatever the bytes above it.
+      const std::uint64_t quotes = word ^ (kOnes * '"');
+      const std::uint64_t found = ((quotes - kOnes) & ~quotes & kHighBits) | (word & kHighBits);
+      if (found != 0) return p + std::countr_zero(found) / 8;
+    }
+  }
+  while (p < end && *p != '"' && static_cast<unsigned char>(*p) < 0x80) ++p;
+  return p;
+}
 
 std::optional<PlainQuotedPair> ParsePlainQuoted(std::string_view bytes, std::string_view head,
                                                 bool pair) {
@@ -11,7 +36,7 @@ std::optional<PlainQuotedPair> ParsePlainQuoted(std::string_view bytes, std::str
   const auto quoted = [&](std::string_view& field) {
     if (p == end || *p != '"') return false;
     const char* const start = ++p;
-    while (p < end && *p != '"' && static_cast<unsigned char>(*p) < 0x80) ++p;
+    p = PlainFieldEnd(p, end);
     if (p == end || *p != '"') return false;
     field = {start, static_cast<std::size_t>(p - start)};
     ++p;

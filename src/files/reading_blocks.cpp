@@ -1,6 +1,7 @@
 #include "files/reading_blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -39,9 +40,10 @@ void ReadingBlocks::ReadBlock(std::string_view bytes, Block& block) const {
   while (at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
     if (const std::optional<PlainQuotedPair> pair = ParsePlainQuotedPair(rest, reading_head_)) {
-      const int row = block.rows.AppendRow();
-      block.rows.Set(row, model::kReadingTimeColumn, model::TrimBlanks(pair->first));
-      block.rows.Set(row, model::kReadingLevelColumn, model::TrimBlanks(pair->second));
+      std::array<std::string_view, 3> texts;
+      texts[model::kReadingTimeColumn] = model::TrimBlanks(pair->first);
+      texts[model::kReadingLevelColumn] = model::TrimBlanks(pair->second);
+      block.rows.AppendRow(texts);
       at += pair->length;
     } else if (const std::optional<PlainQuotedPair> key = ParsePlainQuotedField(rest, key_head_)) {
       block.keys.emplace_back(key->first);

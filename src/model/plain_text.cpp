@@ -5,22 +5,11 @@
 namespace quenzo::model {
 namespace {
 
-// Only the blank: a tab is part of the text, as any other character.
-bool IsBlank(char c) { return c == ' '; }
-
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameIgnoringCase(char a, char b) { return UpperAscii(a) == UpperAscii(b); }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
 
 std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)); }
 

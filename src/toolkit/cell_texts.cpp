@@ -111,7 +111,7 @@ class CellTexts::ChunkWriter {
 
 void CellTexts::Chunk::Set(std::size_t cell, std::string_view text) {
   // A text taken from this very buffer would move under our feet.
-  if (!text.empty() && text.data() >= chars.data() && text.data() < chars.data() + chars.size()) {
+  if (Holds(text)) {
     const std::string copy(text);
     Set(cell, copy);
     return;
@@ -281,11 +281,28 @@ void CellTexts::StartChunk() {
   chunk_starts_.push_back(rows_);
 }
 
-int CellTexts::AppendRow() {
+int CellTexts::AppendRow(std::span<const std::string_view> texts) {
   const std::size_t columns = static_cast<std::size_t>(columns_);
+  if (texts.size() > columns) throw std::invalid_argument("more texts than columns");
   if (chunks_.empty() || chunks_.back()->Rows(columns) >= kChunkRows) StartChunk();
-  std::vector<Span>& spans = OwnChunk(chunks_.size() - 1).spans;
-  spans.resize(spans.size() + columns);
+  Chunk& chunk = OwnChunk(chunks_.size() - 1);
+  if (std::any_of(texts.begin(), texts.end(), [&](std::string_view text) { return chunk.Holds(text); })) {
+    // Texts of this very buffer would move as it grows: set one by one.
+    const int row = AppendRow();
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+      Set(row, static_cast<int>(column), texts[column]);
+    }
+    return row;
+  }
+  std::size_t characters = 0;
+  for (const std::string_view text : texts) characters += text.size();
+  if (characters != 0) chunk.MakeRoom(characters);
+  for (const std::string_view text : texts) {
+    chunk.spans.push_back(text.empty() ? Span{} : Span{static_cast<std::uint32_t>(chunk.chars.size()),
+                                                         static_cast<std::uint32_t>(text.size())});
+    chunk.chars.append(text);
+  }
+  chunk.spans.resize(chunk.spans.size() + columns - texts.size());
   chunk_starts_.back() = ++rows_;
   const std::size_t blocks = (static_cast<std::size_t>(rows_) + kBlockRows - 1) >> kBlockShift;
   if (chunk_of_block_.size() < blocks) chunk_of_block_.push_back(static_cast<std::uint32_t>(chunks_.size() - 1));

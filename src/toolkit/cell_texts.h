@@ -46,8 +46,9 @@ class CellTexts {
 
   // Room for so many rows and characters, when a builder can tell.
   void Reserve(std::size_t rows, std::size_t characters);
-  // A new empty last row; its index.
-  int AppendRow();
+  // A new last row, its first cells taking `texts` and the others empty;
+  // its index. Each text is stored with one append to the last chunk.
+  int AppendRow(std::span<const std::string_view> texts = {});
   // The rows of `rows`, which has as many columns, after the last row; a
   // table built aside in parts is joined in order by them, its chunks taken
   // over as they are.
@@ -76,6 +77,10 @@ class CellTexts {
     std::size_t unused_chars = 0;  // characters no span refers to
 
     std::size_t Rows(std::size_t columns) const { return spans.size() / columns; }
+    // Whether the text lies in this chunk's buffer.
+    bool Holds(std::string_view text) const {
+      return !text.empty() && text.data() >= chars.data() && text.data() < chars.data() + chars.size();
+    }
     void Set(std::size_t cell, std::string_view text);
     // Makes room for `length` more characters at the end of the buffer,
     // packing it first when that pays.

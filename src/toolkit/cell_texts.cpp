@@ -297,12 +297,17 @@ int CellTexts::AppendRow(std::span<const std::string_view> texts) {
   std::size_t characters = 0;
   for (const std::string_view text : texts) characters += text.size();
   if (characters != 0) chunk.MakeRoom(characters);
-  for (const std::string_view text : texts) {
-    chunk.spans.push_back(text.empty() ? Span{} : Span{static_cast<std::uint32_t>(chunk.chars.size()),
-                                                         static_cast<std::uint32_t>(text.size())});
-    chunk.chars.append(text);
+  const std::size_t first_cell = chunk.spans.size();
+  chunk.spans.resize(first_cell + columns);
+  std::size_t next = chunk.chars.size();
+  chunk.chars.resize(next + characters);
+  for (std::size_t column = 0; column < texts.size(); ++column) {
+    const std::string_view text = texts[column];
+    if (text.empty()) continue;
+    chunk.spans[first_cell + column] = {static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(text.size())};
+    std::memcpy(chunk.chars.data() + next, text.data(), text.size());
+    next += text.size();
   }
-  chunk.spans.resize(chunk.spans.size() + columns - texts.size());
   chunk_starts_.back() = ++rows_;
   const std::size_t blocks = (static_cast<std::size_t>(rows_) + kBlockRows - 1) >> kBlockShift;
   if (chunk_of_block_.size() < blocks) chunk_of_block_.push_back(static_cast<std::uint32_t>(chunks_.size() - 1));

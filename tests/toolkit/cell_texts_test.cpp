@@ -153,6 +153,27 @@ TEST(CellTextsTest, SetBlockTakesTheTablesOwnTexts) {
   EXPECT_EQ(texts.Cell(39'000, 1), long_text);
 }
 
+// A row appended with its texts holds them, the cells it is not given
+// empty, across the chunks a long table takes, also when a text is one of
+// the table's own.
+TEST(CellTextsTest, AppendRowWithTextsStoresThemInItsCells) {
+  CellTexts texts(kColumns);
+  Table expected;
+  for (int row = 0; row < 40'000; ++row) {
+    const std::string number = std::to_string(row);
+    const std::string_view row_texts[] = {number, row % 3 == 0 ? "" : "level"};
+    EXPECT_EQ(texts.AppendRow(std::span(row_texts, 1 + row % 2)), row);
+    expected.push_back({number, row % 2 == 1 && row % 3 != 0 ? "level" : ""});
+  }
+  const std::string_view own[] = {texts.Cell(39'999, 0), texts.Cell(1, 1)};
+  texts.AppendRow(own);
+  expected.push_back({"39999", "level"});
+  EXPECT_TRUE(Holds(texts, expected));
+  const std::string_view too_many[] = {"a", "b", "c"};
+  EXPECT_THROW(texts.AppendRow(too_many), std::invalid_argument);
+  EXPECT_EQ(texts.Rows(), 40'001);
+}
+
 // Parts built aside, of sizes that end in the middle of a chunk or make a
 // chunk of a few rows, joined in order: every row where it belongs, and the
 // joined table changes as any other.

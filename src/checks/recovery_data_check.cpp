@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,10 +55,6 @@ model::Outcome ReadPreSlug(model::ProjectRecord& record, model::RecoveryTable& t
   return {};
 }
 
-// A row's cells with surrounding blanks: rare, and written back in row order
-// once the rows are read.
-bool NeedsTrim(std::string_view cell) { return model::TrimBlanks(cell).size() != cell.size(); }
-
 // Reads one row's trimmed texts into `point`; true when the row is a point,
 // false for a blank row, and the message of a row that stops the check.
 std::optional<bool> ReadRow(std::string_view time_text, std::string_view level_text, int row,
@@ -102,6 +99,8 @@ std::optional<bool> ReadRow(std::string_view time_text, std::string_view level_t
 struct RowBlock {
   int first_row = 0;
   std::size_t kept = 0;
+  // Rows with blanks around a text: rare, and trimmed in row order once
+  // the rows are read.
   std::vector<int> untrimmed_rows;
   std::optional<model::Outcome> stop;
   std::exception_ptr fault;  // a number too large, raised where its row is due
@@ -116,15 +115,20 @@ constexpr std::size_t kSmallestRowBlock = 16384;
 RowBlock ReadRowBlock(const model::ProjectRecord& record, int first_row, int end_row,
                       model::RecoveryPoint* points) {
   RowBlock block{.first_row = first_row};
+  // The grid's texts are read directly: the rows lie inside it.
+  const std::shared_ptr<const toolkit::CellTexts> texts = record.readings.Texts();
   for (int row = first_row; row < end_row; ++row) {
-    const std::string_view time_cell = record.TimeText(row);
-    const std::string_view level_cell = record.LevelText(row);
-    if (NeedsTrim(time_cell) || NeedsTrim(level_cell)) block.untrimmed_rows.push_back(row);
+    const std::string_view time_cell = texts->Cell(row, model::kReadingTimeColumn);
+    const std::string_view level_cell = texts->Cell(row, model::kReadingLevelColumn);
+    const std::string_view time_text = model::TrimBlanks(time_cell);
+    const std::string_view level_text = model::TrimBlanks(level_cell);
+    if (time_text.size() != time_cell.size() || level_text.size() != level_cell.size()) {
+      block.untrimmed_rows.push_back(row);
+    }
     model::Outcome stop;
     std::optional<bool> kept;
     try {
-      kept = ReadRow(model::TrimBlanks(time_cell), model::TrimBlanks(level_cell), row,
-                     points[block.kept], stop);
+      kept = ReadRow(time_text, level_text, row, points[block.kept], stop);
     } catch (const model::Fault&) {
       block.fault = std::current_exception();
     }

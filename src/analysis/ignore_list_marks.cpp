@@ -2,7 +2,7 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +59,36 @@ class KeySet {
     std::uint32_t place = kNone;
   };
 
-  static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+  // Keys are a reading's two texts, some twenty bytes: they are mixed in
+  // eight at a time, a multiplication each, where a general string hash
+  // costs a few times as much.
+  static std::size_t Hash(std::string_view text) {
+    constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = text.size() * kMixer;
+    const char* p = text.data();
+    std::size_t left = text.size();
+    const auto mix = [&](std::uint64_t word) {
+      hash = (hash ^ word) * kMixer;
+      hash ^= hash >> 29;
+    };
+    for (; left >= 8; p += 8, left -= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      mix(word);
+    }
+    if (left != 0 && text.size() >= 8) {
+      // The last eight bytes, some of them mixed in already.
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + text.size() - 8, sizeof word);
+      mix(word);
+    } else if (left != 0) {
+      std::uint64_t word = 0;
+      for (std::size_t i = 0; i < left; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+      mix(word);
+    }
+    // The slots are found by the low bits: the high ones are folded in.
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+  }
 
   bool Matches(const Slot& slot, std::size_t hash, std::string_view key) const {
     return slot.hash == static_cast<std::uint32_t>(hash) && keys_[slot.place] == key;

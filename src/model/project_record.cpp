@@ -1,6 +1,7 @@
 #include "model/project_record.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/plain_text.h"
 
@@ -82,8 +83,12 @@ void ProjectRecord::SetChoice(ChoiceKey key, int index) {
 }
 
 void MakeReadingKey(std::string_view time_text, std::string_view level_text, std::string& key) {
-  key.assign(TrimBlanks(time_text));
-  key += TrimBlanks(level_text);
+  const std::string_view time = TrimBlanks(time_text);
+  const std::string_view level = TrimBlanks(level_text);
+  // Sized once and filled: no reallocation once the room is there.
+  key.resize(time.size() + level.size());
+  if (!time.empty()) std::memcpy(key.data(), time.data(), time.size());
+  if (!level.empty()) std::memcpy(key.data() + time.size(), level.data(), level.size());
   const std::string_view trimmed = TrimBlanks(key);
   if (trimmed.size() != key.size()) key.assign(std::string(trimmed));
 }

@@ -91,7 +91,8 @@ struct ProjectRecord {
 // text, both trimmed, and the joined text trimmed again.
 std::string ReadingKey(std::string_view time_text, std::string_view level_text);
 // The same key written into `key`, whose room is reused: no allocation per
-// reading when a million keys are made one after another.
+// reading when a million keys are made one after another. The texts lie
+// outside `key`.
 void MakeReadingKey(std::string_view time_text, std::string_view level_text, std::string& key);
 
 }  // namespace quenzo::model

@@ -80,6 +80,27 @@ TEST(ReadingRecordsTest, EveryFormOfAReadingRecordGivesItsTexts) {
   EXPECT_TRUE(shown.empty());
 }
 
+// A field is scanned several bytes at a time: a quote (written doubled) or
+// an accented letter at any place of a long field sends the record to the
+// records' readers, and the texts come out the same.
+TEST(ReadingRecordsTest, AQuoteOrAccentAnywhereInALongFieldReadsAsItStands) {
+  const std::string digits = "12345678901234567890";
+  for (std::size_t place = 0; place <= digits.size(); ++place) {
+    for (const auto& [written, read] : {Reading{"\"\"", "\""}, Reading{"\xE9", "\u00E9"}}) {
+      const std::string field = digits.substr(0, place) + written + digits.substr(place);
+      const std::string text = digits.substr(0, place) + read + digits.substr(place);
+      std::vector<std::string> shown;
+      const std::vector<Reading> expected{{text, text}, {"1", "2"}};
+      EXPECT_EQ(OpenedReadings(kHead + "\"RECDATA\",\"DATAPOINT\",\"" + field + "\",\"" + field +
+                                   "\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"2\"\r\n",
+                               shown),
+                expected)
+          << field;
+      EXPECT_TRUE(shown.empty()) << field;
+    }
+  }
+}
+
 // Records as written, of every width, across the blocks a large file is
 // read in: none is lost or cut, whichever way its line ends.
 TEST(ReadingRecordsTest, ReadingsAcrossBlockEndsAreReadWhole) {

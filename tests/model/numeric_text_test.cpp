@@ -81,6 +81,46 @@ TEST(ParseNumberTest, TooLargeForADoubleRaisesOverflow) {
   }
 }
 
+// Texts at the edges of the quick road for plain decimals: digit counts
+// around the eight read at once and the 19 that fit, values around 2^53,
+// exponents around the exact powers' ±22, signs, blanks and characters just
+// beside the digits. Each must give what the general road gives: the
+// correctly rounded double of from_chars, or no number at all.
+TEST(ParseNumberTest, TextsAtTheEdgesOfTheQuickRoadReadAsTheGeneralRoad) {
+  const auto general = [](std::string_view text) -> std::optional<double> {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return negative ? -value : value;
+  };
+  for (const std::string text : {
+           "9007199254740992", "9007199254740993", "9007199254740991", "-9007199254740993",
+           "900719925474099.3", "0.9007199254740993", "12345678", "123456789",
+           "1234567890123456", "12345678901234567", "1234567890123456789",
+           "12345678901234567890", "18446744073709551615", "18446744073709551616",
+           "0.1", "0.3", "2.2250738585072014e-308", "1.7976931348623157e308",
+           "1e22", "1e23", "-1e-22", "1e-23", "123456789e-22", "9007199254740993e-22",
+           "4.35e22", "1e0022", "1e00022", "0e99999", "0.000000000000000000001",
+           "000000000000000000001", "1.000000000000000000000",
+           " +0.5", "-0.5 ", "+00000000.00000001", "  12345678.87654321  ",
+           "12345678:", "1234567/", "1234567:8", "/12345678", "12345678.:", "1.2345678e",
+           "12345678 9", "1234\xB0" "5678", "99999999999999999999e-30",
+       }) {
+    const std::optional<double> expected = general(text);
+    const std::optional<double> parsed = ParseNumber(text);
+    ASSERT_EQ(parsed.has_value(), expected.has_value()) << '"' << text << '"';
+    if (parsed) {
+      EXPECT_EQ(std::memcmp(&*parsed, &*expected, sizeof(double)), 0)
+          << '"' << text << "\": " << *parsed << " instead of " << *expected;
+    }
+  }
+}
+
 // Readings are short decimal texts, converted by a quicker road than
 // from_chars; both must give the very same double, bit for bit, at every
 // length of digits around the fifteen that road takes, every place of the

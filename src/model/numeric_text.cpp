@@ -1,11 +1,9 @@
 #include "model/numeric_text.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -39,51 +37,14 @@ bool HasNumberSyntax(std::string_view text) {
   return i == n;
 }
 
-// Eight digit characters read as one number, when the eight bytes at `p`
-// are all digits; ~0 otherwise. The digits are checked and combined a
-// word at a time rather than one by one.
-std::uint64_t EightDigits(const char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  if constexpr (std::endian::native != std::endian::little) {
-    word = __builtin_bswap64(word);
-  }
-  // Every byte in '0'..'9': its high half is 3, and adding 6 keeps it so.
-  if ((word & 0xF0F0F0F0F0F0F0F0) != 0x3030303030303030 ||
-      ((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) != 0x3030303030303030) {
-    return ~std::uint64_t{0};
-  }
-  word -= 0x3030303030303030;
-  // Pairs, then fours, then all eight, the first digit the most significant.
-  word = word * 10 + (word >> 8);
-  word = (((word & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
-          (((word >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
-         32;
-  return word & 0xFFFFFFFF;
-}
-
-// Takes the digits from `p` on into `digits`; where they end.
-const char* TakeDigits(const char* p, const char* end, std::uint64_t& digits, int& count) {
-  while (end - p >= 8 && count <= 11) {
-    const std::uint64_t eight = EightDigits(p);
-    if (eight == ~std::uint64_t{0}) break;
-    digits = digits * 100000000 + eight;
-    count += 8;
-    p += 8;
-  }
-  for (; p < end && IsDigit(*p); ++p, ++count) {
-    digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-  }
-  return p;
-}
-
 // The value of a plain decimal text, as readings are: blanks, a sign, at
 // most 19 digits with a point among them, an exponent, blanks, where the
 // digits make at most 2^53 and the decimal exponent lies within ±22. Its
 // digits and that power of ten are both exact doubles, so one
 // multiplication or division rounds correctly, as from_chars would. One
-// pass over the text decides it and converts it; nothing for any other
-// text, which the general road decides.
+// pass over the text, a byte at a time (for such short texts fewer
+// instructions than eight bytes at a time), decides it and converts it;
+// nothing for any other text, which the general road decides.
 std::optional<double> PlainDecimalValue(std::string_view text) {
   constexpr int kMostDigits = 19;  // fit an unsigned 64-bit number
   constexpr int kLargestExactPower = 22;
@@ -97,25 +58,33 @@ std::optional<double> PlainDecimalValue(std::string_view text) {
   if (p == end) return std::nullopt;
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
+  // The digits and at most one point among them, in one loop.
+  const char* const first = p;
+  const char* point = nullptr;
   std::uint64_t digits = 0;
-  int count = 0;
-  p = TakeDigits(p, end, digits, count);
-  int exponent = 0;
-  if (p < end && *p == '.') {
-    const int whole_digits = count;
-    p = TakeDigits(p + 1, end, digits, count);
-    exponent = whole_digits - count;
+  for (; p < end; ++p) {
+    const auto digit = static_cast<unsigned char>(*p - '0');
+    if (digit <= 9) {
+      digits = digits * 10 + digit;
+    } else if (*p == '.' && point == nullptr) {
+      point = p;
+    } else {
+      break;
+    }
   }
+  const auto count = (p - first) - (point != nullptr ? 1 : 0);
+  int exponent = point != nullptr ? -static_cast<int>(p - point - 1) : 0;
+  // More digits than fit wrap around, and are told by their count.
   if (count == 0 || count > kMostDigits || digits > kLargestExactDigits) return std::nullopt;
   if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
     const bool below = p < end && *p == '-';
     if (p < end && (*p == '+' || *p == '-')) ++p;
-    const char* const first = p;
+    const char* const exponent_first = p;
     int written = 0;
     // Four digits of exponent tell every value this road takes.
-    for (; p < end && IsDigit(*p) && p - first < 4; ++p) written = written * 10 + (*p - '0');
-    if (p == first || (p < end && IsDigit(*p))) return std::nullopt;
+    for (; p < end && IsDigit(*p) && p - exponent_first < 4; ++p) written = written * 10 + (*p - '0');
+    if (p == exponent_first || (p < end && IsDigit(*p))) return std::nullopt;
     exponent += below ? -written : written;
   }
   while (p < end && *p == ' ') ++p;

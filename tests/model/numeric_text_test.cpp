@@ -82,7 +82,7 @@ TEST(ParseNumberTest, TooLargeForADoubleRaisesOverflow) {
 }
 
 // Texts at the edges of the quick road for plain decimals: digit counts
-// around the eight read at once and the 19 that fit, values around 2^53,
+// around the 19 that fit, values around 2^53,
 // exponents around the exact powers' ±22, signs, blanks and characters just
 // beside the digits. Each must give what the general road gives: the
 // correctly rounded double of from_chars, or no number at all.

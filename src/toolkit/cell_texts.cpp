@@ -286,7 +286,13 @@ int CellTexts::AppendRow(std::span<const std::string_view> texts) {
   if (texts.size() > columns) throw std::invalid_argument("more texts than columns");
   if (chunks_.empty() || chunks_.back()->Rows(columns) >= kChunkRows) StartChunk();
   Chunk& chunk = OwnChunk(chunks_.size() - 1);
-  if (std::any_of(texts.begin(), texts.end(), [&](std::string_view text) { return chunk.Holds(text); })) {
+  std::size_t characters = 0;
+  bool own_texts = false;
+  for (const std::string_view text : texts) {
+    characters += text.size();
+    own_texts = own_texts || chunk.Holds(text);
+  }
+  if (own_texts) {
     // Texts of this very buffer would move as it grows: set one by one.
     const int row = AppendRow();
     for (std::size_t column = 0; column < texts.size(); ++column) {
@@ -294,19 +300,15 @@ int CellTexts::AppendRow(std::span<const std::string_view> texts) {
     }
     return row;
   }
-  std::size_t characters = 0;
-  for (const std::string_view text : texts) characters += text.size();
   if (characters != 0) chunk.MakeRoom(characters);
-  const std::size_t first_cell = chunk.spans.size();
-  chunk.spans.resize(first_cell + columns);
-  std::size_t next = chunk.chars.size();
-  chunk.chars.resize(next + characters);
-  for (std::size_t column = 0; column < texts.size(); ++column) {
-    const std::string_view text = texts[column];
-    if (text.empty()) continue;
-    chunk.spans[first_cell + column] = {static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(text.size())};
-    std::memcpy(chunk.chars.data() + next, text.data(), text.size());
-    next += text.size();
+  for (std::size_t column = 0; column < columns; ++column) {
+    const std::string_view text = column < texts.size() ? texts[column] : std::string_view();
+    if (text.empty()) {
+      chunk.spans.push_back({});
+      continue;
+    }
+    chunk.spans.push_back({static_cast<std::uint32_t>(chunk.chars.size()), static_cast<std::uint32_t>(text.size())});
+    chunk.chars.append(text);
   }
   chunk_starts_.back() = ++rows_;
   const std::size_t blocks = (static_cast<std::size_t>(rows_) + kBlockRows - 1) >> kBlockShift;

@@ -1,7 +1,10 @@
 #include "files/project_file_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "files/atomic_file.h"
@@ -11,6 +14,8 @@
 #include "model/list_entries.h"
 #include "model/plain_text.h"
 #include "model/units.h"
+#include "toolkit/cell_texts.h"
+#include "toolkit/parallel_in_order.h"
 
 namespace quenzo::files {
 namespace {
@@ -20,7 +25,9 @@ using model::ProjectRecord;
 using model::TextKey;
 
 // How the question about unmappable characters names a field: a key, or a
-// label and a row or entry number. Formatted only when it is needed.
+// label and a row or entry number. The label is a text that lives as long as
+// the program, so a name is kept as it is and formatted only when the
+// question shows it.
 struct FieldName {
   std::string_view label;
   int number = 0;
@@ -38,68 +45,148 @@ struct FieldName {
   }
 };
 
+// Copies the bytes with every quote doubled; the end of the copy. With
+// kAsciiOnly, stops at the first byte beyond ASCII and gives null instead.
+template <bool kAsciiOnly>
+char* CopyDoublingQuotes(std::string_view bytes, char* out) {
+  for (const char c : bytes) {
+    if (kAsciiOnly && static_cast<unsigned char>(c) >= 0x80) return nullptr;
+    *out++ = c;
+    if (c == '"') *out++ = '"';
+  }
+  return out;
+}
+
 // Builds the file's bytes record by record: text fields quoted (a quote
 // inside doubled), numbers bare, commas between, CR LF after each record.
+// A field is written straight into room made for the most it can take, in
+// one pass over its text; only a field with characters beyond ASCII is put
+// into the code page first. The bytes may come in pieces: those of writers
+// that formatted a part of the file on their own, appended in order.
 class RecordWriter {
  public:
-  RecordWriter& Text(std::string_view utf8) { return Text(utf8, FieldName{}); }
+  RecordWriter() = default;
+  explicit RecordWriter(std::size_t expected_bytes) { bytes_.resize(expected_bytes); }
 
-  RecordWriter& Text(std::string_view utf8, FieldName name) {
-    Separate();
-    bytes_ += '"';
-    // Most fields are plain ASCII without a quote, the same bytes in the file.
-    const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
-      return c == '"' || static_cast<unsigned char>(c) >= 0x80;
-    });
-    if (plain) {
-      bytes_ += utf8;
-    } else {
-      AppendQuoted(utf8, name);
-    }
-    bytes_ += '"';
+  RecordWriter& Text(std::string_view utf8, FieldName name = {}) {
+    // A comma, two quotes and the text with every byte a quote; the code
+    // page takes at most a byte for each byte of UTF-8.
+    char* out = StartField(2 * utf8.size() + 2);
+    *out++ = '"';
+    char* end = CopyDoublingQuotes<true>(utf8, out);
+    if (end == nullptr) end = CopyInCodePage(utf8, name, out);
+    *end++ = '"';
+    used_ = static_cast<std::size_t>(end - bytes_.data());
     return *this;
   }
 
   RecordWriter& Number(int value) {
-    Separate();
-    bytes_ += std::to_string(value);
+    constexpr std::size_t kIntRoom = 11;  // "-2147483648"
+    char* out = StartField(kIntRoom);
+    used_ = static_cast<std::size_t>(std::to_chars(out, out + kIntRoom, value).ptr - bytes_.data());
+    return *this;
+  }
+
+  // Fields already in the file's form, as FormattedFields gives them.
+  RecordWriter& Formatted(std::string_view fields) {
+    char* out = StartField(fields.size());
+    used_ = static_cast<std::size_t>(std::copy(fields.begin(), fields.end(), out) - bytes_.data());
     return *this;
   }
 
   void End() {
-    bytes_ += "\r\n";
+    char* out = Room(2);
+    out[0] = '\r';
+    out[1] = '\n';
+    used_ += 2;
     first_field_ = true;
   }
 
-  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
-  const std::string& Bytes() const { return bytes_; }
-  const std::vector<std::string>& UnmappableFields() const { return unmappable_fields_; }
+  // The records of `part` follow the records written so far.
+  void Append(RecordWriter&& part) {
+    EndPiece();
+    part.EndPiece();
+    for (std::string& piece : part.pieces_) pieces_.push_back(std::move(piece));
+    unmappable_fields_.insert(unmappable_fields_.end(), part.unmappable_fields_.begin(),
+                              part.unmappable_fields_.end());
+  }
+
+  // The file's bytes, piece after piece.
+  const std::vector<std::string>& Pieces() {
+    EndPiece();
+    return pieces_;
+  }
+  const std::vector<FieldName>& UnmappableFields() const { return unmappable_fields_; }
 
  private:
-  void Separate() {
-    if (!first_field_) bytes_ += ',';
-    first_field_ = false;
+  // Room for `size` bytes after the bytes written.
+  char* Room(std::size_t size) {
+    if (bytes_.size() - used_ < size) bytes_.resize(std::max(used_ + size, 2 * bytes_.size()));
+    return bytes_.data() + used_;
   }
 
-  // The field in Windows-1252 with every quote doubled.
-  void AppendQuoted(std::string_view utf8, FieldName name) {
+  // Room for a field of at most `size` bytes, its comma written.
+  char* StartField(std::size_t size) {
+    char* out = Room(size + 1);
+    if (!first_field_) *out++ = ',';
+    first_field_ = false;
+    return out;
+  }
+
+  // The field in Windows-1252 with every quote doubled, at `out`; the end.
+  char* CopyInCodePage(std::string_view utf8, FieldName name, char* out) {
     bool unmappable = false;
     const std::string bytes = Utf8ToWindows1252(utf8, &unmappable);
-    if (unmappable) unmappable_fields_.push_back(name.Text());
-    std::size_t start = 0;
-    for (std::size_t quote = bytes.find('"'); quote != std::string::npos;
-         quote = bytes.find('"', start)) {
-      bytes_.append(bytes, start, quote + 1 - start);
-      bytes_ += '"';
-      start = quote + 1;
-    }
-    bytes_.append(bytes, start);
+    if (unmappable) unmappable_fields_.push_back(name);
+    return CopyDoublingQuotes<false>(bytes, out);
   }
 
+  // The bytes written since the last piece become a piece of their own.
+  void EndPiece() {
+    if (used_ == 0) return;
+    bytes_.resize(used_);
+    pieces_.push_back(std::move(bytes_));
+    bytes_ = std::string();
+    used_ = 0;
+  }
+
+  // bytes_[0, used_) holds the bytes written; the rest is room.
   std::string bytes_;
-  std::vector<std::string> unmappable_fields_;
+  std::size_t used_ = 0;
+  std::vector<std::string> pieces_;
+  std::vector<FieldName> unmappable_fields_;
   bool first_field_ = true;
 };
+
+// Text fields in the file's form, for the fields that open many records.
+std::string FormattedFields(std::initializer_list<std::string_view> texts) {
+  RecordWriter out;
+  for (std::string_view text : texts) out.Text(text);
+  return out.Pieces().front();
+}
+
+// A table of records of so many items is formatted in blocks of this many,
+// on several threads at once when there are several blocks; a smaller one
+// is formatted on the calling thread.
+constexpr std::size_t kItemsPerBlock = 4096;
+// What a reading's record usually takes, so that a block seldom grows.
+constexpr std::size_t kRecordRoom = 48;
+
+// The records of the items 0 to count - 1, write(part, item) for each, in
+// the order of the items.
+template <typename WriteItem>
+void WriteInBlocks(RecordWriter& out, std::size_t count, const WriteItem& write) {
+  toolkit::RunBlocksInOrder<RecordWriter>(
+      (count + kItemsPerBlock - 1) / kItemsPerBlock,
+      [&](std::size_t block) {
+        const std::size_t first = block * kItemsPerBlock;
+        const std::size_t end = std::min(count, first + kItemsPerBlock);
+        RecordWriter part((end - first) * kRecordRoom);
+        for (std::size_t item = first; item < end; ++item) write(part, item);
+        return part;
+      },
+      [&](std::size_t, RecordWriter& part) { out.Append(std::move(part)); });
+}
 
 void WriteKeyedTexts(RecordWriter& out, std::string_view section, std::span<const TextKey> keys,
                      const ProjectRecord& record) {
@@ -158,23 +245,32 @@ void WriteRecData(RecordWriter& out, const ProjectRecord& record) {
       .Text(preslug)
       .Text(model::TrimBlanks(record.Text(TextKey::PRESLUG)), {preslug})
       .End();
-  for (int row = 1; row <= record.ReadingRows(); ++row) {
-    const std::string_view time = model::TrimBlanks(record.TimeText(row));
-    const std::string_view level = model::TrimBlanks(record.LevelText(row));
-    if (time.empty() && level.empty()) continue;
-    out.Text(kRecDataSection)
-        .Text(kDataPointKey)
-        .Text(time, {"time in row", row})
-        .Text(level, {"water level in row", row})
-        .End();
-  }
+  // The grid's texts as they stand, read without the grid's checks of
+  // each cell: every row asked for is there.
+  const std::shared_ptr<const toolkit::CellTexts> texts = record.readings.Texts();
+  const std::string opening = FormattedFields({kRecDataSection, kDataPointKey});
+  WriteInBlocks(out, static_cast<std::size_t>(record.ReadingRows()),
+                [&](RecordWriter& part, std::size_t item) {
+                  const int row = static_cast<int>(item) + 1;
+                  const std::string_view time =
+                      model::TrimBlanks(texts->Cell(row, model::kReadingTimeColumn));
+                  const std::string_view level =
+                      model::TrimBlanks(texts->Cell(row, model::kReadingLevelColumn));
+                  if (time.empty() && level.empty()) return;
+                  part.Formatted(opening)
+                      .Text(time, {"time in row", row})
+                      .Text(level, {"water level in row", row})
+                      .End();
+                });
 }
 
 void WriteLsWeight(RecordWriter& out, const ProjectRecord& record) {
-  int entry = 0;
-  for (const std::string& key : record.ignore_list) {
-    out.Text(kLsWeightSection).Text(key, {"ignored point", ++entry}).End();
-  }
+  const std::string opening = FormattedFields({kLsWeightSection});
+  WriteInBlocks(out, record.ignore_list.size(), [&](RecordWriter& part, std::size_t item) {
+    part.Formatted(opening)
+        .Text(record.ignore_list[item], {"ignored point", static_cast<int>(item) + 1})
+        .End();
+  });
 }
 
 void WritePlotInfo(RecordWriter& out, const ProjectRecord& record) {
@@ -192,11 +288,11 @@ void WritePlotInfo(RecordWriter& out, const ProjectRecord& record) {
 // The question names at most this many fields and counts the rest.
 constexpr std::size_t kNamedFieldLimit = 10;
 
-std::string UnmappableQuestion(const std::vector<std::string>& fields) {
+std::string UnmappableQuestion(const std::vector<FieldName>& fields) {
   std::string text = "These fields hold characters that cannot be saved in a project file:\r\n";
   for (std::size_t i = 0; i < fields.size() && i < kNamedFieldLimit; ++i) {
     if (i > 0) text += ", ";
-    text += fields[i];
+    text += fields[i].Text();
   }
   if (fields.size() > kNamedFieldLimit) {
     text += " and " + std::to_string(fields.size() - kNamedFieldLimit) + " more";
@@ -210,13 +306,9 @@ std::string UnmappableQuestion(const std::vector<std::string>& fields) {
 SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
                             const std::string& path) {
   desktop.SetWaitCursor(true);
-  RecordWriter out;
-  // Room for the records of the readings and of the ignored points, at what
-  // such a record usually takes, so that a million of them are not moved
-  // again and again; room left over costs address space only.
-  constexpr std::size_t kRecordRoom = 64;
-  out.Reserve(kRecordRoom * (static_cast<std::size_t>(session.record.ReadingRows()) +
-                             session.record.ignore_list.size() + 100));
+  // The records before the readings and after them take a few kilobytes.
+  constexpr std::size_t kHeadRoom = 4096;
+  RecordWriter out(kHeadRoom);
   out.Text(kProjectFileMagic).End();
   out.Text(kVersionRecord).Text(kProjectFileVersion).End();
   // Each section traps its own fault, so that every fault is reported.
@@ -257,7 +349,9 @@ SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
 
   desktop.SetWaitCursor(true);
   try {
-    WriteFileAtomically(path, out.Bytes());
+    AtomicFile file(path);
+    for (const std::string& piece : out.Pieces()) file.Write(piece);
+    file.Commit();
   } catch (const model::Fault& fault) {
     saved.outcome = model::ReportFault(desktop, fault);
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -45,52 +47,97 @@ struct FieldName {
   }
 };
 
-// Copies the bytes with every quote doubled; the end of the copy. With
-// kAsciiOnly, stops at the first byte beyond ASCII and gives null instead.
-template <bool kAsciiOnly>
+// Whether no byte of the word is a quote or beyond ASCII: a byte of
+// w ^ '"'... is zero where w holds a quote, and (x - 1) & ~x sets the high
+// bit of some byte exactly when a byte of x is zero.
+template <typename Word>
+bool IsPlainWord(Word w) {
+  constexpr Word kOnes = static_cast<Word>(~Word{0} / 0xFF);
+  constexpr Word kHighBits = static_cast<Word>(kOnes * 0x80);
+  const Word x = static_cast<Word>(w ^ static_cast<Word>(kOnes * '"'));
+  return ((w | (static_cast<Word>(x - kOnes) & static_cast<Word>(~x))) & kHighBits) == 0;
+}
+
+// Copies `size` bytes, at least a word's, a word at a time, the last word
+// overlapping the one before it; false, with a part copied, at a word with
+// a quote or a byte beyond ASCII in it.
+template <typename Word>
+bool CopyPlainWords(const char* in, std::size_t size, char* out) {
+  for (std::size_t next = 0;; next += sizeof(Word)) {
+    const std::size_t at = std::min(next, size - sizeof(Word));
+    Word word;
+    std::memcpy(&word, in + at, sizeof word);
+    if (!IsPlainWord(word)) return false;
+    std::memcpy(out + at, &word, sizeof word);
+    if (at + sizeof(Word) == size) return true;
+  }
+}
+
+// Copies a text of plain ASCII without a quote, the same bytes in the file,
+// as most texts are; false, with a part copied, for any other text.
+bool CopyPlain(std::string_view bytes, char* out) {
+  if (bytes.size() >= sizeof(std::uint64_t)) {
+    return CopyPlainWords<std::uint64_t>(bytes.data(), bytes.size(), out);
+  }
+  if (bytes.size() >= sizeof(std::uint32_t)) {
+    return CopyPlainWords<std::uint32_t>(bytes.data(), bytes.size(), out);
+  }
+  for (const char c : bytes) {
+    if (c == '"' || static_cast<unsigned char>(c) >= 0x80) return false;
+    *out++ = c;
+  }
+  return true;
+}
+
+// Copies the bytes with every quote doubled; the end of the copy.
 char* CopyDoublingQuotes(std::string_view bytes, char* out) {
   for (const char c : bytes) {
-    if (kAsciiOnly && static_cast<unsigned char>(c) >= 0x80) return nullptr;
     *out++ = c;
     if (c == '"') *out++ = '"';
   }
   return out;
 }
 
+bool IsAscii(std::string_view bytes) {
+  return std::none_of(bytes.begin(), bytes.end(),
+                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
 // Builds the file's bytes record by record: text fields quoted (a quote
 // inside doubled), numbers bare, commas between, CR LF after each record.
-// A field is written straight into room made for the most it can take, in
-// one pass over its text; only a field with characters beyond ASCII is put
-// into the code page first. The bytes may come in pieces: those of writers
-// that formatted a part of the file on their own, appended in order.
+// A field is written straight into room made for the most it can take. A
+// text of plain ASCII without a quote, as nearly every text is, is checked
+// and copied in one pass, a word at a time; any other is copied again byte
+// by byte, put into the code page first when it holds characters beyond
+// ASCII. The bytes may come in pieces: those of writers that formatted a
+// part of the file on their own, appended in order.
 class RecordWriter {
  public:
   RecordWriter() = default;
-  explicit RecordWriter(std::size_t expected_bytes) { bytes_.resize(expected_bytes); }
+  explicit RecordWriter(std::size_t expected_bytes) { Room(expected_bytes); }
 
   RecordWriter& Text(std::string_view utf8, FieldName name = {}) {
     // A comma, two quotes and the text with every byte a quote; the code
     // page takes at most a byte for each byte of UTF-8.
     char* out = StartField(2 * utf8.size() + 2);
     *out++ = '"';
-    char* end = CopyDoublingQuotes<true>(utf8, out);
-    if (end == nullptr) end = CopyInCodePage(utf8, name, out);
+    char* end = CopyPlain(utf8, out) ? out + utf8.size() : CopyQuoted(utf8, name, out);
     *end++ = '"';
-    used_ = static_cast<std::size_t>(end - bytes_.data());
+    used_ = static_cast<std::size_t>(end - room_.get());
     return *this;
   }
 
   RecordWriter& Number(int value) {
     constexpr std::size_t kIntRoom = 11;  // "-2147483648"
     char* out = StartField(kIntRoom);
-    used_ = static_cast<std::size_t>(std::to_chars(out, out + kIntRoom, value).ptr - bytes_.data());
+    used_ = static_cast<std::size_t>(std::to_chars(out, out + kIntRoom, value).ptr - room_.get());
     return *this;
   }
 
   // Fields already in the file's form, as FormattedFields gives them.
   RecordWriter& Formatted(std::string_view fields) {
     char* out = StartField(fields.size());
-    used_ = static_cast<std::size_t>(std::copy(fields.begin(), fields.end(), out) - bytes_.data());
+    used_ = static_cast<std::size_t>(std::copy(fields.begin(), fields.end(), out) - room_.get());
     return *this;
   }
 
@@ -106,23 +153,39 @@ class RecordWriter {
   void Append(RecordWriter&& part) {
     EndPiece();
     part.EndPiece();
-    for (std::string& piece : part.pieces_) pieces_.push_back(std::move(piece));
+    for (Piece& piece : part.pieces_) pieces_.push_back(std::move(piece));
     unmappable_fields_.insert(unmappable_fields_.end(), part.unmappable_fields_.begin(),
                               part.unmappable_fields_.end());
   }
 
   // The file's bytes, piece after piece.
-  const std::vector<std::string>& Pieces() {
+  std::vector<std::string_view> Pieces() {
     EndPiece();
-    return pieces_;
+    std::vector<std::string_view> pieces;
+    pieces.reserve(pieces_.size());
+    for (const Piece& piece : pieces_) pieces.emplace_back(piece.bytes.get(), piece.size);
+    return pieces;
   }
   const std::vector<FieldName>& UnmappableFields() const { return unmappable_fields_; }
 
  private:
-  // Room for `size` bytes after the bytes written.
+  struct Piece {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+  };
+
+  // Room for `size` bytes after the bytes written. New room is not
+  // cleared: a block of a thousand readings would clear more bytes than it
+  // writes.
   char* Room(std::size_t size) {
-    if (bytes_.size() - used_ < size) bytes_.resize(std::max(used_ + size, 2 * bytes_.size()));
-    return bytes_.data() + used_;
+    if (room_size_ - used_ < size) {
+      const std::size_t grown = std::max(used_ + size, 2 * room_size_);
+      std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(grown);
+      std::copy_n(room_.get(), used_, room.get());
+      room_ = std::move(room);
+      room_size_ = grown;
+    }
+    return room_.get() + used_;
   }
 
   // Room for a field of at most `size` bytes, its comma written.
@@ -134,26 +197,28 @@ class RecordWriter {
   }
 
   // The field in Windows-1252 with every quote doubled, at `out`; the end.
-  char* CopyInCodePage(std::string_view utf8, FieldName name, char* out) {
+  // Out of line, so that the common path stays short.
+  [[gnu::noinline]] char* CopyQuoted(std::string_view utf8, FieldName name, char* out) {
+    if (IsAscii(utf8)) return CopyDoublingQuotes(utf8, out);
     bool unmappable = false;
     const std::string bytes = Utf8ToWindows1252(utf8, &unmappable);
     if (unmappable) unmappable_fields_.push_back(name);
-    return CopyDoublingQuotes<false>(bytes, out);
+    return CopyDoublingQuotes(bytes, out);
   }
 
   // The bytes written since the last piece become a piece of their own.
   void EndPiece() {
     if (used_ == 0) return;
-    bytes_.resize(used_);
-    pieces_.push_back(std::move(bytes_));
-    bytes_ = std::string();
+    pieces_.push_back({std::move(room_), used_});
+    room_size_ = 0;
     used_ = 0;
   }
 
-  // bytes_[0, used_) holds the bytes written; the rest is room.
-  std::string bytes_;
+  // room_[0, used_) holds the bytes written; the rest is room.
+  std::unique_ptr<char[]> room_;
+  std::size_t room_size_ = 0;
   std::size_t used_ = 0;
-  std::vector<std::string> pieces_;
+  std::vector<Piece> pieces_;
   std::vector<FieldName> unmappable_fields_;
   bool first_field_ = true;
 };
@@ -162,7 +227,7 @@ class RecordWriter {
 std::string FormattedFields(std::initializer_list<std::string_view> texts) {
   RecordWriter out;
   for (std::string_view text : texts) out.Text(text);
-  return out.Pieces().front();
+  return std::string(out.Pieces().front());
 }
 
 // A table of records of so many items is formatted in blocks of this many,
@@ -170,7 +235,7 @@ std::string FormattedFields(std::initializer_list<std::string_view> texts) {
 // is formatted on the calling thread.
 constexpr std::size_t kItemsPerBlock = 4096;
 // What a reading's record usually takes, so that a block seldom grows.
-constexpr std::size_t kRecordRoom = 48;
+constexpr std::size_t kRecordRoom = 64;
 
 // The records of the items 0 to count - 1, write(part, item) for each, in
 // the order of the items.
@@ -350,7 +415,7 @@ SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
   desktop.SetWaitCursor(true);
   try {
     AtomicFile file(path);
-    for (const std::string& piece : out.Pieces()) file.Write(piece);
+    for (std::string_view piece : out.Pieces()) file.Write(piece);
     file.Commit();
   } catch (const model::Fault& fault) {
     saved.outcome = model::ReportFault(desktop, fault);

@@ -5,8 +5,12 @@
         the batch tool and bench/numpy_pipeline.py on one generated project:
         median times, peak memory per reading, and K of both (they must agree
         to 1e-12)
-    bench/batch_figures.py linearity [--runs R]
-        cost per reading from 10,000 to 4,000,000 readings
+    bench/batch_figures.py linearity [--runs R] [--core K | --instructions]
+        cost per reading from 10,000 to 4,000,000 readings, the fixed cost of
+        a run (the worked example) taken off: wall-clock medians, on core K
+        alone (taskset) when given, or with --instructions the instructions
+        that callgrind counts in one run, which the machine's load does not
+        change
     bench/batch_figures.py jobs [--files F] [--readings N] [--runs R]
         F files analysed with --jobs 1 and with the default --jobs, beside the
         speed-up that the machine's free cores allowed in the same turns
@@ -126,26 +130,56 @@ def side_by_side(args, folder):
     return 0 if agree else 1
 
 
+def callgrind_instructions(command):
+    """The instructions that one run of the command executes, all threads
+    together, as callgrind counts them: the same figure whatever the load."""
+    with tempfile.NamedTemporaryFile(prefix="quenzo-callgrind-", dir="/dev/shm") as counts:
+        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={counts.name}"]
+                       + command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return int(re.search(rb"^summary: (\d+)", counts.read(), re.MULTILINE).group(1))
+
+
+def linearity_measure(args):
+    """How one run is measured: (cost of a command, the unit of the cost,
+    the factor from it to the unit of a reading's cost, that unit, what was
+    measured)."""
+    if args.instructions:
+        return (callgrind_instructions, "instructions", 1, "instr/reading",
+                "instructions counted by callgrind, one run each")
+    pinned = ["taskset", "-c", str(args.core)] if args.core is not None else []
+    where = f"on core {args.core} alone" if args.core is not None else "on all cores"
+    return (lambda command: median_seconds(pinned + command, args.runs), "seconds", 1e9,
+            "ns/reading", f"medians of {args.runs} runs {where}")
+
+
 def linearity(args, folder):
-    # The worked example's three readings stand for the fixed cost of a run:
-    # starting the tool, the well, the report lines.
-    baseline = median_seconds([batch_tool(args), "--results", os.path.join(folder, "base.res"),
-                               os.path.join(os.path.dirname(HERE), "examples", "complete_run.qz2")],
-                              args.runs)
-    rows = []
-    for readings in (10_000, 30_000, 100_000, 300_000, 1_000_000, 2_000_000, 4_000_000):
-        project = os.path.join(folder, f"r{readings}.qz2")
-        generate(args, readings, project)
-        seconds = median_seconds([batch_tool(args), "--results", os.path.join(folder, "r.res"),
-                                  project], args.runs)
-        rows.append((readings, seconds, (seconds - baseline) / readings * 1e9))
-        os.remove(project)
+    cost, unit, per_reading_factor, per_reading_unit, how = linearity_measure(args)
+    # The results file goes to memory, so that the disk's speed is not in
+    # the figures.
+    results = tempfile.mkdtemp(prefix="quenzo-figures-", dir="/dev/shm")
+    try:
+        run = lambda project: cost([batch_tool(args), "--results", os.path.join(results, "r.res"),
+                                    project])
+        # The worked example's three readings stand for the fixed cost of a
+        # run: starting the tool, the well, the report lines.
+        load_before = os.getloadavg()[0]
+        baseline = run(os.path.join(os.path.dirname(HERE), "examples", "complete_run.qz2"))
+        rows = []
+        for readings in (10_000, 30_000, 100_000, 300_000, 1_000_000, 2_000_000, 4_000_000):
+            project = os.path.join(folder, f"r{readings}.qz2")
+            generate(args, readings, project)
+            total = run(project)
+            rows.append((readings, total, (total - baseline) / readings * per_reading_factor))
+            os.remove(project)
+        load_after = os.getloadavg()[0]
+    finally:
+        shutil.rmtree(results)
     reference = rows[-3][2]
-    print(f"fixed cost of a run: {baseline * 1000:.1f} ms (the worked example); medians of "
-          f"{args.runs} runs")
-    print(f"{'readings':>10} {'seconds':>9} {'ns/reading':>11} {'vs 1M':>7}")
-    for readings, seconds, per_reading in rows:
-        print(f"{readings:>10} {seconds:9.3f} {per_reading:11.0f} "
+    print(f"fixed cost of a run (the worked example): {baseline:.6g} {unit}; {how};"
+          f" load average {load_before:.1f} before, {load_after:.1f} after")
+    print(f"{'readings':>10} {unit:>14} {per_reading_unit:>14} {'vs 1M':>7}")
+    for readings, total, per_reading in rows:
+        print(f"{readings:>10} {total:14.6g} {per_reading:14.1f} "
               f"{(per_reading / reference - 1) * 100:+6.1f}%")
     spread = max(abs(r[2] / reference - 1) for r in rows)
     print(f"largest difference from the 1M cost per reading: {spread * 100:.1f} %")
@@ -208,6 +242,9 @@ def main():
     parser.add_argument("--readings", type=int)
     parser.add_argument("--files", type=int, default=1000)
     parser.add_argument("--runs", type=int, default=5)
+    measure = parser.add_mutually_exclusive_group()
+    measure.add_argument("--instructions", action="store_true")
+    measure.add_argument("--core", type=int)
     args = parser.parse_args()
     if args.readings is None:
         args.readings = 1000 if args.figure == "jobs" else 1_000_000

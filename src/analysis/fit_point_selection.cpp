@@ -7,6 +7,8 @@
 
 #include "analysis/fit_mark.h"
 #include "model/project_record.h"
+#include "toolkit/core_share.h"
+#include "toolkit/parallel_blocks.h"
 #include "toolkit/parallel_in_order.h"
 
 namespace quenzo::analysis {
@@ -16,6 +18,11 @@ namespace {
 // there are many; what a block found is taken in block order, so the keys and
 // the sums come out as one pass in point order would make them.
 constexpr std::size_t kPointsPerBlock = 4096;
+// A thread is given this many points at least, as in the steps before the
+// fit: below two such shares the calling thread reads every block, since
+// starting a thread and the allocator's arena it takes costs more than the
+// few blocks it would read.
+constexpr std::size_t kSmallestPointShare = 16384;
 
 struct FitTerm {
   double x;
@@ -88,6 +95,7 @@ model::Outcome Select(model::RecoveryTable& table, model::WeightGrid& grid,
   const auto select = [&](std::size_t block) {
     return SelectBlock(points, table.weights, grid, block * kPointsPerBlock, sums != nullptr);
   };
+  const toolkit::CoreShare share(toolkit::BlocksFor(points.points.size(), kSmallestPointShare));
   toolkit::RunBlocksInOrder<BlockSelection>(
       (points.points.size() + kPointsPerBlock - 1) / kPointsPerBlock, select, take);
 

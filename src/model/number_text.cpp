@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -144,11 +146,11 @@ void Round(double magnitude, Cut cut, int count, Decimal& decimal) {
   RoundAt(decimal, cut, KeptDigits(cut, count, decimal.exponent));
 }
 
-// Appends the digits with the decimal point after the first `integer_digits`
+// Writes the digits with the decimal point after the first `integer_digits`
 // of them (zeros supplied on either side), at least one digit before the
 // point, and the trailing zeros of the fraction dropped down to
 // `minimum_fraction_digits`.
-void AppendPointText(std::string& text, std::string_view digits, int integer_digits,
+char* WritePointText(char* out, std::string_view digits, int integer_digits,
                      std::size_t minimum_fraction_digits) {
   const auto size = static_cast<int>(digits.size());
   const int leading_zeros = std::max(-integer_digits, 0);  // after the point
@@ -159,42 +161,54 @@ void AppendPointText(std::string& text, std::string_view digits, int integer_dig
       fraction.empty() ? 0 : static_cast<std::size_t>(leading_zeros) + fraction.size();
 
   if (whole_digits == 0) {
-    text += '0';
+    *out++ = '0';
   } else {
-    text += digits.substr(0, static_cast<std::size_t>(whole_digits));
-    text.append(static_cast<std::size_t>(std::max(integer_digits - size, 0)), '0');
+    out = std::copy_n(digits.data(), whole_digits, out);
+    out = std::fill_n(out, std::max(integer_digits - size, 0), '0');
   }
   const std::size_t shown = std::max(fraction_size, minimum_fraction_digits);
-  if (shown == 0) return;
-  text += '.';
-  if (fraction_size == 0) {
-    text.append(shown, '0');
-    return;
-  }
-  text.append(static_cast<std::size_t>(leading_zeros), '0');
-  text += fraction;
-  text.append(shown - fraction_size, '0');
+  if (shown == 0) return out;
+  *out++ = '.';
+  if (fraction_size == 0) return std::fill_n(out, shown, '0');
+  out = std::fill_n(out, leading_zeros, '0');
+  out = std::copy(fraction.begin(), fraction.end(), out);
+  return std::fill_n(out, shown - fraction_size, '0');
 }
 
-// Appends the sign, then the exponent in at least `minimum_digits` digits.
-void AppendExponentText(std::string& text, int exponent, int minimum_digits) {
-  text += exponent < 0 ? '-' : '+';
-  std::array<char, 12> digits;
-  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                  std::abs(exponent)).ptr;
-  const auto count = static_cast<int>(end - digits.data());
-  if (count < minimum_digits) text.append(static_cast<std::size_t>(minimum_digits - count), '0');
-  text.append(digits.data(), static_cast<std::size_t>(count));
+// Writes the sign, then the exponent (below 1000, as every exponent of a
+// double is) in at least one or two digits.
+char* WriteExponentText(char* out, int exponent, int minimum_digits) {
+  *out++ = exponent < 0 ? '-' : '+';
+  const int magnitude = std::abs(exponent);
+  if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+  if (magnitude >= 10 || minimum_digits == 2) *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *out++ = static_cast<char>('0' + magnitude % 10);
+  return out;
 }
 
-// "0.00e+#0" of the value's three significant digits; zero of either sign
+// "0.00e+#0" of a value's three significant digits; zero of either sign
 // is "0.00e+0".
-std::string ScientificText(bool negative, const Decimal& decimal) {
-  std::string text = negative ? "-" : "";
-  AppendPointText(text, decimal.Digits(), 1, 2);
-  text += 'e';
-  AppendExponentText(text, decimal.exponent, 1);
-  return text;
+char* WriteScientificText(char* out, bool negative, std::string_view digits, int exponent) {
+  if (negative) *out++ = '-';
+  out = WritePointText(out, digits, 1, 2);
+  *out++ = 'e';
+  return WriteExponentText(out, exponent, 1);
+}
+
+// "#####0.0####" of the three-digit value `digits`·10^exponent of a
+// positive value when it lies above 0.001 and at most 100000, where it shows
+// the three digits themselves; the scientific text otherwise. The bounds are
+// those of the three-digit value read back in single precision, as the
+// expansion's path reads it: 100000 is a single exactly, and the three-digit
+// values next to 0.001 (0.000999 and 0.00101) lie far on either side of the
+// single nearest to 0.001.
+char* WriteShortResultValue(char* out, bool negative, std::string_view digits, int exponent) {
+  const bool above_lowest = exponent > -3 || (exponent == -3 && digits != "100");
+  const bool up_to_highest = exponent < 5 || (exponent == 5 && digits == "100");
+  if (negative || !above_lowest || !up_to_highest) {
+    return WriteScientificText(out, negative, digits, exponent);
+  }
+  return WritePointText(out, digits, exponent + 1, 1);
 }
 
 Decimal ThreeDigits(double value) {
@@ -203,55 +217,157 @@ Decimal ThreeDigits(double value) {
   return decimal;
 }
 
-std::string ScientificText(double value) { return ScientificText(value < 0.0, ThreeDigits(value)); }
+std::string ScientificText(double value) {
+  std::array<char, kNumberTextCapacity> text;
+  const Decimal decimal = ThreeDigits(value);
+  return {text.data(),
+          WriteScientificText(text.data(), value < 0.0, decimal.Digits(), decimal.exponent)};
+}
 
-// "#####0.00" and "#####0.0####" of a non-negative value.
-std::string FixedText(double value, int fraction_digits, std::size_t minimum_fraction_digits) {
+// "#####0.00" of a non-negative value.
+std::string FixedText(double value) {
   Decimal decimal;
-  Round(value, Cut::kFraction, fraction_digits, decimal);
-  std::string text;
-  AppendPointText(text, decimal.Digits(), decimal.exponent + 1, minimum_fraction_digits);
-  return text;
+  Round(value, Cut::kFraction, 2, decimal);
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WritePointText(text.data(), decimal.Digits(), decimal.exponent + 1, 2)};
 }
 
 std::string AxisLabel(float x) {
   if (x < 1e-9f) return "0.00";
   if (x < 0.001f || x > 1e6f) return ScientificText(x);
-  return FixedText(x, 2, 2);
+  return FixedText(x);
 }
 
-std::string ResultValue(float x) {
+// The general form of `digits`·10^exponent (the first digit standing for
+// 10^exponent) with `precision` significant digits at most.
+char* WriteGeneralText(char* out, bool negative, std::string_view digits, int exponent,
+                       int precision) {
+  if (negative) *out++ = '-';
+  if (exponent < -4 || exponent >= precision) {
+    out = WritePointText(out, digits, 1, 0);
+    *out++ = 'E';
+    return WriteExponentText(out, exponent, 2);
+  }
+  return WritePointText(out, digits, exponent + 1, 0);
+}
+
+char* WriteExpandedResultValue(float x, char* out) {
   const Decimal decimal = ThreeDigits(x);
-  const std::string scientific = ScientificText(x < 0.0f, decimal);
+  char* const scientific_end = WriteScientificText(out, x < 0.0f, decimal.Digits(), decimal.exponent);
   // The three-digit value, read back from the very text just written (a
   // text of this form only, so from_chars reads it whole).
   double three_digits = 0;
-  std::from_chars(scientific.data(), scientific.data() + scientific.size(), three_digits);
+  std::from_chars(out, scientific_end, three_digits);
   const auto v = static_cast<float>(three_digits);
-  if (v > 100000.0f || v <= 0.001f) return scientific;
+  if (v > 100000.0f || v <= 0.001f) return scientific_end;
   // "#####0.0####" of v shows the three digits themselves: between 0.001 and
   // 100000 they need at most five decimals, and v lies closer to them than
   // the half of 0.00001 that would change the fifth (a whole number of three
   // digits and zeros is held exactly; below 100 a single is off by less
   // than 4e-6).
-  std::string text;
-  AppendPointText(text, decimal.Digits(), decimal.exponent + 1, 1);
-  return text;
+  return WritePointText(out, decimal.Digits(), decimal.exponent + 1, 1);
 }
 
-std::string GeneralText(double value, int significant_digits) {
+char* WriteExpandedGeneralText(double value, int precision, char* out) {
   if (!std::isfinite(value)) throw Fault(FaultCode::kOverflow);
   Decimal decimal;
-  Round(std::fabs(value), Cut::kSignificant, significant_digits, decimal);
-  std::string text = value < 0.0 ? "-" : "";
-  if (decimal.exponent < -4 || decimal.exponent >= significant_digits) {
-    AppendPointText(text, decimal.Digits(), 1, 0);
-    text += 'E';
-    AppendExponentText(text, decimal.exponent, 2);
-  } else {
-    AppendPointText(text, decimal.Digits(), decimal.exponent + 1, 0);
+  Round(std::fabs(value), Cut::kSignificant, precision, decimal);
+  return WriteGeneralText(out, value < 0.0, decimal.Digits(), decimal.exponent, precision);
+}
+
+// The short path: a single is m·2^q with m below 2^24, so the digits of a
+// cut of it come from one integer product or quotient, whose remainder
+// tells an exact tie from a value on either side of it. These bound the
+// powers of ten and the shifts it takes on, so that everything fits 64 bits
+// (or 128 for a product shifted right); values outside (the subnormals and
+// the far ends of the range) take the decimal expansion.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
   }
-  return text;
+  return powers;
+}();
+
+// The product of m and a power of ten, before it is shifted right; both
+// compilers the build takes have this type.
+__extension__ typedef unsigned __int128 WideProduct;
+
+// m·2^q·10^k rounded to a whole number, half away from zero; nothing when
+// the integers it takes would not fit.
+std::optional<std::uint64_t> RoundedScaled(std::uint32_t m, int q, int k) {
+  if (k >= 0) {
+    if (k >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
+    const WideProduct product = static_cast<WideProduct>(m) * kPowersOfTen[k];
+    if (q >= 0) {
+      // Here m·2^q is at least 2^23, so k is 0 for the cuts made.
+      if (q > 39 || k > 0) return std::nullopt;
+      return static_cast<std::uint64_t>(product << q);
+    }
+    const int shift = -q;
+    if (shift >= 127) return std::nullopt;
+    const WideProduct whole = product >> shift;
+    const WideProduct rest = product - (whole << shift);
+    const WideProduct half = static_cast<WideProduct>(1) << (shift - 1);
+    if (whole >> 64 != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+  }
+  if (-k >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
+  std::uint64_t numerator = m;
+  std::uint64_t denominator = kPowersOfTen[-k];
+  if (q >= 0) {
+    if (q > 39) return std::nullopt;
+    numerator <<= q;
+  } else {
+    if (-q > std::countl_zero(denominator) - 1) return std::nullopt;
+    denominator <<= -q;
+  }
+  const std::uint64_t whole = numerator / denominator;
+  const std::uint64_t rest = numerator % denominator;
+  return whole + (rest >= denominator - rest ? 1 : 0);
+}
+
+// The first `count` significant digits of a positive normal single, rounded
+// half away from zero on its exact value, when the short path can tell them.
+struct ShortDigits {
+  std::array<char, 8> digits;
+  int count;
+  int exponent;  // of the first digit
+
+  std::string_view Digits() const { return {digits.data(), static_cast<std::size_t>(count)}; }
+};
+
+std::optional<ShortDigits> ShortDigitsOf(float magnitude, int count) {
+  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  const auto biased_exponent = static_cast<int>(bits >> 23);
+  if (biased_exponent == 0 || biased_exponent >= 255) return std::nullopt;
+  const std::uint32_t m = (bits & 0x7FFFFFu) | 0x800000u;
+  const int q = biased_exponent - 150;
+  // 2^(q+23) <= magnitude < 2^(q+24), so the decimal exponent is
+  // floor((q+23)·log10 2) or one more; 78913/2^18 is log10 2 closely enough
+  // for every exponent of a single.
+  int exponent = ((q + 23) * 78913) >> 18;
+  const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(count - 1)];
+  const std::uint64_t highest = kPowersOfTen[static_cast<std::size_t>(count)];
+  std::optional<std::uint64_t> scaled = RoundedScaled(m, q, count - 1 - exponent);
+  if (scaled && *scaled >= highest) {
+    // The exponent is one more, or the value rounds up to it (9.995 becomes
+    // 10.0): a cut one place further up gives the digits in both cases.
+    ++exponent;
+    scaled = RoundedScaled(m, q, count - 1 - exponent);
+  }
+  if (!scaled || *scaled < lowest || *scaled >= highest) return std::nullopt;
+  ShortDigits digits{};
+  digits.count = count;
+  digits.exponent = exponent;
+  std::uint64_t rest = *scaled;
+  for (int i = count - 1; i >= 0; --i) {
+    digits.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  return digits;
 }
 
 }  // namespace
@@ -259,13 +375,27 @@ std::string GeneralText(double value, int significant_digits) {
 void NumberToText(NumberTextKind kind, float value, std::string& text) {
   if (kind != NumberTextKind::kAxisLabel && kind != NumberTextKind::kResult) return;
   if (!std::isfinite(value)) throw Fault(FaultCode::kOverflow);
-  text = kind == NumberTextKind::kAxisLabel ? AxisLabel(value) : ResultValue(value);
+  if (kind == NumberTextKind::kAxisLabel) {
+    text = AxisLabel(value);
+    return;
+  }
+  std::array<char, kNumberTextCapacity> result;
+  text.assign(result.data(), WriteResultText(value, result.data()));
 }
 
+char* WriteResultText(float value, char* out) {
+  if (!std::isfinite(value)) throw Fault(FaultCode::kOverflow);
+  if (value == 0.0f) return WriteScientificText(out, false, "000", 0);
+  const std::optional<ShortDigits> digits = ShortDigitsOf(std::fabs(value), 3);
+  if (!digits) return WriteExpandedResultValue(value, out);
+  return WriteShortResultValue(out, value < 0.0f, digits->Digits(), digits->exponent);
+}
+
+char* WriteResultText(double value, char* out) { return WriteResultText(ToSingle(value), out); }
+
 std::string ResultText(double value) {
-  std::string text;
-  NumberToText(NumberTextKind::kResult, ToSingle(value), text);
-  return text;
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WriteResultText(value, text.data())};
 }
 
 std::string AxisLabelText(double value) {
@@ -274,8 +404,34 @@ std::string AxisLabelText(double value) {
   return text;
 }
 
-std::string SingleGeneralText(float value) { return GeneralText(value, 7); }
+char* WriteSingleGeneralText(float value, char* out) {
+  constexpr int kPrecision = 7;
+  if (!std::isfinite(value)) throw Fault(FaultCode::kOverflow);
+  if (value == 0.0f) return WriteGeneralText(out, false, "0", 0, kPrecision);
+  const std::optional<ShortDigits> digits = ShortDigitsOf(std::fabs(value), kPrecision);
+  if (!digits) return WriteExpandedGeneralText(value, kPrecision, out);
+  return WriteGeneralText(out, value < 0.0f, digits->Digits(), digits->exponent, kPrecision);
+}
 
-std::string DoubleGeneralText(double value) { return GeneralText(value, 15); }
+std::string SingleGeneralText(float value) {
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WriteSingleGeneralText(value, text.data())};
+}
+
+std::string DoubleGeneralText(double value) {
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WriteExpandedGeneralText(value, 15, text.data())};
+}
+
+std::string ExpandedResultValue(float value) {
+  if (!std::isfinite(value)) throw Fault(FaultCode::kOverflow);
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WriteExpandedResultValue(value, text.data())};
+}
+
+std::string ExpandedSingleGeneralText(float value) {
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WriteExpandedGeneralText(value, 7, text.data())};
+}
 
 }  // namespace quenzo::model

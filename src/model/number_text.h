@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quenzo::model {
@@ -27,5 +28,20 @@ std::string AxisLabelText(double value);
 // finite raises the overflow fault.
 std::string SingleGeneralText(float value);
 std::string DoubleGeneralText(double value);
+
+// Room for the longest number text.
+inline constexpr std::size_t kNumberTextCapacity = 32;
+// ResultText and SingleGeneralText written at `out`, which has room for
+// kNumberTextCapacity characters; the end of the text. They make no string,
+// so a table of a million rows makes none for its numbers.
+char* WriteResultText(double value, char* out);
+char* WriteResultText(float value, char* out);
+char* WriteSingleGeneralText(float value, char* out);
+
+// The same two texts of a single always worked out from its shortest or its
+// exact decimal expansion: the routine the integer path of the two falls
+// back to where it cannot be sure, and the one it is checked against.
+std::string ExpandedResultValue(float value);
+std::string ExpandedSingleGeneralText(float value);
 
 }  // namespace quenzo::model

@@ -236,6 +236,72 @@ TEST(GeneralTextTest, DoubleKeepsFifteenSignificantDigits) {
   EXPECT_THROW(SingleGeneralText(std::numeric_limits<float>::quiet_NaN()), Fault);
 }
 
+// The result and the general text of a single come from an integer path
+// where it can be sure, and from the decimal expansion elsewhere: both must
+// give these texts. The cases lie where the path can go wrong: exact binary
+// ties at the cut, carries into a new digit, the ends of the fixed form of a
+// result, the exponent switch of the general text, and the values the path
+// leaves to the expansion (subnormals, the far ends of the range).
+TEST(NumberFormatsTest, IntegerPathAndExpansionAgreeOnHardCases) {
+  struct Case {
+    float value;
+    const char* result;
+    const char* general;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           // ties, half away from zero
+           {1.125f, "1.13", "1.125"},
+           {-1.125f, "-1.13e+0", "-1.125"},
+           {112500.0f, "1.13e+5", "112500"},
+           {1234566.5f, "1.23e+6", "1234567"},
+           {-1234566.5f, "-1.23e+6", "-1234567"},
+           {999.5f, "1000.0", "999.5"},
+           {0.5078125f, "0.508", "0.5078125"},
+           // just off a tie: the binary value decides
+           {0.001005f, "1.00e-3", "0.001005"},
+           {9.995f, "9.99", "9.995"},
+           {std::nextafter(999.5f, 0.0f), "999.0", "999.4999"},
+           // carries into a new digit
+           {9.996f, "10.0", "9.996"},
+           {99950.0f, "100000.0", "99950"},
+           {999500.0f, "1.00e+6", "999500"},
+           {0.01f, "0.01", "0.01"},    // 9.99999978e-3
+           {1e-5f, "1.00e-5", "1E-05"},  // 9.99999975e-6
+           {9999999.0f, "1.00e+7", "9999999"},
+           // the ends of the fixed result: above 0.001, up to 100000
+           {0.001f, "1.00e-3", "0.001"},
+           {std::nextafter(0.001f, 1.0f), "1.00e-3", "0.001"},
+           {0.0010050001f, "0.00101", "0.001005"},
+           {0.0009995f, "1.00e-3", "0.0009995"},
+           {100000.0f, "100000.0", "100000"},
+           {100499.99f, "100000.0", "100500"},
+           {100500.0f, "1.01e+5", "100500"},
+           // the general text's exponent switch: below 1e-4, from 1e7
+           {0.0001f, "1.00e-4", "0.0001"},  // 9.9999997e-5, carried
+           {std::nextafter(0.0001f, 0.0f), "1.00e-4", "9.999999E-05"},
+           {9.9999e-5f, "1.00e-4", "9.9999E-05"},
+           {1e7f, "1.00e+7", "1E+07"},
+           {12345678.0f, "1.23e+7", "1.234568E+07"},
+           // signs and zeros
+           {-0.5f, "-5.00e-1", "-0.5"},
+           {-99999.0f, "-1.00e+5", "-99999"},
+           {0.0f, "0.00e+0", "0"},
+           {-0.0f, "0.00e+0", "0"},
+           // left to the expansion
+           {1e-45f, "1.40e-45", "1.401298E-45"},
+           {-1.1754942e-38f, "-1.18e-38", "-1.175494E-38"},
+           {1.1754944e-38f, "1.18e-38", "1.175494E-38"},
+           {3.4028235e38f, "3.40e+38", "3.402823E+38"},
+           {1.5e-30f, "1.50e-30", "1.5E-30"},
+           {2.5e20f, "2.50e+20", "2.5E+20"},
+       }) {
+    EXPECT_EQ(Formatted(2, c.value), c.result) << c.value;
+    EXPECT_EQ(ExpandedResultValue(c.value), c.result) << c.value;
+    EXPECT_EQ(SingleGeneralText(c.value), c.general) << c.value;
+    EXPECT_EQ(ExpandedSingleGeneralText(c.value), c.general) << c.value;
+  }
+}
+
 // Ten thousand values, mostly ones whose digits lie near a cut (decimal
 // texts of a few digits, halves of the last digit kept, sums of powers of
 // two) and some of every bit pattern, with the texts each format gave them

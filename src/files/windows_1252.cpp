@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace quenzo::files {
@@ -70,6 +71,20 @@ long DecodeUtf8(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+  // Eight bytes at a time: a text of a few dozen takes a few steps.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t i = 0;
+  std::uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & kHighBits) == 0;
+}
+
 std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable) {
   std::size_t i = AsciiPrefixLength(utf8);
   std::string out(utf8.substr(0, i));
@@ -95,7 +110,7 @@ std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable) {
 }
 
 std::string TakenToWindows1252(std::string&& utf8, bool* unmappable) {
-  if (AsciiPrefixLength(utf8) == utf8.size()) return std::move(utf8);
+  if (IsAscii(utf8)) return std::move(utf8);
   return Utf8ToWindows1252(std::string_view(utf8), unmappable);
 }
 

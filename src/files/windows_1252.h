@@ -7,6 +7,9 @@ namespace quenzo::files {
 
 // Texts live in memory as UTF-8; the files are Windows-1252 both ways.
 
+// Plain ASCII, the same in both, as most texts are.
+bool IsAscii(std::string_view text);
+
 // A character Windows-1252 cannot hold (or a byte that is not UTF-8) becomes
 // '?' and sets *unmappable; the flag is left alone otherwise.
 std::string Utf8ToWindows1252(std::string_view utf8, bool* unmappable);

@@ -1,5 +1,7 @@
 #include "model/results_table.h"
 
+#include <array>
+
 #include "model/checked_math.h"
 #include "model/number_text.h"
 #include "model/project_record.h"
@@ -61,13 +63,23 @@ std::string_view ResultsTable::FitCriterion(std::size_t i) const {
 }
 
 std::string ResultsTable::YText(std::size_t i) const {
-  if (i >= y_texts_end_) return {};
-  return SingleGeneralText(ToSingle(points_[i].y));
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WriteYText(i, text.data())};
 }
 
 std::string ResultsTable::FitYText(std::size_t i) const {
-  if (i >= fit_y_texts_end_) return {};
-  return ResultText(FromCentimetres(FitYcm(i), level_unit_));
+  std::array<char, kNumberTextCapacity> text;
+  return {text.data(), WriteFitYText(i, text.data())};
+}
+
+char* ResultsTable::WriteYText(std::size_t i, char* out) const {
+  if (i >= y_texts_end_) return out;
+  return WriteSingleGeneralText(ToSingle(points_[i].y), out);
+}
+
+char* ResultsTable::WriteFitYText(std::size_t i, char* out) const {
+  if (i >= fit_y_texts_end_) return out;
+  return WriteResultText(FromCentimetres(FitYcm(i), level_unit_), out);
 }
 
 }  // namespace quenzo::model

@@ -58,6 +58,10 @@ class ResultsTable {
   std::string_view FitCriterion(std::size_t i) const;  // "Use" or "Ignore"
   std::string YText(std::size_t i) const;
   std::string FitYText(std::size_t i) const;  // in the level unit
+  // The same two texts written at `out`, which has room for
+  // kNumberTextCapacity characters; the end of the text.
+  char* WriteYText(std::size_t i, char* out) const;
+  char* WriteFitYText(std::size_t i, char* out) const;
 
  private:
   std::string_view Cell(std::size_t i, int column) const;

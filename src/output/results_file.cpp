@@ -19,31 +19,41 @@ namespace {
 // formatted on several threads at once when there are many.
 constexpr std::size_t kRowsPerBlock = 4096;
 
+constexpr std::string_view kLineEnd = "\r\n";
+
 void AppendLine(std::string& text, std::string_view line) {
   text += line;
-  text += "\r\n";
-}
-
-void AppendColumns(std::string& text, const TableItems& items) {
-  AppendColumnLines(text, items, "\r\n");
+  text += kLineEnd;
 }
 
 // The report lines and the table heading, as the file's bytes.
 std::string HeadBytes(const model::ProjectRecord& record, const model::ResultsSummary& summary) {
   std::string text;
   for (const ReportLine& line : ReportLines(record, summary)) AppendLine(text, line.text);
-  AppendColumns(text, TableHeadingItems(summary));
+  AppendColumnLines(text, TableHeadingItems(summary), kLineEnd);
   return files::Utf8ToWindows1252(text, nullptr);
 }
 
-// The table lines of rows [first, first + kRowsPerBlock), as the file's bytes.
+// The table lines of rows [first, first + kRowsPerBlock), as the file's bytes:
+// written in place row by row, and passed through the conversion only when
+// a text of the grid in them is not plain ASCII (the other cells always are).
 std::string BlockBytes(const model::ResultsTable& rows, std::size_t first) {
   const std::size_t end = std::min(rows.size(), first + kRowsPerBlock);
-  std::string text;
   // A table line of short texts takes some 70 characters.
-  text.reserve((end - first) * 80);
-  for (std::size_t i = first; i < end; ++i) AppendColumns(text, TableRowItems(rows, i));
-  return files::TakenToWindows1252(std::move(text), nullptr);
+  std::string text((end - first) * 80, ' ');
+  std::size_t size = 0;
+  bool ascii = true;
+  for (std::size_t i = first; i < end; ++i) {
+    const TableRowCells row(rows, i);
+    const TableCells& cells = row.cells();
+    const std::size_t bound = size + ColumnLinesSizeBound(cells, kLineEnd.size());
+    if (bound > text.size()) text.resize(std::max(bound, 2 * text.size()));
+    size = static_cast<std::size_t>(WriteColumnLines(text.data() + size, cells, kLineEnd) -
+                                    text.data());
+    ascii = ascii && files::IsAscii(cells[0]) && files::IsAscii(cells[1]);
+  }
+  text.resize(size);
+  return ascii ? std::move(text) : files::Utf8ToWindows1252(text, nullptr);
 }
 
 void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {

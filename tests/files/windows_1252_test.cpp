@@ -47,6 +47,21 @@ TEST(Windows1252Test, ATextTakenOverConvertsAsAView) {
   EXPECT_FALSE(unmappable);
 }
 
+// Eight bytes at a time and the rest one by one: a high byte is found in
+// either part, at either end.
+TEST(Windows1252Test, IsAsciiLooksAtEveryByte) {
+  EXPECT_TRUE(IsAscii(""));
+  EXPECT_TRUE(IsAscii(std::string(8, '\x7F')));
+  for (const std::size_t size : {1u, 7u, 8u, 9u, 16u, 23u}) {
+    for (const std::size_t at : {std::size_t{0}, size / 2, size - 1}) {
+      std::string text(size, 'a');
+      EXPECT_TRUE(IsAscii(text)) << size;
+      text[at] = '\xE9';
+      EXPECT_FALSE(IsAscii(text)) << size << " at " << at;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnmappableTest,
     ::testing::Values(UnmappableCase{"OutsideTheCodePage", "\u65E5\u672C ok", "?? ok"},

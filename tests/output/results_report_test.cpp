@@ -96,6 +96,19 @@ TEST_F(ResultsReportTest, EveryIdentificationFieldAndAWrappingTimeText) {
   EXPECT_EQ(WriteAndRead("identified.out"), Fixture("identified_run.res"));
 }
 
+// The table's rows skip the conversion when their texts are plain ASCII; a
+// row whose texts are not must still come out in Windows-1252.
+TEST_F(ResultsReportTest, ATableTextOutsideAsciiIsWrittenInTheFilesCodePage) {
+  testing::SetPointTexts(session_.analysis.recovery, 1, "1\u00bd", "12\u20ac");
+  BuildResultsSummary(session_);
+  const std::string text = WriteAndRead("code_page.res");
+  // The columns count the characters' bytes in memory, as they always have.
+  const std::string row =
+      "\r\n1\xBD" + std::string(11, ' ') + "12\x80" + std::string(15, ' ') + "Use";
+  EXPECT_NE(text.find(row), std::string::npos) << text;
+  EXPECT_EQ(text.find('\xC2'), std::string::npos);
+}
+
 TEST_F(ResultsReportTest, IdentificationIsReadWhenWritingButResultsAreTheSnapshot) {
   BuildResultsSummary(session_);
   session_.record.Text(TextKey::SITENAME) = "Later Site";

@@ -1,9 +1,13 @@
-// Compares the integer path of the result and general texts of a single
-// with the decimal expansion it falls back to, on every bit pattern of a
-// single (or on those from FIRST to LAST, given in hex), on four threads.
-// Prints the count compared and each difference found; the exit code is 1
-// when there was one.
+// Checks the number texts of singles on every bit pattern of a single (or
+// on those from FIRST to LAST, given in hex), on four threads.
+//
 //   number_text_check [FIRST LAST]
+//     compares the integer path of the result and the general text with the
+//     decimal expansion it falls back to; prints the count compared and each
+//     difference found, and exits with 1 when there was one.
+//   number_text_check --digest [FIRST LAST]
+//     prints a digest of the two texts for each run of 2^20 patterns, so
+//     that two builds (before and after a change) can be compared with diff.
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +15,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -56,31 +61,66 @@ void Compare(Tally& tally, std::uint64_t first, std::uint64_t last) {
   tally.compared += compared;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::uint64_t first = 0;
-  std::uint64_t last = 0xFFFFFFFFu;
-  if (argc == 3) {
-    first = std::stoull(argv[1], nullptr, 16);
-    last = std::stoull(argv[2], nullptr, 16);
-  } else if (argc != 1) {
-    std::fprintf(stderr, "usage: number_text_check [FIRST LAST]\n");
-    return 2;
+// FNV-1a over both texts of every finite pattern, each text ended by a 0.
+std::uint64_t Digest(std::uint64_t first, std::uint64_t last) {
+  std::uint64_t digest = 0xcbf29ce484222325u;
+  const auto add = [&](const std::string& text) {
+    for (const char c : text) digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    digest *= 0x100000001b3u;
+  };
+  for (std::uint64_t pattern = first; pattern <= last; ++pattern) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(pattern));
+    if (!std::isfinite(value)) continue;
+    add(quenzo::model::ResultText(value));
+    add(quenzo::model::SingleGeneralText(value));
   }
-  Tally tally;
-  std::atomic<std::uint64_t> next_task{first};
+  return digest;
+}
+
+// Runs task(start, end) on the runs of patterns from first to last.
+void OnFourThreads(std::uint64_t first, std::uint64_t last,
+                   const std::function<void(std::uint64_t, std::uint64_t)>& task) {
+  std::atomic<std::uint64_t> next{first};
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&] {
       for (;;) {
-        const std::uint64_t start = next_task.fetch_add(kPatternsPerTask);
+        const std::uint64_t start = next.fetch_add(kPatternsPerTask);
         if (start > last) return;
-        Compare(tally, start, std::min(last, start + kPatternsPerTask - 1));
+        task(start, std::min(last, start + kPatternsPerTask - 1));
       }
     });
   }
   for (std::thread& thread : threads) thread.join();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool digest = argc > 1 && std::strcmp(argv[1], "--digest") == 0;
+  const int range_at = digest ? 2 : 1;
+  std::uint64_t first = 0;
+  std::uint64_t last = 0xFFFFFFFFu;
+  if (argc == range_at + 2) {
+    first = std::stoull(argv[range_at], nullptr, 16);
+    last = std::stoull(argv[range_at + 1], nullptr, 16);
+  } else if (argc != range_at) {
+    std::fprintf(stderr, "usage: number_text_check [--digest] [FIRST LAST]\n");
+    return 2;
+  }
+  if (digest) {
+    std::vector<std::uint64_t> digests((last - first) / kPatternsPerTask + 1);
+    OnFourThreads(first, last, [&](std::uint64_t start, std::uint64_t end) {
+      digests[(start - first) / kPatternsPerTask] = Digest(start, end);
+    });
+    for (std::size_t i = 0; i < digests.size(); ++i) {
+      std::printf("%08llx %016llx\n", static_cast<unsigned long long>(first + i * kPatternsPerTask),
+                  static_cast<unsigned long long>(digests[i]));
+    }
+    return 0;
+  }
+  Tally tally;
+  OnFourThreads(first, last, [&](std::uint64_t start, std::uint64_t end) { Compare(tally, start, end); });
   std::printf("%llu finite singles compared, %llu differences\n",
               static_cast<unsigned long long>(tally.compared.load()),
               static_cast<unsigned long long>(tally.differences.load()));

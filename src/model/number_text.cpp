@@ -149,30 +149,30 @@ void Round(double magnitude, Cut cut, int count, Decimal& decimal) {
 // Writes the digits with the decimal point after the first `integer_digits`
 // of them (zeros supplied on either side), at least one digit before the
 // point, and the trailing zeros of the fraction dropped down to
-// `minimum_fraction_digits`.
+// `minimum_fraction_digits`. The texts are a few characters long: each is
+// written character by character, with no call to copy a run.
 char* WritePointText(char* out, std::string_view digits, int integer_digits,
-                     std::size_t minimum_fraction_digits) {
+                     int minimum_fraction_digits) {
   const auto size = static_cast<int>(digits.size());
-  const int leading_zeros = std::max(-integer_digits, 0);  // after the point
   const int whole_digits = std::clamp(integer_digits, 0, size);
-  std::string_view fraction = digits.substr(static_cast<std::size_t>(whole_digits));
-  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  const std::size_t fraction_size =
-      fraction.empty() ? 0 : static_cast<std::size_t>(leading_zeros) + fraction.size();
+  // The digits before `last` end with the fraction's last one that is not 0.
+  int last = size;
+  while (last > whole_digits && digits[static_cast<std::size_t>(last - 1)] == '0') --last;
+  const int fraction_digits = last > whole_digits ? last - integer_digits : 0;
+  const auto digit = [&](int at) {
+    return at >= 0 && at < last ? digits[static_cast<std::size_t>(at)] : '0';
+  };
 
   if (whole_digits == 0) {
     *out++ = '0';
   } else {
-    out = std::copy_n(digits.data(), whole_digits, out);
-    out = std::fill_n(out, std::max(integer_digits - size, 0), '0');
+    for (int at = 0; at < integer_digits; ++at) *out++ = digit(at);
   }
-  const std::size_t shown = std::max(fraction_size, minimum_fraction_digits);
+  const int shown = std::max(fraction_digits, minimum_fraction_digits);
   if (shown == 0) return out;
   *out++ = '.';
-  if (fraction_size == 0) return std::fill_n(out, shown, '0');
-  out = std::fill_n(out, leading_zeros, '0');
-  out = std::copy(fraction.begin(), fraction.end(), out);
-  return std::fill_n(out, shown - fraction_size, '0');
+  for (int at = integer_digits; at < integer_digits + shown; ++at) *out++ = digit(at);
+  return out;
 }
 
 // Writes the sign, then the exponent (below 1000, as every exponent of a
@@ -277,9 +277,9 @@ char* WriteExpandedGeneralText(double value, int precision, char* out) {
 
 // The short path: a single is m·2^q with m below 2^24, so the digits of a
 // cut of it come from one integer product or quotient, whose remainder
-// tells an exact tie from a value on either side of it. These bound the
-// powers of ten and the shifts it takes on, so that everything fits 64 bits
-// (or 128 for a product shifted right); values outside (the subnormals and
+// tells an exact tie from a value on either side of it. It takes on the
+// singles from 10^-13 to below 10^19 (see kDecades), where that fits 64
+// bits, or 128 for a product shifted right; the others (the subnormals and
 // the far ends of the range) take the decimal expansion.
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -294,50 +294,86 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
 // The product of m and a power of ten, before it is shifted right; both
 // compilers the build takes have this type.
 __extension__ typedef unsigned __int128 WideProduct;
+// m·10^k fits 64 bits up to this k: 2^24·10^11 < 2^64.
+constexpr int kNarrowPowers = 11;
 
-// m·2^q·10^k rounded to a whole number, half away from zero; nothing when
-// the integers it takes would not fit.
-std::optional<std::uint64_t> RoundedScaled(std::uint32_t m, int q, int k) {
-  if (k >= 0) {
-    if (k >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
-    const WideProduct product = static_cast<WideProduct>(m) * kPowersOfTen[k];
-    if (q >= 0) {
-      // Here m·2^q is at least 2^23, so k is 0 for the cuts made.
-      if (q > 39 || k > 0) return std::nullopt;
-      return static_cast<std::uint64_t>(product << q);
-    }
-    const int shift = -q;
-    if (shift >= 127) return std::nullopt;
-    const WideProduct whole = product >> shift;
-    const WideProduct rest = product - (whole << shift);
-    const WideProduct half = static_cast<WideProduct>(1) << (shift - 1);
-    if (whole >> 64 != 0) return std::nullopt;
-    return static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+// product / 2^shift (shift at least 1) rounded half away from zero.
+template <typename Integer>
+std::uint64_t ShiftedRounded(Integer product, int shift) {
+  const Integer whole = product >> shift;
+  const Integer rest = product - (whole << shift);
+  return static_cast<std::uint64_t>(whole) + (rest >= Integer{1} << (shift - 1) ? 1 : 0);
+}
+
+// m·2^q·10^k rounded to a whole number, half away from zero, for a single
+// m·2^q the short path takes on and a k that makes the result a number of
+// the cut's digits (or 10^digits): k is at most 19, the shift of a product
+// at most 67, and a quotient's numerator below 10^19.
+std::uint64_t RoundedScaled(std::uint32_t m, int q, int k) {
+  if (k < 0) {
+    // m·2^q is at least 10^3 here: below 2^24 it has q > -15 and a
+    // denominator of at most 10^5·2^14.
+    const std::uint64_t numerator = q >= 0 ? std::uint64_t{m} << q : m;
+    const std::uint64_t denominator = kPowersOfTen[static_cast<std::size_t>(-k)] << (q >= 0 ? 0 : -q);
+    const std::uint64_t whole = numerator / denominator;
+    const std::uint64_t rest = numerator % denominator;
+    return whole + (rest >= denominator - rest ? 1 : 0);
   }
-  if (-k >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
-  std::uint64_t numerator = m;
-  std::uint64_t denominator = kPowersOfTen[-k];
-  if (q >= 0) {
-    if (q > 39) return std::nullopt;
-    numerator <<= q;
-  } else {
-    if (-q > std::countl_zero(denominator) - 1) return std::nullopt;
-    denominator <<= -q;
-  }
-  const std::uint64_t whole = numerator / denominator;
-  const std::uint64_t rest = numerator % denominator;
-  return whole + (rest >= denominator - rest ? 1 : 0);
+  const WideProduct product = static_cast<WideProduct>(m) * kPowersOfTen[static_cast<std::size_t>(k)];
+  if (q >= 0) return static_cast<std::uint64_t>(product << q);
+  // A product that fits 64 bits is shifted in them, which costs less.
+  if (k <= kNarrowPowers && q > -64) return ShiftedRounded(static_cast<std::uint64_t>(product), -q);
+  return ShiftedRounded(product, -q);
+}
+
+// The eight decimal digits of n < 10^8, leading zeros included, all at
+// once: n is split into two halves of four digits in 32-bit lanes, those
+// into four of two digits in 16-bit lanes, those into eight bytes. Each
+// division is a multiplication that is exact for the lane's range (y·10486
+// >> 20 is y/100 below 10^4, z·103 >> 10 is z/10 below 100), and the
+// masks drop what a lane's product spills into the next one.
+std::array<char, 8> EightDigits(std::uint64_t n) {
+  static_assert(std::endian::native == std::endian::little, "the first digit is the lowest byte");
+  std::uint64_t lanes = n / 10000 | (n % 10000) << 32;
+  std::uint64_t quotients = (lanes * 10486 >> 20) & 0x0000007F0000007Fu;
+  lanes = quotients | (lanes - 100 * quotients) << 16;
+  quotients = (lanes * 103 >> 10) & 0x000F000F000F000Fu;
+  lanes = quotients | (lanes - 10 * quotients) << 8;
+  return std::bit_cast<std::array<char, 8>>(lanes + 0x3030303030303030u);
 }
 
 // The first `count` significant digits of a positive normal single, rounded
 // half away from zero on its exact value, when the short path can tell them.
 struct ShortDigits {
-  std::array<char, 8> digits;
+  std::array<char, 8> digits;  // the last `count` of them
   int count;
   int exponent;  // of the first digit
 
-  std::string_view Digits() const { return {digits.data(), static_cast<std::size_t>(count)}; }
+  std::string_view Digits() const {
+    return {digits.data() + digits.size() - static_cast<std::size_t>(count),
+            static_cast<std::size_t>(count)};
+  }
 };
+
+// The powers of ten that tell a single's decade on the short path, as
+// doubles: 10^n for n from kLowestDecade to kHighestDecade. Comparing a
+// single with them is comparing it with the powers themselves. Those from 1
+// up are doubles exactly. Below 1, 10^-n is off its double by at most 2^-53
+// of itself, while a single m·2^q differs from it by |m·5^n - 2^s| / (2^s·10^n)
+// with s = -(q+n): a whole number above 0 (m·5^n is no power of two) over
+// 2^s·10^n, and 2^s is about m·5^n < 2^24·5^n, which for n up to 12 makes
+// that at least 2^-52 of 10^-n: no single lies between a power and its double.
+constexpr int kLowestDecade = -12;
+constexpr int kHighestDecade = 18;
+constexpr std::array<double, kHighestDecade - kLowestDecade + 1> kDecades = [] {
+  std::array<double, kHighestDecade - kLowestDecade + 1> decades{};
+  double power = 1;
+  for (int n = 0; n <= kHighestDecade; ++n, power *= 10) {
+    decades[static_cast<std::size_t>(n - kLowestDecade)] = power;
+    if (n > 0 && n <= -kLowestDecade) decades[static_cast<std::size_t>(-n - kLowestDecade)] = 1 / power;
+  }
+  return decades;
+}();
 
 std::optional<ShortDigits> ShortDigitsOf(float magnitude, int count) {
   const auto bits = std::bit_cast<std::uint32_t>(magnitude);
@@ -349,24 +385,22 @@ std::optional<ShortDigits> ShortDigitsOf(float magnitude, int count) {
   // floor((q+23)·log10 2) or one more; 78913/2^18 is log10 2 closely enough
   // for every exponent of a single.
   int exponent = ((q + 23) * 78913) >> 18;
-  const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(count - 1)];
-  const std::uint64_t highest = kPowersOfTen[static_cast<std::size_t>(count)];
-  std::optional<std::uint64_t> scaled = RoundedScaled(m, q, count - 1 - exponent);
-  if (scaled && *scaled >= highest) {
-    // The exponent is one more, or the value rounds up to it (9.995 becomes
-    // 10.0): a cut one place further up gives the digits in both cases.
+  if (exponent + 1 < kLowestDecade || exponent + 1 > kHighestDecade) return std::nullopt;
+  if (static_cast<double>(magnitude) >= kDecades[static_cast<std::size_t>(exponent + 1 - kLowestDecade)]) {
     ++exponent;
-    scaled = RoundedScaled(m, q, count - 1 - exponent);
   }
-  if (!scaled || *scaled < lowest || *scaled >= highest) return std::nullopt;
+  // The magnitude lies in [10^exponent, 10^(exponent+1)), so its digits lie
+  // from 10^(count-1) up to 10^count, which it reaches when it rounds up
+  // into the next decade (9.995 becomes 10.0).
+  std::uint64_t scaled = RoundedScaled(m, q, count - 1 - exponent);
+  if (scaled == kPowersOfTen[static_cast<std::size_t>(count)]) {
+    scaled = kPowersOfTen[static_cast<std::size_t>(count - 1)];
+    ++exponent;
+  }
   ShortDigits digits{};
+  digits.digits = EightDigits(scaled);
   digits.count = count;
   digits.exponent = exponent;
-  std::uint64_t rest = *scaled;
-  for (int i = count - 1; i >= 0; --i) {
-    digits.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
   return digits;
 }
 

@@ -72,15 +72,17 @@ long DecodeUtf8(std::string_view text, std::size_t& i) {
 }  // namespace
 
 bool IsAscii(std::string_view text) {
-  // Eight bytes at a time: a text of a few dozen takes a few steps.
+  // Thirty-two bytes a step, in four words: a block of table lines costs
+  // about one step for every 32 bytes.
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::array<std::uint64_t, 4> words{};
   std::size_t i = 0;
-  std::uint64_t high = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    high |= word;
+  for (; i + sizeof words <= text.size(); i += sizeof words) {
+    std::array<std::uint64_t, 4> step;
+    std::memcpy(step.data(), text.data() + i, sizeof step);
+    for (std::size_t w = 0; w < words.size(); ++w) words[w] |= step[w];
   }
+  std::uint64_t high = words[0] | words[1] | words[2] | words[3];
   for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
   return (high & kHighBits) == 0;
 }

@@ -35,25 +35,22 @@ std::string HeadBytes(const model::ProjectRecord& record, const model::ResultsSu
 }
 
 // The table lines of rows [first, first + kRowsPerBlock), as the file's bytes:
-// written in place row by row, and passed through the conversion only when
-// a text of the grid in them is not plain ASCII (the other cells always are).
+// written in place row by row; a block of plain ASCII, as they are, is
+// given back as it is.
 std::string BlockBytes(const model::ResultsTable& rows, std::size_t first) {
   const std::size_t end = std::min(rows.size(), first + kRowsPerBlock);
-  // A table line of short texts takes some 70 characters.
+  // A table line of short texts takes some 70 characters; the blanks
+  // between the cells are the buffer's own.
   std::string text((end - first) * 80, ' ');
   std::size_t size = 0;
-  bool ascii = true;
   for (std::size_t i = first; i < end; ++i) {
-    const TableRowCells row(rows, i);
-    const TableCells& cells = row.cells();
-    const std::size_t bound = size + ColumnLinesSizeBound(cells, kLineEnd.size());
-    if (bound > text.size()) text.resize(std::max(bound, 2 * text.size()));
-    size = static_cast<std::size_t>(WriteColumnLines(text.data() + size, cells, kLineEnd) -
-                                    text.data());
-    ascii = ascii && files::IsAscii(cells[0]) && files::IsAscii(cells[1]);
+    const TableRowLines row(rows, i);
+    const std::size_t bound = size + row.SizeBound(kLineEnd.size());
+    if (bound > text.size()) text.resize(std::max(bound, 2 * text.size()), ' ');
+    size = static_cast<std::size_t>(row.Write(text.data() + size, kLineEnd) - text.data());
   }
   text.resize(size);
-  return ascii ? std::move(text) : files::Utf8ToWindows1252(text, nullptr);
+  return files::TakenToWindows1252(std::move(text), nullptr);
 }
 
 void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Tally tally;
-  OnFourThreads(first, last, [&](std::uint64_t start, std::uint64_t end) { Compare(tally, start, end); });
+  OnFourThreads(first, last,
+                [&](std::uint64_t start, std::uint64_t end) { Compare(tally, start, end); });
   std::printf("%llu finite singles compared, %llu differences\n",
               static_cast<unsigned long long>(tally.compared.load()),
               static_cast<unsigned long long>(tally.differences.load()));

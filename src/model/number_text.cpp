@@ -253,7 +253,8 @@ char* WriteGeneralText(char* out, bool negative, std::string_view digits, int ex
 
 char* WriteExpandedResultValue(float x, char* out) {
   const Decimal decimal = ThreeDigits(x);
-  char* const scientific_end = WriteScientificText(out, x < 0.0f, decimal.Digits(), decimal.exponent);
+  char* const scientific_end =
+      WriteScientificText(out, x < 0.0f, decimal.Digits(), decimal.exponent);
   // The three-digit value, read back from the very text just written (a
   // text of this form only, so from_chars reads it whole).
   double three_digits = 0;
@@ -314,12 +315,14 @@ std::uint64_t RoundedScaled(std::uint32_t m, int q, int k) {
     // m·2^q is at least 10^3 here: below 2^24 it has q > -15 and a
     // denominator of at most 10^5·2^14.
     const std::uint64_t numerator = q >= 0 ? std::uint64_t{m} << q : m;
-    const std::uint64_t denominator = kPowersOfTen[static_cast<std::size_t>(-k)] << (q >= 0 ? 0 : -q);
+    const std::uint64_t denominator = kPowersOfTen[static_cast<std::size_t>(-k)]
+                                      << (q >= 0 ? 0 : -q);
     const std::uint64_t whole = numerator / denominator;
     const std::uint64_t rest = numerator % denominator;
     return whole + (rest >= denominator - rest ? 1 : 0);
   }
-  const WideProduct product = static_cast<WideProduct>(m) * kPowersOfTen[static_cast<std::size_t>(k)];
+  const WideProduct product =
+      static_cast<WideProduct>(m) * kPowersOfTen[static_cast<std::size_t>(k)];
   if (q >= 0) return static_cast<std::uint64_t>(product << q);
   // A product that fits 64 bits is shifted in them, which costs less.
   if (k <= kNarrowPowers && q > -64) return ShiftedRounded(static_cast<std::uint64_t>(product), -q);
@@ -370,7 +373,9 @@ constexpr std::array<double, kHighestDecade - kLowestDecade + 1> kDecades = [] {
   double power = 1;
   for (int n = 0; n <= kHighestDecade; ++n, power *= 10) {
     decades[static_cast<std::size_t>(n - kLowestDecade)] = power;
-    if (n > 0 && n <= -kLowestDecade) decades[static_cast<std::size_t>(-n - kLowestDecade)] = 1 / power;
+    if (n > 0 && n <= -kLowestDecade) {
+      decades[static_cast<std::size_t>(-n - kLowestDecade)] = 1 / power;
+    }
   }
   return decades;
 }();
@@ -386,7 +391,8 @@ std::optional<ShortDigits> ShortDigitsOf(float magnitude, int count) {
   // for every exponent of a single.
   int exponent = ((q + 23) * 78913) >> 18;
   if (exponent + 1 < kLowestDecade || exponent + 1 > kHighestDecade) return std::nullopt;
-  if (static_cast<double>(magnitude) >= kDecades[static_cast<std::size_t>(exponent + 1 - kLowestDecade)]) {
+  if (static_cast<double>(magnitude) >=
+      kDecades[static_cast<std::size_t>(exponent + 1 - kLowestDecade)]) {
     ++exponent;
   }
   // The magnitude lies in [10^exponent, 10^(exponent+1)), so its digits lie

@@ -141,19 +141,19 @@ def callgrind_instructions(command):
 
 def linearity_measure(args):
     """How one run is measured: (cost of a command, the unit of the cost,
-    the factor from it to the unit of a reading's cost, that unit, what was
-    measured)."""
+    its format, the factor from it to the unit of a reading's cost, that
+    unit, what was measured)."""
     if args.instructions:
-        return (callgrind_instructions, "instructions", 1, "instr/reading",
+        return (callgrind_instructions, "instructions", ",.0f", 1, "instr/reading",
                 "instructions counted by callgrind, one run each")
     pinned = ["taskset", "-c", str(args.core)] if args.core is not None else []
     where = f"on core {args.core} alone" if args.core is not None else "on all cores"
-    return (lambda command: median_seconds(pinned + command, args.runs), "seconds", 1e9,
+    return (lambda command: median_seconds(pinned + command, args.runs), "seconds", ".4f", 1e9,
             "ns/reading", f"medians of {args.runs} runs {where}")
 
 
 def linearity(args, folder):
-    cost, unit, per_reading_factor, per_reading_unit, how = linearity_measure(args)
+    cost, unit, total_format, per_reading_factor, per_reading_unit, how = linearity_measure(args)
     # The results file goes to memory, so that the disk's speed is not in
     # the figures.
     results = tempfile.mkdtemp(prefix="quenzo-figures-", dir="/dev/shm")
@@ -175,11 +175,11 @@ def linearity(args, folder):
     finally:
         shutil.rmtree(results)
     reference = rows[-3][2]
-    print(f"fixed cost of a run (the worked example): {baseline:.6g} {unit}; {how};"
+    print(f"fixed cost of a run (the worked example): {baseline:{total_format}} {unit}; {how};"
           f" load average {load_before:.1f} before, {load_after:.1f} after")
     print(f"{'readings':>10} {unit:>14} {per_reading_unit:>14} {'vs 1M':>7}")
     for readings, total, per_reading in rows:
-        print(f"{readings:>10} {total:14.6g} {per_reading:14.1f} "
+        print(f"{readings:>10} {total:14{total_format}} {per_reading:14.1f} "
               f"{(per_reading / reference - 1) * 100:+6.1f}%")
     spread = max(abs(r[2] / reference - 1) for r in rows)
     print(f"largest difference from the 1M cost per reading: {spread * 100:.1f} %")

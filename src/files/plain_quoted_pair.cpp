@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/plain_bytes.h"
+
 namespace quenzo::files {
 namespace {
 
@@ -12,15 +14,10 @@ namespace {
 // looks instead of a compare of every byte.
 const char* PlainFieldEnd(const char* p, const char* const end) {
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
     for (; end - p >= 8; p += 8) {
       std::uint64_t word;
       std::memcpy(&word, p, sizeof word);
-      // A quote is a zero byte of `quotes`; the lowest byte found is exact,
-      // whatever the bytes above it.
-      const std::uint64_t quotes = word ^ (kOnes * '"');
-      const std::uint64_t found = ((quotes - kOnes) & ~quotes & kHighBits) | (word & kHighBits);
+      const std::uint64_t found = QuoteOrHighBytes(word);
       if (found != 0) return p + std::countr_zero(found) / 8;
     }
   }

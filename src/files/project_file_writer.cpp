@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/atomic_file.h"
+#include "files/plain_bytes.h"
 #include "files/project_file_format.h"
 #include "files/windows_1252.h"
 #include "model/common_fault.h"
@@ -47,17 +48,6 @@ struct FieldName {
   }
 };
 
-// Whether no byte of the word is a quote or beyond ASCII: a byte of
-// w ^ '"'... is zero where w holds a quote, and (x - 1) & ~x sets the high
-// bit of some byte exactly when a byte of x is zero.
-template <typename Word>
-bool IsPlainWord(Word w) {
-  constexpr Word kOnes = static_cast<Word>(~Word{0} / 0xFF);
-  constexpr Word kHighBits = static_cast<Word>(kOnes * 0x80);
-  const Word x = static_cast<Word>(w ^ static_cast<Word>(kOnes * '"'));
-  return ((w | (static_cast<Word>(x - kOnes) & static_cast<Word>(~x))) & kHighBits) == 0;
-}
-
 // Copies `size` bytes, at least a word's, a word at a time, the last word
 // overlapping the one before it; false, with a part copied, at a word with
 // a quote or a byte beyond ASCII in it.
@@ -67,7 +57,7 @@ bool CopyPlainWords(const char* in, std::size_t size, char* out) {
     const std::size_t at = std::min(next, size - sizeof(Word));
     Word word;
     std::memcpy(&word, in + at, sizeof word);
-    if (!IsPlainWord(word)) return false;
+    if (QuoteOrHighBytes(word) != 0) return false;
     std::memcpy(out + at, &word, sizeof word);
     if (at + sizeof(Word) == size) return true;
   }
@@ -96,11 +86,6 @@ char* CopyDoublingQuotes(std::string_view bytes, char* out) {
     if (c == '"') *out++ = '"';
   }
   return out;
-}
-
-bool IsAscii(std::string_view bytes) {
-  return std::none_of(bytes.begin(), bytes.end(),
-                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // Builds the file's bytes record by record: text fields quoted (a quote

@@ -112,10 +112,11 @@ constexpr std::size_t kSmallestPointBlock = 16384;
 std::vector<KeyedPoint> FindKeyedPoints(const model::RecoveryTable& table, const KeySet& keys,
                                         std::size_t first, std::size_t end) {
   std::vector<KeyedPoint> found;
-  std::string key;
+  std::string room;
   for (std::size_t i = first; i < end; ++i) {
     const model::RecoveryPoint& point = table.points[i];
-    model::MakeReadingKey(model::TimeText(table, point), model::ReadingText(table, point), key);
+    const std::string_view key =
+        model::MakeReadingKey(model::TimeText(table, point), model::ReadingText(table, point), room);
     if (const std::uint32_t place = keys.Find(key); place != KeySet::kNone) {
       found.push_back({i, place});
     }

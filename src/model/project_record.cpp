@@ -82,21 +82,21 @@ void ProjectRecord::SetChoice(ChoiceKey key, int index) {
   listener_->FieldChanged(KeyName(key));
 }
 
-void MakeReadingKey(std::string_view time_text, std::string_view level_text, std::string& key) {
+std::string_view MakeReadingKey(std::string_view time_text, std::string_view level_text,
+                                std::string& room) {
   const std::string_view time = TrimBlanks(time_text);
   const std::string_view level = TrimBlanks(level_text);
-  // Sized once and filled: no reallocation once the room is there.
-  key.resize(time.size() + level.size());
-  if (!time.empty()) std::memcpy(key.data(), time.data(), time.size());
-  if (!level.empty()) std::memcpy(key.data() + time.size(), level.data(), level.size());
-  const std::string_view trimmed = TrimBlanks(key);
-  if (trimmed.size() != key.size()) key.assign(std::string(trimmed));
+  // The room only grows: after the first few keys it is never sized again.
+  const std::size_t length = time.size() + level.size();
+  if (room.size() < length) room.resize(length);
+  if (!time.empty()) std::memcpy(room.data(), time.data(), time.size());
+  if (!level.empty()) std::memcpy(room.data() + time.size(), level.data(), level.size());
+  return TrimBlanks(std::string_view(room.data(), length));
 }
 
 std::string ReadingKey(std::string_view time_text, std::string_view level_text) {
-  std::string key;
-  MakeReadingKey(time_text, level_text, key);
-  return key;
+  std::string room;
+  return std::string(MakeReadingKey(time_text, level_text, room));
 }
 
 }  // namespace quenzo::model

@@ -90,9 +90,10 @@ struct ProjectRecord {
 // The key of a reading: its time text joined directly to its water-level
 // text, both trimmed, and the joined text trimmed again.
 std::string ReadingKey(std::string_view time_text, std::string_view level_text);
-// The same key written into `key`, whose room is reused: no allocation per
-// reading when a million keys are made one after another. The texts lie
-// outside `key`.
-void MakeReadingKey(std::string_view time_text, std::string_view level_text, std::string& key);
+// The same key written into `room`, which is reused: no allocation per
+// reading when a million keys are made one after another. Valid until
+// `room` changes; the texts lie outside it.
+std::string_view MakeReadingKey(std::string_view time_text, std::string_view level_text,
+                                std::string& room);
 
 }  // namespace quenzo::model

@@ -436,17 +436,38 @@ void CellTexts::Rewrite(std::size_t first, std::size_t last) {
   chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(first), written.begin(), written.end());
 }
 
+void CellTexts::MoveIntoPrevious(std::size_t chunk) {
+  const Chunk& from = *chunks_[chunk];
+  std::size_t characters = 0;
+  for (const Span& span : from.spans) characters += span.length;
+  Chunk& to = OwnChunk(chunk - 1);
+  to.MakeRoom(characters);
+  const std::size_t first_span = to.spans.size();
+  to.spans.insert(to.spans.end(), from.spans.begin(), from.spans.end());
+  const std::size_t next = to.chars.size();
+  to.chars.resize(next + characters);
+  Chunk::CopyTexts(std::span(to.spans).subspan(first_span), from.chars.data(), to.chars.data(), next);
+  chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
+}
+
 void CellTexts::Rebalance() {
   const std::size_t columns = static_cast<std::size_t>(columns_);
   std::erase_if(chunks_, [&](const std::shared_ptr<Chunk>& chunk) { return chunk->spans.empty(); });
-  // Each rewrite leaves chunks of half to whole kChunkRows, or merges two,
-  // so the pass ends.
+  // Each step splits a chunk into chunks of half to whole kChunkRows or
+  // makes two chunks one, so the pass ends.
   for (std::size_t chunk = 0; chunk < chunks_.size();) {
     const std::size_t rows = chunks_[chunk]->Rows(columns);
     if (rows > 2 * kChunkRows) {
       Rewrite(chunk, chunk + 1);
     } else if (rows < kBlockRows && chunk + 1 < chunks_.size()) {
-      Rewrite(chunk, chunk + 2);
+      // A table joined from parts read apart has a small chunk at the end
+      // of each part. Moved into the chunk before it, only its own texts
+      // are copied; merged with the one after, the two would be.
+      if (chunk > 0 && chunks_[chunk - 1]->Rows(columns) + rows <= 2 * kChunkRows) {
+        MoveIntoPrevious(chunk);
+      } else {
+        Rewrite(chunk, chunk + 2);
+      }
     } else {
       ++chunk;
     }

@@ -117,6 +117,8 @@ class CellTexts {
   void ReserveIn(Chunk& chunk, std::size_t characters) const;
   // The chunks [first, last) written again as balanced chunks.
   void Rewrite(std::size_t first, std::size_t last);
+  // The rows of chunk `chunk` moved to the end of the chunk before it.
+  void MoveIntoPrevious(std::size_t chunk);
   // Splits, merges and drops chunks until each has a fitting size, then
   // finds the rows again.
   void Rebalance();

@@ -176,13 +176,21 @@ TEST(CellTextsTest, AppendRowWithTextsStoresThemInItsCells) {
 
 // Parts built aside, of sizes that end in the middle of a chunk or make a
 // chunk of a few rows, joined in order: every row where it belongs, and the
-// joined table changes as any other.
+// joined table changes as any other. A part's small last chunk is moved into
+// the chunk before it when the next part comes, and a copy that shares that
+// chunk keeps its texts.
 TEST(CellTextsTest, AppendRowsJoinsPartsInOrder) {
   CellTexts joined(kColumns, 1);
   joined.Set(0, 0, "heading");
   Table expected = {{"heading", ""}};
+  CellTexts copy(kColumns);
+  Table copy_expected;
   int number = 0;
-  for (const int part_rows : {20'000, 3, 0, 17'000}) {
+  for (const int part_rows : {20'000, 3, 0, 17'000, 20'252, 20'252}) {
+    if (number == 20'000) {
+      copy = joined;
+      copy_expected = expected;
+    }
     CellTexts part(kColumns);
     part.Reserve(static_cast<std::size_t>(part_rows), 0);
     for (int row = 0; row < part_rows; ++row, ++number) {
@@ -195,6 +203,9 @@ TEST(CellTextsTest, AppendRowsJoinsPartsInOrder) {
   joined.Set(20'002, 0, "joined");
   expected[20'002][0] = "joined";
   EXPECT_TRUE(Holds(joined, expected));
+  copy.InsertRows(0, 1);
+  copy_expected.insert(copy_expected.begin(), Row(""));
+  EXPECT_TRUE(Holds(copy, copy_expected));
   EXPECT_THROW(joined.AppendRows(CellTexts(kColumns + 1)), std::invalid_argument);
 }
 

@@ -442,11 +442,16 @@ void CellTexts::MoveIntoPrevious(std::size_t chunk) {
   for (const Span& span : from.spans) characters += span.length;
   Chunk& to = OwnChunk(chunk - 1);
   to.MakeRoom(characters);
+  // Both buffers are made to measure: grown the usual way, each would take
+  // up to twice the room of its texts.
   const std::size_t first_span = to.spans.size();
+  to.spans.reserve(first_span + from.spans.size());
   to.spans.insert(to.spans.end(), from.spans.begin(), from.spans.end());
   const std::size_t next = to.chars.size();
-  to.chars.resize(next + characters);
-  Chunk::CopyTexts(std::span(to.spans).subspan(first_span), from.chars.data(), to.chars.data(), next);
+  std::string chars(next + characters, '\0');
+  std::memcpy(chars.data(), to.chars.data(), next);
+  Chunk::CopyTexts(std::span(to.spans).subspan(first_span), from.chars.data(), chars.data(), next);
+  to.chars = std::move(chars);
   chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
 }
 

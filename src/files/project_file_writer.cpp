@@ -18,6 +18,8 @@
 #include "model/plain_text.h"
 #include "model/units.h"
 #include "toolkit/cell_texts.h"
+#include "toolkit/core_share.h"
+#include "toolkit/parallel_blocks.h"
 #include "toolkit/parallel_in_order.h"
 
 namespace quenzo::files {
@@ -215,10 +217,13 @@ std::string FormattedFields(std::initializer_list<std::string_view> texts) {
   return std::string(out.Pieces().front());
 }
 
-// A table of records of so many items is formatted in blocks of this many,
-// on several threads at once when there are several blocks; a smaller one
-// is formatted on the calling thread.
+// A table of records is formatted in blocks of so many items, on several
+// threads at once when there are many blocks.
 constexpr std::size_t kItemsPerBlock = 4096;
+// A thread is given this many items at least, as in the steps before the
+// save: below two such shares the calling thread formats every block, since
+// starting a thread costs more than the few blocks it would format.
+constexpr std::size_t kSmallestItemShare = 16384;
 // What a reading's record usually takes, so that a block seldom grows.
 constexpr std::size_t kRecordRoom = 64;
 
@@ -226,6 +231,7 @@ constexpr std::size_t kRecordRoom = 64;
 // the order of the items.
 template <typename WriteItem>
 void WriteInBlocks(RecordWriter& out, std::size_t count, const WriteItem& write) {
+  const toolkit::CoreShare share(toolkit::BlocksFor(count, kSmallestItemShare));
   toolkit::RunBlocksInOrder<RecordWriter>(
       (count + kItemsPerBlock - 1) / kItemsPerBlock,
       [&](std::size_t block) {

@@ -18,11 +18,6 @@ namespace {
 // there are many; what a block found is taken in block order, so the keys and
 // the sums come out as one pass in point order would make them.
 constexpr std::size_t kPointsPerBlock = 4096;
-// A thread is given this many points at least, as in the steps before the
-// fit: below two such shares the calling thread reads every block, since
-// starting a thread and the allocator's arena it takes costs more than the
-// few blocks it would read.
-constexpr std::size_t kSmallestPointShare = 16384;
 
 struct FitTerm {
   double x;
@@ -95,7 +90,7 @@ model::Outcome Select(model::RecoveryTable& table, model::WeightGrid& grid,
   const auto select = [&](std::size_t block) {
     return SelectBlock(points, table.weights, grid, block * kPointsPerBlock, sums != nullptr);
   };
-  const toolkit::CoreShare share(toolkit::BlocksFor(points.points.size(), kSmallestPointShare));
+  const toolkit::CoreShare share(toolkit::BlocksFor(points.points.size(), toolkit::kRowsWorthAThread));
   toolkit::RunBlocksInOrder<BlockSelection>(
       (points.points.size() + kPointsPerBlock - 1) / kPointsPerBlock, select, take);
 

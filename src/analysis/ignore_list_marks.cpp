@@ -107,8 +107,6 @@ struct KeyedPoint {
 
 // Many points are looked up in blocks on several threads; which point of a
 // key comes first is then decided in point order.
-constexpr std::size_t kSmallestPointBlock = 16384;
-
 std::vector<KeyedPoint> FindKeyedPoints(const model::RecoveryTable& table, const KeySet& keys,
                                         std::size_t first, std::size_t end) {
   std::vector<KeyedPoint> found;
@@ -131,7 +129,7 @@ std::vector<bool> FirstKeyedPoints(const model::RecoveryTable& table,
   std::vector<bool> ignored(points, false);
   if (ignore_list.empty()) return ignored;
   const KeySet keys(ignore_list);
-  const std::size_t blocks = toolkit::BlocksFor(points, kSmallestPointBlock);
+  const std::size_t blocks = toolkit::BlocksFor(points, toolkit::kRowsWorthAThread);
   const std::vector<std::vector<KeyedPoint>> found =
       toolkit::RunBlocksInParallel<std::vector<KeyedPoint>>(blocks, [&](std::size_t block) {
         return FindKeyedPoints(table, keys, block * points / blocks, (block + 1) * points / blocks);

@@ -48,8 +48,6 @@ void ComputeInOrder(model::RecoveryTable& table, model::Outcome& outcome) {
 // A large table is completed in blocks on several threads when no point
 // raises a fault, which is first made sure of without changing anything;
 // otherwise, and for a small table, in order.
-constexpr std::size_t kSmallestPointBlock = 16384;
-
 struct BlockCounts {
   int positive = 0;
   bool some_not_positive = false;
@@ -91,7 +89,7 @@ BlockCounts CompleteBlock(const model::RecoveryTable& table,
 void Compute(model::RecoveryTable& table, model::Outcome& outcome) {
   const int sign = HeadSign(table.method, table.test_type);
   const std::size_t points = table.points.size();
-  const std::size_t blocks = toolkit::BlocksFor(points, kSmallestPointBlock);
+  const std::size_t blocks = toolkit::BlocksFor(points, toolkit::kRowsWorthAThread);
   const auto first = [&](std::size_t block) { return block * points / blocks; };
   const auto without_fault = [&] {
     const std::vector<char> clean =

@@ -110,8 +110,6 @@ struct RowBlock {
 // only its own part of the points; what the rows do to the record (their
 // trimmed texts) and the first stop are then taken in row order, so the
 // outcome is that of reading the rows one after the other.
-constexpr std::size_t kSmallestRowBlock = 16384;
-
 RowBlock ReadRowBlock(const model::ProjectRecord& record, int first_row, int end_row,
                       model::RecoveryPoint* points) {
   RowBlock block{.first_row = first_row};
@@ -173,7 +171,7 @@ model::Outcome ReadRows(model::ProjectRecord& record, model::RecoveryTable& tabl
   std::vector<model::RecoveryPoint>& kept = table.points.Edit();
   toolkit::ReserveOnLargePages(kept, static_cast<std::size_t>(std::max(rows, 0)));
   kept.resize(static_cast<std::size_t>(std::max(rows, 0)));
-  const std::size_t block_count = toolkit::BlocksFor(kept.size(), kSmallestRowBlock);
+  const std::size_t block_count = toolkit::BlocksFor(kept.size(), toolkit::kRowsWorthAThread);
   model::RecoveryPoint* const points = kept.data();
   std::vector<RowBlock> blocks =
       toolkit::RunBlocksInParallel<RowBlock>(block_count, [&](std::size_t block) {

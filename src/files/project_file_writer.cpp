@@ -220,10 +220,6 @@ std::string FormattedFields(std::initializer_list<std::string_view> texts) {
 // A table of records is formatted in blocks of so many items, on several
 // threads at once when there are many blocks.
 constexpr std::size_t kItemsPerBlock = 4096;
-// A thread is given this many items at least, as in the steps before the
-// save: below two such shares the calling thread formats every block, since
-// starting a thread costs more than the few blocks it would format.
-constexpr std::size_t kSmallestItemShare = 16384;
 // What a reading's record usually takes, so that a block seldom grows.
 constexpr std::size_t kRecordRoom = 64;
 
@@ -231,7 +227,7 @@ constexpr std::size_t kRecordRoom = 64;
 // the order of the items.
 template <typename WriteItem>
 void WriteInBlocks(RecordWriter& out, std::size_t count, const WriteItem& write) {
-  const toolkit::CoreShare share(toolkit::BlocksFor(count, kSmallestItemShare));
+  const toolkit::CoreShare share(toolkit::BlocksFor(count, toolkit::kRowsWorthAThread));
   toolkit::RunBlocksInOrder<RecordWriter>(
       (count + kItemsPerBlock - 1) / kItemsPerBlock,
       [&](std::size_t block) {

@@ -20,10 +20,6 @@ namespace {
 // and written at once, so the file is never held whole, and blocks are
 // formatted on several threads at once when there are many.
 constexpr std::size_t kRowsPerBlock = 4096;
-// A thread is given this many rows at least, as in the steps before: below
-// two such shares the calling thread formats every block, since starting a
-// thread costs more than the few blocks it would format.
-constexpr std::size_t kSmallestRowShare = 16384;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -60,7 +56,7 @@ std::string BlockBytes(const model::ResultsTable& rows, std::size_t first) {
 }
 
 void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {
-  const toolkit::CoreShare share(toolkit::BlocksFor(rows.size(), kSmallestRowShare));
+  const toolkit::CoreShare share(toolkit::BlocksFor(rows.size(), toolkit::kRowsWorthAThread));
   toolkit::RunBlocksInOrder<std::string>(
       (rows.size() + kRowsPerBlock - 1) / kRowsPerBlock,
       [&](std::size_t block) { return BlockBytes(rows, block * kRowsPerBlock); },

@@ -18,9 +18,6 @@ constexpr float kTickLength = 75;
 constexpr int kTimeDivisions = 5;
 // Decades are drawn while they start this far below the top of the axis.
 constexpr double kDecadeMargin = 0.1;
-// Points mapped without drawing are split into blocks of at least so many:
-// mapping one takes some ten nanoseconds, a thread tens of microseconds.
-constexpr std::size_t kSmallestPointBlock = 16384;
 
 double Log10(double value) { return model::Ln(value) / std::log(10.0); }
 
@@ -138,7 +135,7 @@ void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame,
 void MapPoints(const PlotFrame& frame, const model::ResultsSummary& summary) {
   const PointScales scales(frame, summary);
   const model::ResultsTable& table = summary.results_table;
-  const std::size_t blocks = toolkit::BlocksFor(table.size(), kSmallestPointBlock);
+  const std::size_t blocks = toolkit::BlocksFor(table.size(), toolkit::kRowsWorthAThread);
   const std::size_t per_block = (table.size() + blocks - 1) / blocks;
   toolkit::RunBlocksInParallel<char>(blocks, [&](std::size_t block) -> char {
     const std::size_t end = std::min(table.size(), (block + 1) * per_block);

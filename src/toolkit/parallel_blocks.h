@@ -12,6 +12,12 @@
 
 namespace quenzo::toolkit {
 
+// The fewest rows of a table worth a thread of their own: a row costs the
+// program's steps some ten to a few hundred nanoseconds, starting a thread
+// and the allocator's arena it takes tens of microseconds. Below two such
+// shares the calling thread does all the work.
+inline constexpr std::size_t kRowsWorthAThread = 16384;
+
 // How many blocks of at least `smallest` items `count` items are worth
 // splitting into: one per core this thread may spread over at most, and one
 // alone for a small table, so that it pays for no thread.

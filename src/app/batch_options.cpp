@@ -79,6 +79,10 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       if (value) return UsageError(name + " takes no value");
       return {.action = ParsedArguments::Action::kHelp};
     }
+    if (name == "--version") {
+      if (value) return UsageError(name + " takes no value");
+      return {.action = ParsedArguments::Action::kVersion};
+    }
     if (name == "--band") {
       if (options.band) return UsageError("--band given twice");
       // The band is optional: a next argument is taken only when it is one.
@@ -242,6 +246,7 @@ std::string BatchUsage() {
          "                      reading), in the template's time unit; readings before it\n"
          "                      are refused\n"
          "  --help              show this text\n"
+         "  --version           show the program's version\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"
          "are named after the inputs: NAME.res, NAME.png, NAME.pdf, NAME.qz2.\n"
@@ -253,5 +258,7 @@ std::string BatchUsage() {
          "On a terminal, a long run shows the files done and the time left on standard\n"
          "error.\n";
 }
+
+std::string BatchVersion() { return std::string("quenzo-batch ") + QUENZO_VERSION + "\n"; }
 
 }  // namespace quenzo::app

@@ -47,7 +47,7 @@ struct BatchOptions {
 };
 
 struct ParsedArguments {
-  enum class Action { kRun, kHelp, kUsageError };
+  enum class Action { kRun, kHelp, kVersion, kUsageError };
   Action action = Action::kRun;
   BatchOptions options;
   std::string error;  // for a usage error
@@ -65,5 +65,9 @@ std::optional<analysis::HeadBand> ParseHeadBand(std::string_view text);
 std::optional<KUnits> ParseKUnits(std::string_view text);
 
 std::string BatchUsage();
+
+// "quenzo-batch 3.0": the program's name and the version the build gives
+// every program of the project.
+std::string BatchVersion();
 
 }  // namespace quenzo::app

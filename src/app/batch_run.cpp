@@ -70,16 +70,44 @@ actions::ActionResult WriteReportFile(const model::Session& session, toolkit::De
   });
 }
 
+// The boxes of a step that wrote the file at `path`, shown on a desktop of
+// its own, go to the run's desktop after those before them. They and the
+// message the step ended with concern that file, not the input that every
+// line of the run names, so their texts begin with its path.
+void EndedWriting(BatchRun& run, toolkit::HeadlessDesktop& desktop,
+                  const toolkit::HeadlessDesktop& step_desktop, const std::string& path,
+                  actions::ActionResult ending) {
+  for (const toolkit::ShownMessage& message : step_desktop.Messages()) {
+    desktop.MessageBox(path + ": " + message.text, message.buttons, message.title);
+  }
+  if (!ending.message.empty()) ending.message = path + ": " + ending.message;
+  run.Ended(ending);
+}
+
+// Runs the step that writes the file at `path` on a desktop of its own (which
+// makes PDF files as the run's does), and ends it as above.
+template <typename Step>
+void Writing(BatchRun& run, toolkit::HeadlessDesktop& desktop, const std::string& path,
+             const PdfPrinterMaker& pdf_printers, Step step) {
+  toolkit::HeadlessDesktop step_desktop;
+  step_desktop.SetPdfPrinters(pdf_printers);
+  const actions::ActionResult ending = step(step_desktop);
+  EndedWriting(run, desktop, step_desktop, path, ending);
+}
+
 // The results file and the plot file only read the session, so both are
 // written at once when both are asked for: the plot is drawn while the
 // results file goes to the disk. The plot's boxes wait on a desktop of their
 // own and are shown after the results file's, as when one file is written
 // after the other.
 void WriteResultsAndPlot(BatchRun& run, toolkit::HeadlessDesktop& desktop,
-                         const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
+                         const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
+                         const PdfPrinterMaker& pdf_printers) {
   const model::Session& session = *run.session;
   const auto results = [&] {
-    run.Ended(actions::SaveResultsFile(session, desktop, outputs.results_path));
+    Writing(run, desktop, outputs.results_path, pdf_printers, [&](toolkit::Desktop& on) {
+      return actions::SaveResultsFile(session, on, outputs.results_path);
+    });
   };
   if (outputs.plot_path.empty()) {
     if (!outputs.results_path.empty()) results();
@@ -99,14 +127,12 @@ void WriteResultsAndPlot(BatchRun& run, toolkit::HeadlessDesktop& desktop,
   }
   const actions::ActionResult plotted =
       plot.valid() ? plot.get() : WritePlotFile(session, plot_desktop, plot_writer, outputs.plot_path);
-  for (const toolkit::ShownMessage& message : plot_desktop.Messages()) {
-    desktop.MessageBox(message.text, message.buttons, message.title);
-  }
-  run.Ended(plotted);
+  EndedWriting(run, desktop, plot_desktop, outputs.plot_path, plotted);
 }
 
 void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunChoices& choices,
-              const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer) {
+              const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
+              const PdfPrinterMaker& pdf_printers) {
   model::Session& session = *run.session;
   model::ResetProject(session, desktop);
   desktop.ScriptFileName(run.file);
@@ -133,13 +159,17 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
   if (run.prepared) run.Ended(actions::ClickComputeK(session, desktop));
 
   if (run.ComputedK()) {
-    WriteResultsAndPlot(run, desktop, outputs, plot_writer);
+    WriteResultsAndPlot(run, desktop, outputs, plot_writer, pdf_printers);
     if (!outputs.report_path.empty()) {
-      run.Ended(WriteReportFile(session, desktop, outputs.report_path));
+      Writing(run, desktop, outputs.report_path, pdf_printers, [&](toolkit::Desktop& on) {
+        return WriteReportFile(session, on, outputs.report_path);
+      });
     }
   }
   if (!outputs.save_path.empty()) {
-    run.Ended(actions::SaveProjectFile(session, desktop, outputs.save_path));
+    Writing(run, desktop, outputs.save_path, pdf_printers, [&](toolkit::Desktop& on) {
+      return actions::SaveProjectFile(session, on, outputs.save_path);
+    });
   }
 }
 
@@ -193,9 +223,8 @@ BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const PdfPrinterMaker& pdf_printers) {
   BatchRun run{.file = file, .band = choices.band};
   toolkit::HeadlessDesktop desktop;
-  desktop.SetPdfPrinters(pdf_printers);
   try {
-    RunSteps(run, desktop, choices, outputs, plot_writer);
+    RunSteps(run, desktop, choices, outputs, plot_writer, pdf_printers);
   } catch (const model::Fault& fault) {
     // Every step reports its own faults; one that escapes still ends only
     // this file's run, with the common fault message.

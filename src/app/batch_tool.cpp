@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <ostream>
+#include <string_view>
 
 #include "app/allocator_for_threads.h"
 #include "app/batch_options.h"
@@ -19,8 +22,10 @@
 namespace quenzo::app {
 namespace {
 
+// One line of what was wrong, and where to look: the whole help would push
+// the line off the screen.
 int UsageError(std::ostream& err, const std::string& error) {
-  err << "quenzo-batch: " << error << "\n\n" << BatchUsage();
+  err << "quenzo-batch: " << error << "\nTry 'quenzo-batch --help'.\n";
   return 2;
 }
 
@@ -66,6 +71,34 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
   }
   return report;
 }
+
+// Standard output on a full disk or a device that takes nothing: the report
+// did not arrive, which is said once, on standard error, and no run is clean.
+// The error number is that of the write that failed, read before anything
+// else can change it.
+class CheckedOutput {
+ public:
+  CheckedOutput(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  // Writes and flushes the text; false once a write has failed.
+  bool Write(std::string_view text) {
+    if (failed_) return false;
+    errno = 0;
+    out_ << text;
+    out_.flush();
+    if (out_) return true;
+    const int error = errno != 0 ? errno : EIO;
+    failed_ = true;
+    err_ << "quenzo-batch: cannot write the output: " << std::strerror(error) << '\n';
+    err_.flush();
+    return false;
+  }
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+  bool failed_ = false;
+};
 
 int JobsFor(const BatchOptions& options) {
   return options.jobs > 0 ? options.jobs : static_cast<int>(toolkit::MachineCores());
@@ -118,9 +151,13 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
                  const BatchEnvironment& environment) {
   const bool plot_available = environment.plot_writer && environment.pdf_printers;
   const ParsedArguments parsed = ParseBatchArguments(arguments, plot_available);
-  if (parsed.action == ParsedArguments::Action::kHelp) {
-    out << BatchUsage();
-    return 0;
+  if (parsed.action == ParsedArguments::Action::kHelp ||
+      parsed.action == ParsedArguments::Action::kVersion) {
+    CheckedOutput checked(out, err);
+    return checked.Write(parsed.action == ParsedArguments::Action::kHelp ? BatchUsage()
+                                                                          : BatchVersion())
+               ? 0
+               : 1;
   }
   if (parsed.action == ParsedArguments::Action::kUsageError) return UsageError(err, parsed.error);
   const BatchOptions& options = parsed.options;
@@ -146,6 +183,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   std::atomic<std::size_t> files_running = 0;
   BatchProgress progress(err, environment.err_is_terminal,
                         SizesForProgress(options.files, environment.err_is_terminal));
+  CheckedOutput checked(out, err);
   int status = 0;
   toolkit::RunInParallelInOrder<FileReport>(
       options.files.size(), limits,
@@ -162,9 +200,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
         progress.Erase();
         err << report.err_text;
         err.flush();
-        out << report.out_text;
-        out.flush();
-        if (!report.clean) status = 1;
+        if (!checked.Write(report.out_text) || !report.clean) status = 1;
         progress.FileDone(i);
       },
       std::chrono::milliseconds(100),

@@ -51,6 +51,8 @@ TEST(BatchOptionsTest, AnImportTakesTheExportAsItsFile) {
 TEST(BatchOptionsTest, HelpWinsOverEverythingBeforeIt) {
   EXPECT_EQ(ParseBatchArguments({"--help"}, true).action, Action::kHelp);
   EXPECT_EQ(ParseBatchArguments({"a.qz2", "-h"}, false).action, Action::kHelp);
+  EXPECT_EQ(ParseBatchArguments({"a.qz2", "--version"}, false).action, Action::kVersion);
+  EXPECT_EQ(ParseBatchArguments({"--version=1"}, true).error, "--version takes no value");
 }
 
 TEST(BatchOptionsTest, RefusesWhatItCannotDo) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -423,8 +425,9 @@ TEST_F(BatchToolTest, TheResultsAndThePlotFailingTellItInTheirOrder) {
     const ToolRun both = Run({"--results", In("a-file/run.res"), "--plot",
                               In("no-such-folder/run.png"), kCompleteRun});
     EXPECT_EQ(both.status, 1);
-    EXPECT_EQ(both.err, kCompleteRun + ": 75 Path/File access error\n" + kCompleteRun +
-                            ": 53 File not found\n");
+    EXPECT_EQ(both.err, kCompleteRun + ": " + In("a-file/run.res") +
+                            ": 75 Path/File access error\n" + kCompleteRun + ": " +
+                            In("no-such-folder/run.png") + ": 53 File not found\n");
   }
   const ToolRun plot_only_fails =
       Run({"--results", In("run.res"), "--plot", In("no-such-folder/run.png"), kCompleteRun});
@@ -436,18 +439,33 @@ TEST_F(BatchToolTest, TheResultsAndThePlotFailingTellItInTheirOrder) {
   EXPECT_THAT(Contents(In("run.png")), StartsWith("\x89PNG\r\n\x1A\n"));
 }
 
-TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenMakesTheRunUnclean) {
-  for (const char* option : {"--results", "--report"}) {
-    const std::string path = In("no-such-folder/run.pdf");
+// The message of an output that cannot be written names that file: every
+// line of the run already names the input.
+TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenMakesTheRunUncleanAndIsNamed) {
+  const std::string read_only = In("read-only.qz2");
+  std::ofstream(read_only, std::ios::binary) << "kept";
+  fs::permissions(read_only, fs::perms::owner_read);
+  const struct {
+    const char* option;
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"--results", In("no-such-folder/run.res"), "53 File not found"},
+      {"--report", In("no-such-folder/run.pdf"), "53 File not found"},
+      {"--save", read_only, "70 Permission denied"},
+  };
+  for (const auto& [option, path, message] : cases) {
     const ToolRun run = Run({option, path, kCompleteRun});
     EXPECT_EQ(run.status, 1) << option;
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << option;
-    EXPECT_EQ(lines[0], kCompleteRun + ": " + kCompleteK);
-    EXPECT_THAT(lines[1], StartsWith(kCompleteRun + ": "));
-    EXPECT_EQ(Lines(run.err), std::vector<std::string>{lines[1]}) << option;
-    EXPECT_FALSE(fs::exists(path)) << option;
+    const std::string named = kCompleteRun + ": " + path + ": " + message;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{kCompleteRun + ": " + kCompleteK, named}))
+        << option;
+    EXPECT_EQ(Lines(run.err), std::vector<std::string>{named}) << option;
+    const ToolRun json = Run({"--json", option, path, kCompleteRun});
+    EXPECT_THAT(json.out, HasSubstr("\"message\":\"" + path + ": " + message + "\""));
   }
+  EXPECT_FALSE(fs::exists(In("no-such-folder")));
+  EXPECT_EQ(Contents(read_only), "kept");
 }
 
 TEST_F(BatchToolTest, ManyJobsGiveTheReportOfOne) {
@@ -510,8 +528,11 @@ TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {
     const ToolRun run = Run(arguments);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, StartsWith("quenzo-batch: "));
-    EXPECT_THAT(run.err, HasSubstr("usage: quenzo-batch"));
+    // One line saying what was wrong, and where the help is.
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_THAT(lines[0], StartsWith("quenzo-batch: "));
+    EXPECT_EQ(lines[1], "Try 'quenzo-batch --help'.");
   }
   EXPECT_EQ(Contents(kCompleteRun), before);
   EXPECT_TRUE(fs::is_empty(folder_));
@@ -526,6 +547,42 @@ TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, StartsWith("usage: quenzo-batch [--json] [--k-units LEN/TIME]"));
   EXPECT_EQ(help.err, "");
+
+  // The version is the project's, the one the package and the window show.
+  const ToolRun version = Run({"--version", kCompleteRun});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quenzo-batch " QUENZO_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+// Standard output that takes nothing, as a full disk does.
+class FullDevice : public std::streambuf {
+ protected:
+  int overflow(int) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+  std::streamsize xsputn(const char*, std::streamsize) override {
+    errno = ENOSPC;
+    return 0;
+  }
+};
+
+TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenIsSaidOnceAndIsNoCleanRun) {
+  const std::string saved = In("saved");
+  fs::create_directory(saved);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--save", saved, kCompleteRun, kOlderInput},
+        std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}}) {
+    FullDevice full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(RunBatchTool(arguments, out, err, BatchEnvironment{}), 1) << arguments[0];
+    EXPECT_EQ(err.str(), "quenzo-batch: cannot write the output: No space left on device\n");
+  }
+  // The runs went on: what they were to save is saved.
+  EXPECT_TRUE(fs::exists(fs::path(saved) / "complete_run.qz2"));
+  EXPECT_TRUE(fs::exists(fs::path(saved) / "older_input.qz2"));
 }
 
 }  // namespace

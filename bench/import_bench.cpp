@@ -7,7 +7,7 @@
 #include <string>
 
 #include "actions/import_readings.h"
-#include "files/delimited_export_reader.h"
+#include "import/delimited_export_reader.h"
 #include "model/session.h"
 #include "toolkit/headless_desktop.h"
 
@@ -46,9 +46,9 @@ std::string MillionRowExport(char delimiter) {
 
 void ReadExport(benchmark::State& state, char delimiter) {
   const std::string text = MillionRowExport(delimiter);
-  files::ImportChoices choices{.time_unit = model::TimeUnit::kMinutes};
+  import::ImportChoices choices{.time_unit = model::TimeUnit::kMinutes};
   for (auto _ : state) {
-    files::ImportedReadings imported = files::ReadDelimitedExport(text, choices);
+    import::ImportedReadings imported = import::ReadDelimitedExport(text, choices);
     if (imported.report.readings != kReadings || imported.report.refused != 0) {
       state.SkipWithError("the export did not read whole");
       break;
@@ -79,7 +79,7 @@ void BM_ImportMillionRowExport(benchmark::State& state) {
   std::ofstream(path, std::ios::binary) << MillionRowExport(',');
   const std::string template_path = QUENZO_EXAMPLES_DIR "/complete_run.qz2";
   toolkit::HeadlessDesktop desktop;
-  std::optional<files::ImportReport> report;
+  std::optional<import::ImportReport> report;
   for (auto _ : state) {
     model::Session session;
     actions::ImportReadings(session, desktop, template_path, path, {}, report);

@@ -4,7 +4,7 @@
 
 #include "actions/menu_commands.h"
 #include "files/field_reader.h"
-#include "files/imported_project.h"
+#include "import/imported_project.h"
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/units.h"
@@ -13,8 +13,8 @@ namespace quenzo::actions {
 
 ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
                             const std::string& template_path, const std::string& export_path,
-                            const files::ImportChoices& choices,
-                            std::optional<files::ImportReport>& report) {
+                            const import::ImportChoices& choices,
+                            std::optional<import::ImportReport>& report) {
   report.reset();
   ActionResult opened = OpenFile(session, desktop, template_path);
   if (opened.ending != Ending::kCompleted) {
@@ -22,7 +22,7 @@ ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
     opened.message = "Template " + template_path + ": " + opened.message;
     return opened;
   }
-  files::ImportChoices in_project_units = choices;
+  import::ImportChoices in_project_units = choices;
   in_project_units.time_unit =
       model::TimeUnitAt(session.record.Choice(model::ChoiceKey::TIMEUNITS));
 
@@ -33,12 +33,12 @@ ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
     const model::Outcome reported = model::ReportFault(desktop, fault);
     return {Ending::kStopped, model::kError, reported.message};
   }
-  files::ImportedReadings imported = files::ReadDelimitedExport(bytes->Rest(), in_project_units);
+  import::ImportedReadings imported = import::ReadDelimitedExport(bytes->Rest(), in_project_units);
   if (!imported.problem.empty()) {
     desktop.MessageBox(imported.problem, toolkit::Buttons::kOk);
     return {Ending::kStopped, model::kError, imported.problem};
   }
-  files::TakeImportedReadings(session, std::move(imported.readings));
+  import::TakeImportedReadings(session, std::move(imported.readings));
   report = std::move(imported.report);
   return opened;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "actions/action_result.h"
-#include "files/delimited_export_reader.h"
+#include "import/delimited_export_reader.h"
 #include "model/session.h"
 #include "toolkit/desktop.h"
 
@@ -20,7 +20,7 @@ namespace quenzo::actions {
 // an error on the way; refused rows are the report's, not a message.
 ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
                             const std::string& template_path, const std::string& export_path,
-                            const files::ImportChoices& choices,
-                            std::optional<files::ImportReport>& report);
+                            const import::ImportChoices& choices,
+                            std::optional<import::ImportReport>& report);
 
 }  // namespace quenzo::actions

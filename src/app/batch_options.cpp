@@ -142,10 +142,10 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       continue;
     }
     if (name == "--time-col" || name == "--level-col") {
-      files::ColumnChoice& column =
+      import::ColumnChoice& column =
           name == "--time-col" ? import.choices.time_column : import.choices.level_column;
       if (column.Given()) return UsageError(name + " given twice");
-      const std::optional<files::ColumnChoice> choice = files::ParseColumnChoice(*value);
+      const std::optional<import::ColumnChoice> choice = import::ParseColumnChoice(*value);
       if (!choice) {
         return UsageError(name + " " + *value + ": not a column number from 1 or a header name");
       }
@@ -154,7 +154,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     }
     if (name == "--start") {
       if (import.choices.start) return UsageError("--start given twice");
-      import.choices.start = files::ParseStartTime(*value);
+      import.choices.start = import::ParseStartTime(*value);
       if (!import.choices.start) {
         return UsageError("--start " + *value +
                           ": not a clock time hh:mm[:ss[.fff]] [AM|PM] or a date and time "

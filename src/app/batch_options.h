@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/head_band.h"
-#include "files/delimited_export_reader.h"
+#include "import/delimited_export_reader.h"
 #include "model/coefficient_source.h"
 #include "model/units.h"
 
@@ -22,7 +22,7 @@ struct KUnits {
 // A project made of a template and a logger's export, in place of FILEs.
 struct ImportOptions {
   std::string template_path;
-  files::ImportChoices choices;  // the time unit is the template's
+  import::ImportChoices choices;  // the time unit is the template's
 };
 
 // What the command line of the batch tool asks for. An empty path is an

@@ -95,15 +95,15 @@ std::string ColumnText(int column, const std::string& name) {
   return text;
 }
 
-std::string_view TimeFormName(files::TimeForm form) {
+std::string_view TimeFormName(import::TimeForm form) {
   switch (form) {
-    case files::TimeForm::kNumber:
+    case import::TimeForm::kNumber:
       return "number";
-    case files::TimeForm::kClock:
+    case import::TimeForm::kClock:
       return "clock";
-    case files::TimeForm::kDateTime:
+    case import::TimeForm::kDateTime:
       return "date and time";
-    case files::TimeForm::kDateAndClock:
+    case import::TimeForm::kDateAndClock:
       return "date, clock";
   }
   return {};
@@ -113,10 +113,10 @@ std::string DelimiterName(char delimiter) {
   return delimiter == '\t' ? "tab" : std::string(1, delimiter);
 }
 
-JsonObject ImportJson(const files::ImportReport& report, const std::string& template_path) {
-  const files::ExportLayout& layout = report.layout;
+JsonObject ImportJson(const import::ImportReport& report, const std::string& template_path) {
+  const import::ExportLayout& layout = report.layout;
   std::vector<JsonObject> refusals;
-  for (const files::ImportRefusal& refusal : report.first_refusals) {
+  for (const import::ImportRefusal& refusal : report.first_refusals) {
     JsonObject json;
     json.AddInteger("line", refusal.line).AddText("reason", refusal.reason);
     refusals.push_back(std::move(json));
@@ -144,8 +144,8 @@ JsonObject ImportJson(const files::ImportReport& report, const std::string& temp
 
 std::vector<std::string> BatchImportLines(const BatchRun& run) {
   if (!run.import_report) return {};
-  const files::ImportReport& report = *run.import_report;
-  const files::ExportLayout& layout = report.layout;
+  const import::ImportReport& report = *run.import_report;
+  const import::ExportLayout& layout = report.layout;
   std::string time = ColumnText(layout.time_column, report.time_name);
   if (layout.clock_column >= 0) {
     time += " and " + ColumnText(layout.clock_column, report.clock_name);
@@ -161,7 +161,7 @@ std::vector<std::string> BatchImportLines(const BatchRun& run) {
     count += ", the first " + std::to_string(report.first_refusals.size());
   }
   lines.push_back(count + ":");
-  for (const files::ImportRefusal& refusal : report.first_refusals) {
+  for (const import::ImportRefusal& refusal : report.first_refusals) {
     lines.push_back("line " + std::to_string(refusal.line) + ": " + refusal.reason);
   }
   return lines;

@@ -60,7 +60,7 @@ struct BatchRun {
   std::vector<toolkit::ShownMessage> messages;  // every box, in order, for the report
   std::optional<analysis::HeadBand> band;           // as asked for
   std::optional<analysis::BandSuggestion> band_suggestion;  // once the panel was prepared
-  std::optional<files::ImportReport> import_report;  // once the export was imported
+  std::optional<import::ImportReport> import_report;  // once the export was imported
 
   // Notes how one action of the run ended and passes it on.
   const actions::ActionResult& Ended(const actions::ActionResult& ending);

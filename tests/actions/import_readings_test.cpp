@@ -33,7 +33,7 @@ class ImportReadingsTest : public ::testing::Test {
   TemporaryFolder folder_;
   model::Session session_;
   toolkit::HeadlessDesktop desktop_;
-  std::optional<files::ImportReport> report_;
+  std::optional<import::ImportReport> report_;
 };
 
 TEST_F(ImportReadingsTest, TheTemplatesProjectTakesTheReadingsAsANewProject) {

@@ -41,8 +41,8 @@ TEST(BatchOptionsTest, AnImportTakesTheExportAsItsFile) {
   EXPECT_EQ(options.files, std::vector<std::string>{"log.csv"});
   ASSERT_TRUE(options.import);
   EXPECT_EQ(options.import->template_path, "t.qz2");
-  EXPECT_EQ(options.import->choices.time_column, (files::ColumnChoice{0, "Date"}));
-  EXPECT_EQ(options.import->choices.level_column, (files::ColumnChoice{3, ""}));
+  EXPECT_EQ(options.import->choices.time_column, (import::ColumnChoice{0, "Date"}));
+  EXPECT_EQ(options.import->choices.level_column, (import::ColumnChoice{3, ""}));
   ASSERT_TRUE(options.import->choices.start);
   EXPECT_TRUE(options.import->choices.start->dated);
   EXPECT_FALSE(ParseBatchArguments({"a.qz2"}, true).options.import);

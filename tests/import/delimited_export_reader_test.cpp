@@ -1,4 +1,4 @@
-#include "files/delimited_export_reader.h"
+#include "import/delimited_export_reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include "model/units.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -253,4 +253,4 @@ TEST(DelimitedExportReaderTest, AShortTableAfterAHeaderStillReads) {
 }
 
 }  // namespace
-}  // namespace quenzo::files
+}  // namespace quenzo::import

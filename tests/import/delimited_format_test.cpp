@@ -1,13 +1,13 @@
-#include "files/delimited_format.h"
+#include "import/delimited_format.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "files/delimited_fields.h"
+#include "import/delimited_fields.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 std::vector<std::string_view> Fields(std::string_view line, char delimiter) {
@@ -98,4 +98,4 @@ TEST(DelimitedFormatTest, NumbersInTheExportsDecimalMark) {
 }
 
 }  // namespace
-}  // namespace quenzo::files
+}  // namespace quenzo::import

@@ -3,7 +3,7 @@
 #include "files/loaded_data_points.h"
 #include "model/session.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 
 // Makes the project opened from a template the project of imported
 // readings: they replace the template's readings in the grid, in one block;
@@ -11,6 +11,6 @@ namespace quenzo::files {
 // project has no file yet, so that Save asks for a name instead of writing
 // over the template. Geometry, units, settings, identification and titles
 // stay the template's.
-void TakeImportedReadings(model::Session& session, LoadedDataPoints&& readings);
+void TakeImportedReadings(model::Session& session, files::LoadedDataPoints&& readings);
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

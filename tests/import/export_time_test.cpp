@@ -1,11 +1,11 @@
-#include "files/export_time.h"
+#include "import/export_time.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 constexpr long long kDay = kSecondsPerDay;
@@ -124,4 +124,4 @@ TEST(ExportTimeTest, StartTimeIsAClockTimeOrADateAndTime) {
 }
 
 }  // namespace
-}  // namespace quenzo::files
+}  // namespace quenzo::import

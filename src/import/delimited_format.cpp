@@ -1,13 +1,13 @@
-#include "files/delimited_format.h"
+#include "import/delimited_format.h"
 
 #include <array>
 #include <vector>
 
-#include "files/delimited_fields.h"
+#include "import/delimited_fields.h"
 #include "model/fault.h"
 #include "model/numeric_text.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 // Enough lines for a metadata head and a good stretch of the table.
@@ -110,4 +110,4 @@ std::string GridNumberText(std::string_view field, char decimal_mark) {
   return text;
 }
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

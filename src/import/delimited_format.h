@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quenzo::files {
+namespace quenzo::import {
 
 // How a delimited export writes its fields and its numbers.
 struct DelimitedFormat {
@@ -31,4 +31,4 @@ std::optional<double> ParseExportNumber(std::string_view field, char decimal_mar
 // point for the decimal mark.
 std::string GridNumberText(std::string_view field, char decimal_mark);
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

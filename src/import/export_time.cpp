@@ -1,8 +1,8 @@
-#include "files/export_time.h"
+#include "import/export_time.h"
 
 #include "model/plain_text.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 constexpr std::size_t kFractionDigits = 15;
@@ -193,4 +193,4 @@ std::optional<StartTime> ParseStartTime(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

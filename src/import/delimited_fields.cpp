@@ -1,8 +1,8 @@
-#include "files/delimited_fields.h"
+#include "import/delimited_fields.h"
 
 #include "files/windows_1252.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -107,7 +107,7 @@ std::string FieldText(std::string_view field) {
     text += field[i];
     if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
   }
-  return IsUtf8(text) ? text : Windows1252ToUtf8(text);
+  return IsUtf8(text) ? text : files::Windows1252ToUtf8(text);
 }
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

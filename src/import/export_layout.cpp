@@ -1,10 +1,10 @@
-#include "files/export_layout.h"
+#include "import/export_layout.h"
 
 #include <algorithm>
 
-#include "files/delimited_fields.h"
+#include "import/delimited_fields.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 // The form of the time that starts at `column`, and the column of its clock
@@ -175,4 +175,4 @@ std::string DescribeRowProblem(RowProblem problem, const std::vector<std::string
   return {};
 }
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

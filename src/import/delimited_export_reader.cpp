@@ -1,9 +1,9 @@
-#include "files/delimited_export_reader.h"
+#include "import/delimited_export_reader.h"
 
 #include "model/number_text.h"
 #include "model/units.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 // A row taken as a reading, its texts still those of the export.
@@ -132,7 +132,7 @@ ImportedReadings ReadDelimitedExport(std::string_view text, const ImportChoices&
   }
 
   const double seconds_per_unit = model::SecondsPerUnit(choices.time_unit);
-  LoadedDataPoints& readings = imported.readings;
+  files::LoadedDataPoints& readings = imported.readings;
   std::size_t characters = 0;
   for (const Accepted& row : accepted) {
     // An elapsed time takes at most 21 characters: -1.23456789012345E-10.
@@ -153,4 +153,4 @@ ImportedReadings ReadDelimitedExport(std::string_view text, const ImportChoices&
   return imported;
 }
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

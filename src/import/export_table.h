@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "files/delimited_fields.h"
-#include "files/delimited_format.h"
-#include "files/export_layout.h"
+#include "import/delimited_fields.h"
+#include "import/delimited_format.h"
+#include "import/export_layout.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 
 // A column asked for by its number (from 1) or by its name in the header;
 // neither leaves it to the reader.
@@ -43,4 +43,4 @@ struct ExportTable {
 ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedFormat& format,
                             const ColumnChoice& time_column, const ColumnChoice& level_column);
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

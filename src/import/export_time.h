@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quenzo::files {
+namespace quenzo::import {
 
 inline constexpr long long kSecondsPerDay = 86400;
 
@@ -40,4 +40,4 @@ struct StartTime {
 };
 std::optional<StartTime> ParseStartTime(std::string_view text);
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "files/delimited_format.h"
-#include "files/export_time.h"
+#include "import/delimited_format.h"
+#include "import/export_time.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 
 // How an export writes the time of a reading.
 enum class TimeForm {
@@ -69,4 +69,4 @@ RowProblem ReadRow(const std::vector<std::string_view>& fields, const ExportLayo
 std::string DescribeRowProblem(RowProblem problem, const std::vector<std::string_view>& fields,
                                const ExportLayout& layout);
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quenzo::files {
+namespace quenzo::import {
 
 // One line of a delimited text, with its number in the file (from 1).
 struct TextLine {
@@ -42,4 +42,4 @@ void SplitFields(std::string_view line, char delimiter, std::vector<std::string_
 // Windows-1252 (as the project files are) when they are not UTF-8 already.
 std::string FieldText(std::string_view field);
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "files/delimited_format.h"
-#include "files/export_layout.h"
-#include "files/export_table.h"
-#include "files/export_time.h"
 #include "files/loaded_data_points.h"
+#include "import/delimited_format.h"
+#include "import/export_layout.h"
+#include "import/export_table.h"
+#include "import/export_time.h"
 #include "model/units.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 
 // What the user says of an export beyond what the reader finds itself.
 struct ImportChoices {
@@ -52,7 +52,7 @@ struct ImportReport {
 struct ImportedReadings {
   std::string problem;  // not empty: nothing was imported, and why
   ImportReport report;
-  LoadedDataPoints readings;
+  files::LoadedDataPoints readings;
 };
 
 // Reads a delimited text export of a logger: the format and the table are
@@ -66,4 +66,4 @@ struct ImportedReadings {
 // reading; a reading before a start is refused.
 ImportedReadings ReadDelimitedExport(std::string_view text, const ImportChoices& choices);
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

@@ -1,11 +1,11 @@
-#include "files/export_table.h"
+#include "import/export_table.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "model/plain_text.h"
 
-namespace quenzo::files {
+namespace quenzo::import {
 namespace {
 
 constexpr std::size_t kRunRows = 3;
@@ -136,4 +136,4 @@ ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedF
   return table;
 }
 
-}  // namespace quenzo::files
+}  // namespace quenzo::import

@@ -1,11 +1,13 @@
 #include "actions/menu_commands.h"
 
+#include <string>
 #include <string_view>
 
 #include "files/file_opening.h"
 #include "files/project_file_format.h"
 #include "files/project_file_writer.h"
 #include "model/plain_text.h"
+#include "model/program_version.h"
 #include "model/reset_project.h"
 
 namespace quenzo::actions {
@@ -16,7 +18,7 @@ constexpr std::string_view kNewProjectQuestion =
     "file before proceeding.\r\n Do you want to proceed with New Project?";
 constexpr std::string_view kExitQuestion = "Exit QUENZO? (Unsaved data will be lost.)";
 constexpr std::string_view kExitTitle = "Confirm Exit";
-constexpr std::string_view kAboutText = "Bouwer-Rice Slug Test Analysis\r\nVersion 3.0\r\n";
+constexpr std::string_view kAboutName = "Bouwer-Rice Slug Test Analysis";
 constexpr std::string_view kAboutTitle = "About";
 
 // A step's outcome as the ending of an action that went on to its end: a
@@ -79,7 +81,9 @@ ActionResult ConfirmExit(toolkit::Desktop& desktop) {
 }
 
 ActionResult ClickAbout(toolkit::Desktop& desktop) {
-  desktop.MessageBox(kAboutText, toolkit::Buttons::kOk, kAboutTitle);
+  const std::string text =
+      std::string(kAboutName) + "\r\nVersion " + std::string(model::kProgramVersion) + "\r\n";
+  desktop.MessageBox(text, toolkit::Buttons::kOk, kAboutTitle);
   return {};
 }
 

@@ -107,7 +107,7 @@ void MainForm::BuildMenus() {
   add("Save &As", "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
       &MainForm::SaveProjectAs);
   file->addSeparator();
-  add("E&xit", "mnuExit", QKeySequence(), &MainForm::ExitProgram);
+  add("E&xit", "mnuExit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainForm::ExitProgram);
   // About acts when clicked: an item of the menu bar itself.
   QAction* about = menuBar()->addAction(QStringLiteral("&About"));
   about->setObjectName(QStringLiteral("mnuAbout"));

@@ -5,6 +5,7 @@
 
 #include "model/numeric_text.h"
 #include "model/plain_text.h"
+#include "model/program_version.h"
 #include "model/units.h"
 
 namespace quenzo::app {
@@ -259,6 +260,6 @@ std::string BatchUsage() {
          "error.\n";
 }
 
-std::string BatchVersion() { return std::string("quenzo-batch ") + QUENZO_VERSION + "\n"; }
+std::string BatchVersion() { return "quenzo-batch " + std::string(model::kProgramVersion) + "\n"; }
 
 }  // namespace quenzo::app

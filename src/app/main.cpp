@@ -48,6 +48,10 @@ int main(int argc, char* argv[]) {
     if (const int status = AnswerWithoutWindow(asked); status >= 0) return status;
   }
   const auto application = quenzo::ui::MakeDesktopApplication(argc, argv);
+  // The user's settings (the recent files, the last folder) are kept under
+  // this name.
+  QCoreApplication::setOrganizationName(QStringLiteral("quenzo"));
+  QCoreApplication::setApplicationName(QStringLiteral("quenzo"));
   // The desktop entry and the icon installed beside the program.
   QGuiApplication::setDesktopFileName(QStringLiteral("quenzo"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quenzo")));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "actions/menu_commands.h"
+#include "actions/open_recent_file.h"
 #include "actions/select_tab.h"
 #include "model/reset_project.h"
 #include "ui/dialogs/computed_y_frm.h"
@@ -22,6 +24,7 @@
 #include "ui/panels/well_geometry_panel.h"
 #include "ui/panels/well_test_id_panel.h"
 #include "ui/fault_trap.h"
+#include "ui/recent_files_menu.h"
 #include "ui/twips.h"
 
 namespace quenzo::ui {
@@ -77,8 +80,11 @@ void MainForm::InitializeMainWindow() {
   BuildSecondaryWindows();
   BuildMenus();
   BuildPanels();
-  binding_.WatchText(toolkit::ShownText::kWindowTitle,
-                     [this] { setWindowTitle(FromUtf8(session_.window_title)); });
+  binding_.WatchText(toolkit::ShownText::kWindowTitle, [this] {
+    setWindowTitle(FromUtf8(session_.window_title));
+    // The title names the file whenever one was opened or saved.
+    if (!session_.project_file_path.empty()) recent_files_->Add(session_.project_file_path);
+  });
   binding_.WatchPanel([this] { ShowSelectedPanel(); });
 }
 
@@ -103,9 +109,20 @@ void MainForm::BuildMenus() {
   };
   add("&New", "mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N), &MainForm::NewProject);
   add("&Open", "mnuOpenFile", QKeySequence(Qt::CTRL | Qt::Key_O), &MainForm::OpenFile);
+  recent_files_ = new RecentFilesMenu(file);
+  file->addMenu(recent_files_);
+  connect(recent_files_, &RecentFilesMenu::FileChosen, this, [this](const QString& path) {
+    context_.Run([this, &path] { OpenRecentFile(QFile::encodeName(path).toStdString()); });
+  });
   add("&Save", "mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S), &MainForm::SaveProject);
   add("Save &As", "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
       &MainForm::SaveProjectAs);
+  file->addSeparator();
+  // The two print dialogs of the Compute K panel's Print frame.
+  add("&Print Summary\u2026", "mnuPrintSummary", QKeySequence(Qt::CTRL | Qt::Key_P),
+      &MainForm::ShowPrintSummary);
+  add("Print &Graph\u2026", "mnuPrintGraph", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+      &MainForm::ShowPrintGraph);
   file->addSeparator();
   add("E&xit", "mnuExit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainForm::ExitProgram);
   // About acts when clicked: an item of the menu bar itself.
@@ -147,9 +164,9 @@ void MainForm::BuildPanels() {
   connect(compute_k_, &ComputeKPanel::DetailsRequested, this,
           [this] { context_.Run([this] { ShowSecondaryWindow(*computed_y_frm_); }); });
   connect(compute_k_, &ComputeKPanel::PrintPlotRequested, this,
-          [this] { context_.Run([this] { ShowSecondaryWindow(*prt_plot_frm_); }); });
+          [this] { context_.Run([this] { ShowPrintGraph(); }); });
   connect(compute_k_, &ComputeKPanel::PrintSummaryRequested, this,
-          [this] { context_.Run([this] { ShowSecondaryWindow(*prt_results_); }); });
+          [this] { context_.Run([this] { ShowPrintSummary(); }); });
 
   connect(tab_strip_, &QTabBar::currentChanged, this, [this](int tab) {
     if (showing_panel_ || tab < 0) return;
@@ -214,6 +231,15 @@ QWidget& MainForm::PanelWidget(model::Panel panel) const {
 void MainForm::NewProject() { actions::ClickNew(session_, desktop_); }
 
 void MainForm::OpenFile() { actions::OpenProjectOrInputFile(session_, desktop_); }
+
+void MainForm::OpenRecentFile(const std::string& path) {
+  actions::OpenRecentFile(session_, desktop_, recent_files_->Files(), path);
+  recent_files_->Update();
+}
+
+void MainForm::ShowPrintSummary() { ShowSecondaryWindow(*prt_results_); }
+
+void MainForm::ShowPrintGraph() { ShowSecondaryWindow(*prt_plot_frm_); }
 
 void MainForm::SaveProject() { actions::ClickSave(session_, desktop_); }
 

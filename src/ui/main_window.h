@@ -17,6 +17,7 @@ class QTabBar;
 namespace quenzo::ui {
 
 class ComputeKPanel;
+class RecentFilesMenu;
 class RecoveryDataPanel;
 class WellGeometryPanel;
 namespace dialogs {
@@ -59,6 +60,7 @@ class MainForm : public QMainWindow {
   dialogs::PrtResults& PrintSaveResults() const { return *prt_results_; }
   dialogs::PrtPlotFrm& PrintPlot() const { return *prt_plot_frm_; }
   dialogs::ComputedYFrm& Details() const { return *computed_y_frm_; }
+  RecentFilesMenu& RecentFiles() const { return *recent_files_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +77,9 @@ class MainForm : public QMainWindow {
 
   void NewProject();
   void OpenFile();
+  void OpenRecentFile(const std::string& path);
+  void ShowPrintSummary();
+  void ShowPrintGraph();
   void SaveProject();
   void SaveProjectAs();
   void ExitProgram();
@@ -95,6 +100,7 @@ class MainForm : public QMainWindow {
   dialogs::PrtResults* prt_results_ = nullptr;
   dialogs::PrtPlotFrm* prt_plot_frm_ = nullptr;
   dialogs::ComputedYFrm* computed_y_frm_ = nullptr;
+  RecentFilesMenu* recent_files_ = nullptr;  // File > Recent Files
   bool showing_panel_ = false;  // the tab strip follows the session, not the user
   bool exit_confirmed_ = false;
 };

@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 
 #include "render/pdf_printer.h"
 #include "ui/file_filter.h"
@@ -33,6 +35,8 @@ class NormalPointerWhileAsking {
  private:
   bool waiting_;
 };
+
+const QString kLastFolderKey = QStringLiteral("files/lastFolder");
 
 }  // namespace
 
@@ -83,10 +87,17 @@ std::string QtDesktop::FileDialog(std::string_view filter, bool saving) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
+  // Every file dialog starts in the folder the last one ended in, this run
+  // or an earlier one.
+  QSettings settings;
+  const QString last_folder = settings.value(kLastFolderKey).toString();
+  if (!last_folder.isEmpty() && QFileInfo(last_folder).isDir()) dialog.setDirectory(last_folder);
   dialog.selectFile(QString());
   const NormalPointerWhileAsking pointer(waiting_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  settings.setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+  return QFile::encodeName(chosen).toStdString();
 }
 
 std::string QtDesktop::OpenFileDialog(std::string_view filter) { return FileDialog(filter, false); }

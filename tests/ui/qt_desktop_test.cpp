@@ -175,5 +175,35 @@ TEST_F(QtDesktopTest, TheChosenNameComesBackAsChosen) {
   EXPECT_EQ(desktop_.SaveFileDialog("Quenzo 2 (*.res)|*.res"), chosen.toStdString());
 }
 
+// Each dialog starts in the folder the last one ended in; a cancelled one
+// leaves it so.
+TEST_F(QtDesktopTest, FileDialogsStartInTheLastFolderUsed) {
+  const files::testing::TemporaryFolder first;
+  const files::testing::TemporaryFolder second;
+  const std::string filter = "All Files (*.*)|*.*";
+  const auto choose = [](const std::string& path) {
+    WhenShown<QFileDialog>([path](QFileDialog& dialog) {
+      dialog.selectFile(QString::fromStdString(path));
+      QMetaObject::invokeMethod(&dialog, "accept");
+    });
+  };
+  const auto folder_shown = [&](bool saving) {
+    QString shown;
+    WhenShown<QFileDialog>([&shown](QFileDialog& dialog) {
+      shown = dialog.directory().absolutePath();
+      dialog.reject();
+    });
+    saving ? desktop_.SaveFileDialog(filter) : desktop_.OpenFileDialog(filter);
+    return shown.toStdString();
+  };
+  choose(first.File("results.res"));
+  EXPECT_EQ(desktop_.SaveFileDialog(filter), first.File("results.res"));
+  EXPECT_EQ(folder_shown(false), first.path());
+  EXPECT_EQ(folder_shown(true), first.path()) << "after a cancelled dialog";
+  choose(second.File("project.qz2"));
+  desktop_.SaveFileDialog(filter);
+  EXPECT_EQ(folder_shown(false), second.path());
+}
+
 }  // namespace
 }  // namespace quenzo::ui

@@ -1,5 +1,7 @@
 #include "widget_application.h"
 
+#include <QStandardPaths>
+
 #include <cstdlib>
 
 namespace quenzo::ui {
@@ -12,6 +14,9 @@ QApplication& WidgetApplication() {
   // Never destroyed: tearing a QApplication down during static destruction
   // races Qt's own global teardown.
   static QApplication* application = new QApplication(argc, argv);
+  // The user's settings of the window (its recent files, its last folder)
+  // go to a test folder of their own, never to the user's.
+  QStandardPaths::setTestModeEnabled(true);
   return *application;
 }
 

@@ -97,6 +97,9 @@ AtomicFile::AtomicFile(const std::string& path, FileSystem& file_system)
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
     temporary_ =
         FolderOf(target_) + ".quenzo-save-" + std::to_string(generator() % 1000000000000ULL);
+    // Noted before it exists, so that there is no moment when it exists
+    // unnoted.
+    temporary_note_ = UnfinishedSave(temporary_);
     error = file_system_.CreateExclusive(temporary_, handle_);
   }
   if (error) {
@@ -117,6 +120,7 @@ void AtomicFile::Fail(int error) {
   if (open_) file_system_.Close(handle_);
   open_ = false;
   file_system_.Remove(temporary_);
+  temporary_note_ = UnfinishedSave();
   done_ = true;
   throw model::Fault(FaultForError(error), path_);
 }
@@ -141,6 +145,7 @@ void AtomicFile::Commit() {
   if (int error = file_system_.Close(handle_)) Fail(error);
   // Without a second name for the previous file, the rename frees it.
   const std::string previous = temporary_ + "-previous";
+  previous_note_ = UnfinishedSave(previous);
   const bool kept = file_system_.KeepLargeFile(target_, previous);
   if (int error = file_system_.Rename(temporary_, target_)) {
     if (kept) file_system_.Remove(previous);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/unfinished_saves.h"
+
 namespace quenzo::files {
 
 // The few file operations an atomic save needs. Each returns 0 on success or
@@ -46,7 +48,8 @@ FileSystem& RealFileSystem();
 // link points to, so the link stays. Each step that fails raises a
 // model::Fault (kDiskFull, kPermissionDenied, kPathFileAccess, kBadFileName,
 // kDeviceIo); the temporary file is removed then, and when the object goes
-// without a commit (a fault in making the bytes, say).
+// without a commit (a fault in making the bytes, say), and so it is when the
+// program ends on a signal that runs RemoveUnfinishedSaves.
 class AtomicFile {
  public:
   explicit AtomicFile(const std::string& path, FileSystem& file_system = RealFileSystem());
@@ -66,6 +69,10 @@ class AtomicFile {
   FileSystem& file_system_;
   std::string target_;
   std::string temporary_;
+  // A program ending on a signal removes the temporary file and the second
+  // name of the previous file while they exist.
+  UnfinishedSave temporary_note_;
+  UnfinishedSave previous_note_;
   int handle_ = -1;
   bool open_ = false;
   bool done_ = false;  // committed, or failed and cleaned up

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <thread>
 
+#include "files/unfinished_saves.h"
+
 namespace quenzo::files {
 namespace {
 
@@ -33,7 +35,7 @@ class BackgroundRemoval {
           return;
         }
       }
-      paths_.push_back(path);
+      paths_.push_back({path, UnfinishedSave(path)});
     }
     wake_.notify_all();
   }
@@ -49,11 +51,11 @@ class BackgroundRemoval {
     for (;;) {
       wake_.wait(lock, [this] { return stopping_ || !paths_.empty(); });
       if (paths_.empty()) return;
-      const std::string path = std::move(paths_.front());
+      const Pending pending = std::move(paths_.front());
       paths_.pop_front();
       removing_ = true;
       lock.unlock();
-      ::unlink(path.c_str());
+      ::unlink(pending.path.c_str());
       lock.lock();
       removing_ = false;
       done_.notify_all();
@@ -63,7 +65,13 @@ class BackgroundRemoval {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  std::deque<std::string> paths_;
+  // A program that ends on a signal before the thread came to a file
+  // removes it then.
+  struct Pending {
+    std::string path;
+    UnfinishedSave note;
+  };
+  std::deque<Pending> paths_;
   bool removing_ = false;
   bool stopping_ = false;
   std::thread thread_;

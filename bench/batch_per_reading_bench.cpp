@@ -56,7 +56,8 @@ void BM_BatchRunOfOneFile(benchmark::State& state) {
   const std::size_t cores = static_cast<std::size_t>(state.range(1));
   const toolkit::CoreShare share(cores == 0 ? toolkit::MachineCores() : cores);
   for (auto _ : state) {
-    app::BatchRun run = app::RunBatchFile(project, {}, outputs, {}, {});
+    app::RunProgress progress;
+    app::BatchRun run = app::RunBatchFile(project, {}, outputs, {}, {}, progress);
     if (!run.Clean()) state.SkipWithError("the run was not clean");
     benchmark::DoNotOptimize(run);
   }

@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
   quenzo::app::RemoveUnfinishedSavesOnEndingSignals();
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  quenzo::app::BatchEnvironment environment{.err_is_terminal = ::isatty(STDERR_FILENO) == 1};
+  quenzo::app::BatchEnvironment environment{.err_is_terminal = ::isatty(STDERR_FILENO) == 1,
+                                            .out_is_terminal = ::isatty(STDOUT_FILENO) == 1};
 #ifdef QUENZO_DRAWING_LIBRARY
   quenzo::app::UseDrawingLibrary(
       environment, quenzo::app::DrawingLibraryBesideProgram(QUENZO_DRAWING_LIBRARY));

@@ -1,5 +1,6 @@
 #include "app/batch_progress.h"
 
+#include <filesystem>
 #include <numeric>
 #include <ostream>
 
@@ -27,7 +28,27 @@ std::string Duration(std::chrono::seconds left) {
   return std::to_string(minutes) + ":" + TwoDigits(seconds);
 }
 
+std::string Megabytes(std::uintmax_t bytes) { return std::to_string(bytes / 1000000); }
+
 }  // namespace
+
+std::string RunProgressText(const std::string& file, std::uintmax_t file_size,
+                            RunProgress::Step step, std::uintmax_t bytes_read) {
+  using Step = RunProgress::Step;
+  const std::string name = std::filesystem::path(file).filename().string() + ": ";
+  switch (step) {
+    case Step::kWaiting: return "";
+    case Step::kReading:
+      return name + Megabytes(bytes_read) + " of " + Megabytes(file_size) + " MB read";
+    case Step::kPreparing: return name + "preparing the analysis";
+    case Step::kComputing: return name + "computing K";
+    case Step::kWritingResults: return name + "writing the results file";
+    case Step::kDrawingPlot: return name + "drawing the plot";
+    case Step::kWritingReport: return name + "writing the report";
+    case Step::kSaving: return name + "saving the project";
+  }
+  return "";
+}
 
 std::string ProgressText(std::size_t done, std::size_t total,
                          std::optional<std::chrono::seconds> left) {
@@ -37,11 +58,13 @@ std::string ProgressText(std::size_t done, std::size_t total,
   return text;
 }
 
-BatchProgress::BatchProgress(std::ostream& err, bool on_terminal,
+BatchProgress::BatchProgress(std::ostream& err, bool on_terminal, std::vector<std::string> files,
                              std::vector<std::uintmax_t> file_sizes, Clock::time_point start)
     : err_(err),
       shown_(on_terminal && IsLong(file_sizes)),
+      files_(std::move(files)),
       file_sizes_(std::move(file_sizes)),
+      runs_(file_sizes_.size()),
       total_bytes_(std::accumulate(file_sizes_.begin(), file_sizes_.end(), std::uintmax_t{0})),
       start_(start) {}
 
@@ -71,6 +94,13 @@ void BatchProgress::Redraw(Clock::time_point now) {
     left = std::chrono::seconds(static_cast<long long>(elapsed * (total - done) / done + 0.5));
   }
   std::string text = ProgressText(done_files_, file_sizes_.size(), left);
+  // A large file takes long enough for its own steps to be worth showing.
+  if (file_sizes_[done_files_] >= kLongRunBytes) {
+    const RunProgress& run = runs_[done_files_];
+    const std::string steps = RunProgressText(files_[done_files_], file_sizes_[done_files_],
+                                              run.step.load(), run.bytes_read.load());
+    if (!steps.empty()) text += "; " + steps;
+  }
   drawn_at_ = now;
   if (text == drawn_) return;
   // Blanks cover what is left of a longer line drawn before.
@@ -85,7 +115,6 @@ void BatchProgress::Erase() {
   err_ << '\r' << std::string(drawn_.size(), ' ') << '\r';
   err_.flush();
   drawn_.clear();
-  drawn_at_.reset();
 }
 
 }  // namespace quenzo::app

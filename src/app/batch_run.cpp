@@ -12,6 +12,7 @@
 #include "actions/print_save_results.h"
 #include "actions/select_choice.h"
 #include "actions/select_tab.h"
+#include "files/read_counter.h"
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/number_text.h"
@@ -102,9 +103,10 @@ void Writing(BatchRun& run, toolkit::HeadlessDesktop& desktop, const std::string
 // after the other.
 void WriteResultsAndPlot(BatchRun& run, toolkit::HeadlessDesktop& desktop,
                          const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
-                         const PdfPrinterMaker& pdf_printers) {
+                         const PdfPrinterMaker& pdf_printers, RunProgress& progress) {
   const model::Session& session = *run.session;
   const auto results = [&] {
+    progress.step = RunProgress::Step::kWritingResults;
     Writing(run, desktop, outputs.results_path, pdf_printers, [&](toolkit::Desktop& on) {
       return actions::SaveResultsFile(session, on, outputs.results_path);
     });
@@ -125,6 +127,8 @@ void WriteResultsAndPlot(BatchRun& run, toolkit::HeadlessDesktop& desktop,
     }
     results();
   }
+  // Drawn while the results file was written, or now.
+  progress.step = RunProgress::Step::kDrawingPlot;
   const actions::ActionResult plotted =
       plot.valid() ? plot.get() : WritePlotFile(session, plot_desktop, plot_writer, outputs.plot_path);
   EndedWriting(run, desktop, plot_desktop, outputs.plot_path, plotted);
@@ -132,22 +136,29 @@ void WriteResultsAndPlot(BatchRun& run, toolkit::HeadlessDesktop& desktop,
 
 void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunChoices& choices,
               const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
-              const PdfPrinterMaker& pdf_printers) {
+              const PdfPrinterMaker& pdf_printers, RunProgress& progress) {
+  using Step = RunProgress::Step;
   model::Session& session = *run.session;
   model::ResetProject(session, desktop);
   desktop.ScriptFileName(run.file);
   // Open shows the message of an error in reading and goes on reading, and
   // the program can compute K from what was read; so does the tool, and the
   // message makes the run not clean.
-  const actions::ActionResult opening = run.Ended(
-      choices.import ? actions::ImportReadings(session, desktop, choices.import->template_path,
-                                               run.file, choices.import->choices, run.import_report)
-                     : actions::OpenProjectOrInputFile(session, desktop));
+  progress.step = Step::kReading;
+  const actions::ActionResult opening = [&] {
+    const files::ReadCounter counter(progress.bytes_read);
+    return run.Ended(choices.import
+                         ? actions::ImportReadings(session, desktop, choices.import->template_path,
+                                                   run.file, choices.import->choices,
+                                                   run.import_report)
+                         : actions::OpenProjectOrInputFile(session, desktop));
+  }();
   run.opened = opening.ending == actions::Ending::kCompleted;
   if (!run.opened) return;
   if (choices.k_units) run.Ended(SelectKUnits(session, desktop, *choices.k_units));
   session.coefficient_source = choices.coefficients;
 
+  progress.step = Step::kPreparing;
   run.preparation = actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
   run.prepared = run.preparation.ending == actions::Ending::kCompleted;
   // Entering the panel shows no warning: only a stop counts.
@@ -156,17 +167,22 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
     run.band_suggestion = analysis::SuggestBandMarks(session.analysis.recovery, *choices.band,
                                                      choices.h0, session.weight_grid);
   }
-  if (run.prepared) run.Ended(actions::ClickComputeK(session, desktop));
+  if (run.prepared) {
+    progress.step = Step::kComputing;
+    run.Ended(actions::ClickComputeK(session, desktop));
+  }
 
   if (run.ComputedK()) {
-    WriteResultsAndPlot(run, desktop, outputs, plot_writer, pdf_printers);
+    WriteResultsAndPlot(run, desktop, outputs, plot_writer, pdf_printers, progress);
     if (!outputs.report_path.empty()) {
+      progress.step = Step::kWritingReport;
       Writing(run, desktop, outputs.report_path, pdf_printers, [&](toolkit::Desktop& on) {
         return WriteReportFile(session, on, outputs.report_path);
       });
     }
   }
   if (!outputs.save_path.empty()) {
+    progress.step = Step::kSaving;
     Writing(run, desktop, outputs.save_path, pdf_printers, [&](toolkit::Desktop& on) {
       return actions::SaveProjectFile(session, on, outputs.save_path);
     });
@@ -220,11 +236,11 @@ std::vector<std::string> BatchRun::Warnings() const {
 
 BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
-                      const PdfPrinterMaker& pdf_printers) {
+                      const PdfPrinterMaker& pdf_printers, RunProgress& progress) {
   BatchRun run{.file = file, .band = choices.band};
   toolkit::HeadlessDesktop desktop;
   try {
-    RunSteps(run, desktop, choices, outputs, plot_writer, pdf_printers);
+    RunSteps(run, desktop, choices, outputs, plot_writer, pdf_printers, progress);
   } catch (const model::Fault& fault) {
     // Every step reports its own faults; one that escapes still ends only
     // this file's run, with the common fault message.

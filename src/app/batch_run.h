@@ -10,6 +10,7 @@
 #include "actions/action_result.h"
 #include "analysis/head_band.h"
 #include "app/batch_options.h"
+#include "app/batch_progress.h"
 #include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/canvas.h"
@@ -88,9 +89,10 @@ inline constexpr std::string_view kKNotShownMessage =
 // Runs one file in a fresh session with the choices given; every box shown
 // is in the run's messages. Nothing is written unless the step before it
 // succeeded: the results file, the plot and the report need a computed K,
-// the project file an opened file.
+// the project file an opened file. The run notes how far it has come in
+// `progress`: the bytes it has read of the file, and each step as it starts.
 BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
-                      const PdfPrinterMaker& pdf_printers);
+                      const PdfPrinterMaker& pdf_printers, RunProgress& progress);
 
 }  // namespace quenzo::app

@@ -38,7 +38,8 @@ struct FileReport {
 };
 
 FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
-                   const BatchEnvironment& environment, const std::string& file) {
+                   const BatchEnvironment& environment, const std::string& file,
+                   RunProgress& progress) {
   const BatchRunChoices choices{
       .k_units = options.k_units,
       .coefficients = options.coefficients.value_or(model::CoefficientSource::kTables),
@@ -46,7 +47,8 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
       .h0 = options.h0,
       .import = options.import};
   const BatchRun run =
-      RunBatchFile(file, choices, outputs, environment.plot_writer, environment.pdf_printers);
+      RunBatchFile(file, choices, outputs, environment.plot_writer, environment.pdf_printers,
+                   progress);
   FileReport report{.clean = run.Clean()};
   for (const toolkit::ShownMessage& message : run.messages) {
     report.err_text += file + ": ";
@@ -181,7 +183,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   // when it starts. Many small files share them out one each; large files
   // that the memory lets run only a few at once share them among those few.
   std::atomic<std::size_t> files_running = 0;
-  BatchProgress progress(err, environment.err_is_terminal,
+  BatchProgress progress(err, environment.err_is_terminal, options.files,
                         SizesForProgress(options.files, environment.err_is_terminal));
   CheckedOutput checked(out, err);
   int status = 0;
@@ -193,11 +195,12 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
           ~Running() { --files; }
         } running{files_running};
         const toolkit::CoreShare share(toolkit::MachineCores() / ++files_running);
-        return RunFile(options, plan.outputs[i], environment, options.files[i]);
+        return RunFile(options, plan.outputs[i], environment, options.files[i], progress.Run(i));
       },
       [&](std::size_t i, FileReport& report) {
-        // Standard output is often the same terminal: the line goes from both.
-        progress.Erase();
+        // The line goes before anything is written to its terminal, which
+        // standard output often is too.
+        if (!report.err_text.empty() || environment.out_is_terminal) progress.Erase();
         err << report.err_text;
         err.flush();
         if (!checked.Write(report.out_text) || !report.clean) status = 1;

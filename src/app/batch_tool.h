@@ -19,8 +19,11 @@ struct BatchEnvironment {
   // report start, for what the writers need set up there. Returns why the
   // writers cannot work, or nothing when they can; then no file is analysed.
   std::function<std::string()> prepare_plots;
-  // Whether standard error is a terminal, where a long run shows its progress.
+  // Whether standard error is a terminal, where a long run shows its progress,
+  // and whether standard output is one too, before whose lines the progress
+  // line must go.
   bool err_is_terminal = false;
+  bool out_is_terminal = false;
 };
 
 // The whole batch tool: the arguments after the program's name, the report

@@ -11,6 +11,7 @@
 
 #include "files/file_error.h"
 #include "files/plain_quoted_pair.h"
+#include "files/read_counter.h"
 #include "files/windows_1252.h"
 #include "model/fault.h"
 #include "model/numeric_text.h"
@@ -58,6 +59,7 @@ class FieldReader::Source {
       if (count >= 0) {
         bytes.resize(old_size + static_cast<std::size_t>(count));
         read_ += static_cast<std::size_t>(count);
+        ReadCounter::Count(static_cast<std::size_t>(count));
         return count > 0;
       }
       if (errno != EINTR) {

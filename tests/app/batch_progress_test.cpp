@@ -31,7 +31,7 @@ TEST(BatchProgressTest, OnlyALongRunOnATerminalShowsIt) {
     {
       const std::vector<std::uintmax_t> sizes =
           on_terminal ? std::vector<std::uintmax_t>{1000, 2000} : std::vector{20 * kMiB, kMiB};
-      BatchProgress progress(err, on_terminal, sizes);
+      BatchProgress progress(err, on_terminal, {"a.qz2", "b.qz2"}, sizes);
       progress.FileDone(0);
       progress.Redraw(Clock::now() + seconds(5));
     }
@@ -43,7 +43,7 @@ TEST(BatchProgressTest, EstimatesFromTheBytesDoneAndRewritesItsLineInPlace) {
   std::ostringstream err;
   const Clock::time_point start = Clock::now();
   {
-    BatchProgress progress(err, true, {8 * kMiB, 24 * kMiB}, start);
+    BatchProgress progress(err, true, {"a.qz2", "b.qz2"}, {8 * kMiB, 24 * kMiB}, start);
     progress.Redraw(start);
     const std::string counting = "quenzo-batch: 0 of 2 files done";
     EXPECT_EQ(err.str(), "\r" + counting + "\r");
@@ -73,6 +73,55 @@ TEST(BatchProgressTest, EstimatesFromTheBytesDoneAndRewritesItsLineInPlace) {
     progress.FileDone(1, start + seconds(9));
   }
   EXPECT_EQ(err.str(), "");
+}
+
+// The lines of the runs erase the progress line before each file; it is
+// drawn again no sooner than a tenth of a second after it was last drawn.
+TEST(BatchProgressTest, ALineErasedForEveryFileIsStillDrawnTenTimesASecondAtMost) {
+  std::ostringstream err;
+  const Clock::time_point start = Clock::now();
+  constexpr std::size_t kFiles = 1000;
+  BatchProgress progress(err, true, std::vector<std::string>(kFiles, "small.qz2"),
+                         std::vector<std::uintmax_t>(kFiles, 1000), start);
+  progress.Redraw(start);
+  std::size_t drawn = 0;
+  for (std::size_t i = 0; i < kFiles; ++i) {
+    progress.Erase();
+    drawn += err.str().find("done") != std::string::npos;
+    err.str("");
+    // 1,000 files in 0.29 s
+    progress.FileDone(i, start + std::chrono::microseconds(290 * (i + 1)));
+  }
+  EXPECT_EQ(drawn, 3u);  // at 0, 0.1 and 0.2 s
+}
+
+// A file large enough for a progress line of its own shows its bytes read,
+// then each step of its run; a small file among many shows its count alone.
+TEST(BatchProgressTest, ALargeFileShowsTheBytesReadAndThenItsSteps) {
+  std::ostringstream err;
+  const Clock::time_point start = Clock::now();
+  BatchProgress progress(err, true, {"/data/tests/big.qz2"}, {55'000'000}, start);
+  RunProgress& run = progress.Run(0);
+  const std::string count = "quenzo-batch: 0 of 1 file done";
+  progress.Redraw(start);
+  EXPECT_EQ(err.str(), "\r" + count + "\r");
+  run.step = RunProgress::Step::kReading;
+  run.bytes_read = 23'400'000;
+  err.str("");
+  progress.Redraw(start + milliseconds(100));
+  EXPECT_EQ(err.str(), "\r" + count + "; big.qz2: 23 of 55 MB read\r");
+  run.step = RunProgress::Step::kComputing;
+  err.str("");
+  progress.Redraw(start + milliseconds(200));
+  // The shorter line covers what is left of the longer one.
+  EXPECT_EQ(err.str(), "\r" + count + "; big.qz2: computing K" + std::string(5, ' ') + "\r");
+
+  const std::vector<std::string> names(100, "small.qz2");
+  BatchProgress many(err, true, names, std::vector<std::uintmax_t>(100, 1000), start);
+  many.Run(0).step = RunProgress::Step::kComputing;
+  err.str("");
+  many.Redraw(start);
+  EXPECT_EQ(err.str(), "\rquenzo-batch: 0 of 100 files done\r");
 }
 
 }  // namespace

@@ -511,6 +511,19 @@ TEST_F(BatchToolTest, AProgressLineOnATerminalLeavesTheSameLines) {
   EXPECT_EQ(short_run.err, "");
 }
 
+// What the progress line of a large file shows comes from the run itself:
+// every byte of the file read, and then the step it is at.
+TEST_F(BatchToolTest, ARunNotesTheBytesItReadAndItsSteps) {
+  for (const std::string& file : {kCompleteRun, kOlderInput}) {
+    RunProgress progress;
+    const BatchRun run =
+        RunBatchFile(file, {}, {.save_path = In("saved.qz2")}, {}, {}, progress);
+    EXPECT_TRUE(run.Clean()) << file;
+    EXPECT_EQ(progress.bytes_read.load(), fs::file_size(file)) << file;
+    EXPECT_EQ(progress.step.load(), RunProgress::Step::kSaving) << file;
+  }
+}
+
 TEST_F(BatchToolTest, UsageErrorsExitWithTwoAndTouchNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {},

@@ -36,7 +36,7 @@ Preparation PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop) 
 
   // The range warning is kept in the factors; only a failure stops here.
   model::Outcome factors = ComputeGeometryFactors(analysis.geometry, analysis.factors, desktop,
-                                                   session.coefficient_source);
+                                                   session.record.analysis_choices.coefficients);
   if (factors.flag == model::kError) return {factors, model::Panel::kWellGeometry};
 
   checks::ClearCheckGrid(session.check_grid);

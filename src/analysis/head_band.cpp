@@ -32,7 +32,7 @@ std::string TwoDecimals(double value) {
 
 }  // namespace
 
-BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const HeadBand& band,
+BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const model::HeadBand& band,
                                 std::optional<double> given_h0, model::WeightGrid& weight_grid) {
   BandSuggestion suggestion{.h0 = given_h0 ? given_h0 : EarliestPositiveY(table)};
   std::vector<bool> inside(table.points.size(), false);

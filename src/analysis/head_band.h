@@ -3,18 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "model/analysis_choices.h"
 #include "model/recovery_table.h"
 #include "model/weight_grid.h"
 
 namespace quenzo::analysis {
-
-// The stretch of normalized heads Y/H0 to fit over; Butler (1998)
-// recommends 0.20 to 0.30, where the filter pack has drained and the well's
-// own response has died away.
-struct HeadBand {
-  double low = 0.20;
-  double high = 0.30;
-};
 
 // What the band suggested for one prepared analysis.
 struct BandSuggestion {
@@ -29,7 +22,7 @@ struct BandSuggestion {
 // marked Use and every other Ignore, in the mark column of the weight grid;
 // with fewer the marks stay as they are and the suggestion carries the
 // warning.
-BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const HeadBand& band,
+BandSuggestion SuggestBandMarks(const model::RecoveryTable& table, const model::HeadBand& band,
                                 std::optional<double> given_h0, model::WeightGrid& weight_grid);
 
 }  // namespace quenzo::analysis

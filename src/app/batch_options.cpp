@@ -33,7 +33,7 @@ std::optional<int> PositiveCount(std::string_view text) {
 
 }  // namespace
 
-std::optional<analysis::HeadBand> ParseHeadBand(std::string_view text) {
+std::optional<model::HeadBand> ParseHeadBand(std::string_view text) {
   // The dash between the two is the first one after the first character, so
   // that neither bound may be negative yet an exponent's sign still reads.
   const std::string_view::size_type dash = text.find('-', 1);
@@ -41,7 +41,7 @@ std::optional<analysis::HeadBand> ParseHeadBand(std::string_view text) {
   const std::optional<double> low = model::ParseNumber(text.substr(0, dash));
   const std::optional<double> high = model::ParseNumber(text.substr(dash + 1));
   if (!low || !high || !(*low >= 0) || !(*low <= *high)) return std::nullopt;
-  return analysis::HeadBand{.low = *low, .high = *high};
+  return model::HeadBand{.low = *low, .high = *high};
 }
 
 std::optional<KUnits> ParseKUnits(std::string_view text) {
@@ -90,7 +90,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       if (!value && i + 1 < arguments.size() && ParseHeadBand(arguments[i + 1])) {
         value = arguments[++i];
       }
-      options.band = value ? ParseHeadBand(*value) : analysis::HeadBand{};
+      options.band = value ? ParseHeadBand(*value) : model::HeadBand{};
       if (!options.band) {
         return UsageError("--band " + *value + ": not LOW-HIGH with 0 <= LOW <= HIGH");
       }

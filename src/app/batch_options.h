@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/head_band.h"
 #include "import/delimited_export_reader.h"
-#include "model/coefficient_source.h"
+#include "model/analysis_choices.h"
 #include "model/units.h"
 
 namespace quenzo::app {
@@ -40,7 +39,7 @@ struct BatchOptions {
   // names the source only when it was given.
   std::optional<model::CoefficientSource> coefficients;
   // Suggest the marks from the normalized-head band before Compute K/Plot.
-  std::optional<analysis::HeadBand> band;
+  std::optional<model::HeadBand> band;
   std::optional<double> h0;  // in the readings' level unit; needs --band
   std::optional<ImportOptions> import;
   std::vector<std::string> files;  // with --import, the export alone
@@ -59,7 +58,7 @@ struct ParsedArguments {
 ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments, bool plot_available);
 
 // "0.20-0.30": LOW-HIGH with 0 <= LOW <= HIGH.
-std::optional<analysis::HeadBand> ParseHeadBand(std::string_view text);
+std::optional<model::HeadBand> ParseHeadBand(std::string_view text);
 
 // "ft/day" and the like, with the names of the unit lists.
 std::optional<KUnits> ParseKUnits(std::string_view text);

@@ -156,16 +156,18 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
   run.opened = opening.ending == actions::Ending::kCompleted;
   if (!run.opened) return;
   if (choices.k_units) run.Ended(SelectKUnits(session, desktop, *choices.k_units));
-  session.coefficient_source = choices.coefficients;
+  session.record.analysis_choices = choices.analysis;
 
   progress.step = Step::kPreparing;
   run.preparation = actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
   run.prepared = run.preparation.ending == actions::Ending::kCompleted;
   // Entering the panel shows no warning: only a stop counts.
   if (!run.prepared) run.Ended(run.preparation);
-  if (run.prepared && choices.band) {
-    run.band_suggestion = analysis::SuggestBandMarks(session.analysis.recovery, *choices.band,
-                                                     choices.h0, session.weight_grid);
+  const model::AnalysisChoices& analysis_choices = session.record.analysis_choices;
+  if (run.prepared && analysis_choices.band) {
+    run.band_suggestion =
+        analysis::SuggestBandMarks(session.analysis.recovery, *analysis_choices.band,
+                                   analysis_choices.h0, session.weight_grid);
   }
   if (run.prepared) {
     progress.step = Step::kComputing;
@@ -237,7 +239,7 @@ std::vector<std::string> BatchRun::Warnings() const {
 BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
                       const PdfPrinterMaker& pdf_printers, RunProgress& progress) {
-  BatchRun run{.file = file, .band = choices.band};
+  BatchRun run{.file = file, .band = choices.analysis.band};
   toolkit::HeadlessDesktop desktop;
   try {
     RunSteps(run, desktop, choices, outputs, plot_writer, pdf_printers, progress);

@@ -11,6 +11,7 @@
 #include "analysis/head_band.h"
 #include "app/batch_options.h"
 #include "app/batch_progress.h"
+#include "model/analysis_choices.h"
 #include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/canvas.h"
@@ -40,9 +41,8 @@ struct BatchRunOutputs {
 // How the run analyses, beyond what the file says.
 struct BatchRunChoices {
   std::optional<KUnits> k_units;  // replace the file's before Compute K/Plot
-  model::CoefficientSource coefficients = model::CoefficientSource::kTables;
-  std::optional<analysis::HeadBand> band;  // suggest the marks before Compute K/Plot
-  std::optional<double> h0;
+  // Replace the file's before the panel is prepared.
+  model::AnalysisChoices analysis;
   // Make the project of a template and the file, an export, instead of
   // opening the file.
   std::optional<ImportOptions> import;
@@ -59,7 +59,7 @@ struct BatchRun {
   // The first action of the run that stopped or met a message on the way.
   std::optional<actions::ActionResult> first_problem;
   std::vector<toolkit::ShownMessage> messages;  // every box, in order, for the report
-  std::optional<analysis::HeadBand> band;           // as asked for
+  std::optional<model::HeadBand> band;           // as asked for
   std::optional<analysis::BandSuggestion> band_suggestion;  // once the panel was prepared
   std::optional<import::ImportReport> import_report;  // once the export was imported
 

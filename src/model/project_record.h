@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/analysis_choices.h"
 #include "toolkit/change_listener.h"
 #include "toolkit/text_grid.h"
 
@@ -82,6 +83,9 @@ struct ProjectRecord {
   toolkit::TextGrid readings;
   // LSWEIGHT: the keys of the readings left out of the fit, in order.
   std::vector<std::string> ignore_list;
+  // The analyst's choices beyond the method's fixed steps; all at their
+  // defaults after a reset.
+  AnalysisChoices analysis_choices;
 
  private:
   toolkit::ChangeListener* listener_ = &toolkit::NoChangeListener();

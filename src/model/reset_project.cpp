@@ -58,6 +58,7 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
 
   session.weight_grid.EmptyTo(1);
   record.ignore_list.clear();
+  record.analysis_choices = {};
 
   SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kMetres));
   SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kDays));

@@ -5,7 +5,6 @@
 
 #include "model/analysis_result.h"
 #include "model/check_grid.h"
-#include "model/coefficient_source.h"
 #include "model/details_grid.h"
 #include "model/project_record.h"
 #include "model/results_summary.h"
@@ -56,8 +55,6 @@ struct Session {
   CheckGrid check_grid;    // RecDatCheckGrid: row number, time, Y
   WeightGrid weight_grid;  // RecDatWeightGrid: row number, time, Y, mark
   AnalysisResult analysis;
-  // A setting of this run of the program, not of the project: never saved.
-  CoefficientSource coefficient_source = CoefficientSource::kTables;
   ResultsSummary summary;
   std::string computed_k_label;    // ComputedKLabel
   // Plot1 shows the plot of the results summary: set by a successful

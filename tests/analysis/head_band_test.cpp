@@ -60,7 +60,7 @@ TEST(HeadBandTest, ZeroOneAndManyReadingsInTheBand) {
   for (const Case& c : cases) {
     model::WeightGrid grid = GridMarked(static_cast<int>(c.readings.size()), "Keep");
     const BandSuggestion suggestion =
-        SuggestBandMarks(TableOfY(c.readings), HeadBand{}, std::nullopt, grid);
+        SuggestBandMarks(TableOfY(c.readings), model::HeadBand{}, std::nullopt, grid);
     ASSERT_TRUE(suggestion.h0.has_value()) << c.name;
     EXPECT_EQ(*suggestion.h0, 10) << c.name;
     EXPECT_EQ(suggestion.in_band, c.in_band) << c.name;
@@ -74,7 +74,7 @@ TEST(HeadBandTest, AGivenH0AndBandBoundsAreInclusive) {
   // With H0 = 4 the readings 0.8 and 1.2 sit on the band's ends.
   const model::RecoveryTable table = TableOfY({{0, 10}, {1, 1.2}, {2, 0.8}, {3, 0.79}});
   model::WeightGrid grid = GridMarked(4, "Use");
-  const BandSuggestion suggestion = SuggestBandMarks(table, HeadBand{}, 4.0, grid);
+  const BandSuggestion suggestion = SuggestBandMarks(table, model::HeadBand{}, 4.0, grid);
   EXPECT_EQ(suggestion.h0, 4.0);
   EXPECT_EQ(suggestion.in_band, 2);
   EXPECT_EQ(MarksOf(grid), (std::vector<std::string>{"Ignore", "Use", "Use", "Ignore"}));
@@ -82,7 +82,7 @@ TEST(HeadBandTest, AGivenH0AndBandBoundsAreInclusive) {
   // Another band names itself in the warning.
   grid = GridMarked(4, "Use");
   const BandSuggestion narrow =
-      SuggestBandMarks(table, HeadBand{.low = 0.5, .high = 0.75}, 4.0, grid);
+      SuggestBandMarks(table, model::HeadBand{.low = 0.5, .high = 0.75}, 4.0, grid);
   EXPECT_EQ(narrow.warning,
             "Fewer than two readings lie in the normalized-head band 0.50 to 0.75; the saved marks "
             "were kept.");
@@ -91,7 +91,7 @@ TEST(HeadBandTest, AGivenH0AndBandBoundsAreInclusive) {
 TEST(HeadBandTest, NoPositiveReadingLeavesNoH0AndTheMarks) {
   model::WeightGrid grid = GridMarked(2, "Use");
   const BandSuggestion suggestion =
-      SuggestBandMarks(TableOfY({{0, 0}, {1, -2}}), HeadBand{}, std::nullopt, grid);
+      SuggestBandMarks(TableOfY({{0, 0}, {1, -2}}), model::HeadBand{}, std::nullopt, grid);
   EXPECT_FALSE(suggestion.h0.has_value());
   EXPECT_EQ(suggestion.in_band, 0);
   EXPECT_EQ(suggestion.warning, kFewMessage);

@@ -215,24 +215,25 @@ bool CellTexts::HoldsAnyOf(std::span<const std::string_view> texts) const {
   });
 }
 
-void CellTexts::SetBlock(int first_row, int first_column, int width, std::span<const std::string_view> texts) {
-  // Texts of this table are copied first: storing one text may move the
-  // others.
-  std::string copied;
-  std::vector<std::string_view> copies;
-  if (HoldsAnyOf(texts)) {
-    std::size_t characters = 0;
-    for (std::string_view text : texts) characters += text.size();
-    copied.reserve(characters);
-    for (std::string_view text : texts) copied.append(text);
-    copies.reserve(texts.size());
-    std::size_t start = 0;
-    for (std::string_view text : texts) {
-      copies.push_back(std::string_view(copied).substr(start, text.size()));
-      start += text.size();
-    }
-    texts = copies;
+std::span<const std::string_view> CellTexts::Detached(std::span<const std::string_view> texts,
+                                                      DetachedTexts& copies) const {
+  if (!HoldsAnyOf(texts)) return texts;
+  std::size_t characters = 0;
+  for (std::string_view text : texts) characters += text.size();
+  copies.chars.reserve(characters);
+  for (std::string_view text : texts) copies.chars.append(text);
+  copies.texts.reserve(texts.size());
+  std::size_t start = 0;
+  for (std::string_view text : texts) {
+    copies.texts.push_back(std::string_view(copies.chars).substr(start, text.size()));
+    start += text.size();
   }
+  return copies.texts;
+}
+
+void CellTexts::SetBlock(int first_row, int first_column, int width, std::span<const std::string_view> texts) {
+  DetachedTexts copies;
+  texts = Detached(texts, copies);
   // Chunk by chunk, each made this table's own once.
   const std::size_t columns = static_cast<std::size_t>(columns_);
   std::size_t next = 0;
@@ -284,22 +285,12 @@ void CellTexts::StartChunk() {
 int CellTexts::AppendRow(std::span<const std::string_view> texts) {
   const std::size_t columns = static_cast<std::size_t>(columns_);
   if (texts.size() > columns) throw std::invalid_argument("more texts than columns");
+  DetachedTexts copies;
+  texts = Detached(texts, copies);
   if (chunks_.empty() || chunks_.back()->Rows(columns) >= kChunkRows) StartChunk();
   Chunk& chunk = OwnChunk(chunks_.size() - 1);
   std::size_t characters = 0;
-  bool own_texts = false;
-  for (const std::string_view text : texts) {
-    characters += text.size();
-    own_texts = own_texts || chunk.Holds(text);
-  }
-  if (own_texts) {
-    // Texts of this very buffer would move as it grows: set one by one.
-    const int row = AppendRow();
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-      Set(row, static_cast<int>(column), texts[column]);
-    }
-    return row;
-  }
+  for (const std::string_view text : texts) characters += text.size();
   if (characters != 0) chunk.MakeRoom(characters);
   for (std::size_t column = 0; column < columns; ++column) {
     const std::string_view text = column < texts.size() ? texts[column] : std::string_view();

@@ -125,6 +125,15 @@ class CellTexts {
   void Reindex();
   // Whether any of the texts may lie in a buffer of this table.
   bool HoldsAnyOf(std::span<const std::string_view> texts) const;
+  // Copies of texts taken from this table's own cells.
+  struct DetachedTexts {
+    std::string chars;
+    std::vector<std::string_view> texts;
+  };
+  // The texts, or, when they may be this table's own, their copies in
+  // `copies`: storing one text may move the buffer the others point into.
+  std::span<const std::string_view> Detached(std::span<const std::string_view> texts,
+                                             DetachedTexts& copies) const;
 
   int columns_;
   int rows_ = 0;

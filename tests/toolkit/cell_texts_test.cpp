@@ -174,6 +174,19 @@ TEST(CellTextsTest, AppendRowWithTextsStoresThemInItsCells) {
   EXPECT_EQ(texts.Rows(), 40'001);
 }
 
+// A row appended from the texts of the row before it in the same buffer:
+// storing the first may move the buffer the second points into, and both
+// must still come out whole.
+TEST(CellTextsTest, AppendRowOfTheTablesOwnTextsKeepsThemWhole) {
+  CellTexts texts(kColumns);
+  const std::string long_text(1000, 't');
+  const std::string_view first[] = {long_text, "level"};
+  texts.AppendRow(first);
+  const std::string_view own[] = {texts.Cell(0, 0), texts.Cell(0, 1)};
+  EXPECT_EQ(texts.AppendRow(own), 1);
+  EXPECT_TRUE(Holds(texts, {{long_text, "level"}, {long_text, "level"}}));
+}
+
 // Parts built aside, of sizes that end in the middle of a chunk or make a
 // chunk of a few rows, joined in order: every row where it belongs, and the
 // joined table changes as any other. A part's small last chunk is moved into

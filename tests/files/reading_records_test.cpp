@@ -157,5 +157,24 @@ TEST(ReadingRecordsTest, AFileReadAheadInBlocksReadsAsRecordAfterRecord) {
   EXPECT_TRUE(shown.empty());
 }
 
+// Blanks inside the quotes of a reading are trimmed on the threads that read
+// a large file ahead as they are on the records' readers: a grid of padded
+// readings shows the numbers alone.
+TEST(ReadingRecordsTest, PaddedReadingsReadAheadInBlocksAreTrimmed) {
+  std::string bytes = kHead;
+  std::vector<Reading> expected;
+  for (int i = 0; i < 100'000; ++i) {
+    const std::string time = std::to_string(i) + ".5";
+    bytes += "\"RECDATA\",\"DATAPOINT\",\" " + time + "  \",\" 11.9506 \"\r\n";
+    expected.emplace_back(time, "11.9506");
+  }
+  bytes += "\"END OF FILE\"\r\n";
+  ASSERT_GT(bytes.size(), 2u << 20);
+
+  std::vector<std::string> shown;
+  EXPECT_EQ(OpenedReadings(bytes, shown), expected);
+  EXPECT_TRUE(shown.empty());
+}
+
 }  // namespace
 }  // namespace quenzo::files

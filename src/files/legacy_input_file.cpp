@@ -11,6 +11,7 @@
 #include "model/list_entries.h"
 #include "model/number_text.h"
 #include "model/plain_text.h"
+#include "model/reset_project.h"
 #include "model/units.h"
 
 namespace quenzo::files {
@@ -118,8 +119,29 @@ void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader
 
 }  // namespace
 
+std::optional<LegacyInputHead> ReadLegacyInputHead(FieldReader& reader, std::string first_line) {
+  LegacyInputHead head;
+  head[0] = std::move(first_line);
+  reader.LoadLines(5);
+  for (std::size_t line = 1; line < head.size(); ++line) {
+    if (reader.AtEnd()) return std::nullopt;
+    head[line] = reader.ReadLine();
+  }
+  if (reader.AtEnd()) return std::nullopt;
+  if (!model::ContainsIgnoringCase(reader.ReadLine(), " Le ")) return std::nullopt;
+  reader.LoadRest();
+  return head;
+}
+
 model::Outcome ReadLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
-                                   const std::string& path, FieldReader& reader) {
+                                   const std::string& path, const LegacyInputHead& head,
+                                   FieldReader& reader) {
+  model::ResetProject(session, desktop);
+  model::ProjectRecord& record = session.record;
+  record.SetText(TextKey::TITLE0, model::Trimmed(head[0]));
+  record.SetText(TextKey::RPNAME, model::Trimmed(head[1]));
+  record.SetText(TextKey::RPJOBNUM, model::Trimmed(head[2]));
+  record.SetText(TextKey::WELLLABEL, model::Trimmed(head[3]));
   session.project_file_path = path;
   session.SetWindowTitle(model::WindowTitleFor(path));
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "actions/action_result.h"
@@ -10,13 +11,20 @@
 
 namespace quenzo::actions {
 
-// Runs a grid action, turning a run-time fault (running out of memory
-// included) into the common fault message: the action stops where it was.
+// Runs an action, or a window's event handler (which returns nothing), to
+// its end, turning a run-time fault (running out of memory included) into
+// the common fault message: it stops where it was, and what it did before
+// the fault stays done.
 template <typename Action>
 ActionResult Trapped(toolkit::Desktop& desktop, Action&& action) {
   model::Outcome shown;
   try {
-    return std::forward<Action>(action)();
+    if constexpr (std::is_void_v<std::invoke_result_t<Action>>) {
+      std::forward<Action>(action)();
+      return {};
+    } else {
+      return std::forward<Action>(action)();
+    }
   } catch (const model::Fault& fault) {
     shown = model::ReportFault(desktop, fault);
   } catch (const std::bad_alloc&) {

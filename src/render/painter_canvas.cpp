@@ -7,12 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/qt_text.h"
+
 namespace quenzo::render {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr double kScreenDotsPerInch = 96;
 

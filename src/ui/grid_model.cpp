@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
+#include "render/qt_text.h"
+
 namespace quenzo::ui {
 namespace {
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using render::FromUtf8;
 
 // The core's headings break their lines with CR LF; a header breaks on LF.
 QString HeadingText(const std::string& text) {
@@ -39,9 +39,8 @@ QModelIndex GridModel::IndexOf(toolkit::CellPosition cell) const {
   return index(cell.row - grid_.FixedRows(), cell.column);
 }
 
-toolkit::CellPosition GridModel::CellOf(const QModelIndex& index) {
-  // Every grid of the program has exactly one heading row.
-  return {index.row() + 1, index.column()};
+toolkit::CellPosition GridModel::CellOf(const QModelIndex& index) const {
+  return {index.row() + grid_.FixedRows(), index.column()};
 }
 
 void GridModel::GridReset() {

@@ -23,9 +23,9 @@ class GridModel : public QAbstractTableModel {
 
   const toolkit::GridSource& Grid() const { return grid_; }
 
-  // Between a grid position and a model index: the heading row is the header.
+  // Between a grid position and a model index: the fixed rows are the header.
   QModelIndex IndexOf(toolkit::CellPosition cell) const;
-  static toolkit::CellPosition CellOf(const QModelIndex& index);
+  toolkit::CellPosition CellOf(const QModelIndex& index) const;
 
   void GridReset();
   void RowsInserted(int first, int count);

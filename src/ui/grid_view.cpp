@@ -139,16 +139,16 @@ void GridView::ReportSelection() {
   if (showing_grid_selection_ || !selection_listener_) return;
   const QModelIndex current = currentIndex();
   if (!current.isValid()) return;
-  toolkit::CellPosition corner = GridModel::CellOf(current);
+  toolkit::CellPosition corner = model_.CellOf(current);
   // The selection is one rectangle; its corner opposite the current cell is
   // the grid's selection corner.
   for (const QItemSelectionRange& range : selectionModel()->selection()) {
     if (!range.contains(current)) continue;
     const int row = current.row() == range.top() ? range.bottom() : range.top();
     const int column = current.column() == range.left() ? range.right() : range.left();
-    corner = GridModel::CellOf(model_.index(row, column));
+    corner = model_.CellOf(model_.index(row, column));
   }
-  shown_current_ = GridModel::CellOf(current);
+  shown_current_ = model_.CellOf(current);
   reporting_selection_ = true;
   selection_listener_(shown_current_, corner);
   reporting_selection_ = false;

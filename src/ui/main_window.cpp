@@ -23,7 +23,6 @@
 #include "ui/panels/site_id_panel.h"
 #include "ui/panels/well_geometry_panel.h"
 #include "ui/panels/well_test_id_panel.h"
-#include "ui/fault_trap.h"
 #include "ui/recent_files_menu.h"
 #include "ui/twips.h"
 
@@ -70,7 +69,7 @@ MainForm::MainForm(model::Session& session, toolkit::Desktop& desktop)
       binding_(session),
       context_(session, desktop, binding_) {
   setObjectName(QStringLiteral("MainForm"));
-  RunTrappingFaults(desktop_, [this] { InitializeMainWindow(); });
+  context_.Run([this] { InitializeMainWindow(); });
 }
 
 MainForm::~MainForm() = default;
@@ -259,7 +258,7 @@ void MainForm::ShowAbout() { actions::ClickAbout(desktop_); }
 
 void MainForm::closeEvent(QCloseEvent* event) {
   if (!exit_confirmed_) {
-    RunTrappingFaults(desktop_, [this] { exit_confirmed_ = ConfirmExit(); });
+    context_.Run([this] { exit_confirmed_ = ConfirmExit(); });
   }
   if (!exit_confirmed_) {
     event->ignore();

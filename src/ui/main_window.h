@@ -53,10 +53,8 @@ class MainForm : public QMainWindow {
   // The panel shown, or null while none is.
   QWidget* ShownPanel() const;
   QWidget& PanelWidget(model::Panel panel) const;
-  WellGeometryPanel& WellGeometry() const { return *well_geometry_; }
   RecoveryDataPanel& RecoveryData() const { return *recovery_data_; }
   ComputeKPanel& ComputeK() const { return *compute_k_; }
-  const WindowContext& Context() const { return context_; }
   dialogs::PrtResults& PrintSaveResults() const { return *prt_results_; }
   dialogs::PrtPlotFrm& PrintPlot() const { return *prt_plot_frm_; }
   dialogs::ComputedYFrm& Details() const { return *computed_y_frm_; }

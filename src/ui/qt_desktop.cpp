@@ -10,14 +10,13 @@
 #include <QSettings>
 
 #include "render/pdf_printer.h"
+#include "render/qt_text.h"
 #include "ui/file_filter.h"
 
 namespace quenzo::ui {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using render::FromUtf8;
 
 // Takes the override cursor away while a box or dialog waits for the user,
 // who should see the normal pointer there, and puts it back afterwards.

@@ -1,11 +1,11 @@
 #include "ui/window_context.h"
 
-#include "ui/fault_trap.h"
+#include "actions/trapped.h"
 
 namespace quenzo::ui {
 
 void WindowContext::Run(const std::function<void()>& handler) const {
-  RunTrappingFaults(desktop_, handler);
+  actions::Trapped(desktop_, handler);
 }
 
 }  // namespace quenzo::ui

@@ -22,7 +22,6 @@ class PrtResults : public QDialog {
 
   QRadioButton& SendToPrinter() const { return *option_[0]; }
   QRadioButton& SaveToFile() const { return *option_[1]; }
-  QRadioButton& SaveToPdf() const { return *option_[2]; }
   QPushButton& CmdPrtResults() const { return *ok_; }
 
  private:

@@ -43,10 +43,6 @@ QStringList EntriesOf(model::ChoiceKey key) {
 
 }  // namespace
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLineEdit* MakeTextField(const WindowContext& context, model::TextKey key, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(FromUtf8(model::KeyName(key)));

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/project_record.h"
+#include "render/qt_text.h"
 
 class QComboBox;
 class QGroupBox;
@@ -11,6 +12,8 @@ class QLineEdit;
 class QWidget;
 
 namespace quenzo::ui {
+
+using render::FromUtf8;
 
 class WindowContext;
 
@@ -26,7 +29,5 @@ QComboBox* MakeChoiceList(const WindowContext& context, model::ChoiceKey key,
 
 // A frame with its caption, as the panels group their fields.
 QGroupBox* MakeCaptionedBox(const QString& caption, QWidget* parent = nullptr);
-
-QString FromUtf8(std::string_view text);
 
 }  // namespace quenzo::ui

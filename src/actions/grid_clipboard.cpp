@@ -21,6 +21,27 @@ constexpr std::string_view kBlockNotCompatible =
 constexpr std::string_view kColumnPastGrid =
     "A column to be pasted exceeds the number of columns in the grid.";
 
+// The end of a row of clipboard text, as Copy writes it and as Paste reads
+// it once the text's own line ends are made one.
+constexpr char kRowEnd = '\n';
+
+// The text with CR LF, LF and a lone CR each made one LF: terminals, editors
+// and our own Copy end lines with LF, spreadsheets with CR LF, and older
+// programs with CR.
+std::string WithLineFeeds(std::string_view text) {
+  std::string rows;
+  rows.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\r') {
+      rows += text[at];
+    } else {
+      rows += kRowEnd;
+      if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    }
+  }
+  return rows;
+}
+
 // How often a block of `size` fills `selected` rows or columns: once for a
 // single one, a whole multiple, or 0 when it does not fit.
 std::int64_t Repeats(std::int64_t selected, std::int64_t size) {
@@ -46,7 +67,7 @@ struct PastedBlock {
 
 // Only the first row decides the number of columns.
 PastedBlock Measure(std::string_view text, std::int64_t rows) {
-  const std::string_view first_row = text.substr(0, text.find('\r'));
+  const std::string_view first_row = text.substr(0, text.find(kRowEnd));
   return {rows, std::count(first_row.begin(), first_row.end(), '\t') + 1, {}, {}};
 }
 
@@ -55,7 +76,7 @@ void FillCells(std::string_view text, PastedBlock& block) {
   block.present.assign(block.cells.size(), 0);
   std::size_t at = 0;
   for (std::int64_t row = 0; row < block.rows; ++row) {
-    const std::size_t end = text.find('\r', at);
+    const std::size_t end = text.find(kRowEnd, at);
     std::string_view line = text.substr(at, end - at);
     at = end + 1;
     for (std::int64_t column = 0; column < block.columns; ++column) {
@@ -78,9 +99,8 @@ ActionResult Paste(toolkit::TextGrid& grid, toolkit::Desktop& desktop) {
   const std::string clipboard = desktop.ClipboardText();
   const std::string_view trimmed = TrimBlanks(clipboard);
   if (trimmed.empty()) return {};
-  std::string text(trimmed);
-  text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
-  const std::int64_t rows = std::count(text.begin(), text.end(), '\r');
+  const std::string text = WithLineFeeds(trimmed);
+  const std::int64_t rows = std::count(text.begin(), text.end(), kRowEnd);
   if (rows == 0) return {};
   PastedBlock pasted = Measure(text, rows);
 
@@ -128,7 +148,7 @@ std::string ClipboardForm(const toolkit::TextGrid& grid, CellBlock block) {
   for (int row = block.first_row; row <= block.last_row; ++row) {
     for (int column = block.first_column; column <= block.last_column; ++column) {
       text += grid.Cell(row, column);
-      text += column == block.last_column ? '\r' : '\t';
+      text += column == block.last_column ? kRowEnd : '\t';
     }
   }
   return text;

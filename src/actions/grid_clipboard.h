@@ -9,8 +9,8 @@
 namespace quenzo::actions {
 
 // The clipboard form of a block: its rows from the top, a tab between the
-// cells of a row and a carriage return after every row, the last included;
-// no line feeds.
+// cells of a row and a line feed after every row, the last included, so
+// that the text is lines in any editor or terminal and spreadsheets take it.
 std::string ClipboardForm(const toolkit::TextGrid& grid, toolkit::CellBlock block);
 
 // Copy: empties the clipboard, then puts the selected block on it.
@@ -23,9 +23,9 @@ void CutSelection(toolkit::TextGrid& grid, toolkit::Desktop& desktop);
 void ClearSelection(toolkit::TextGrid& grid);
 
 // PasteIntoGrid: pastes the clipboard text at the selection, repeated to fill
-// a selection that is a whole multiple of the pasted block. Rows end with a
-// carriage return (line feeds are ignored, so spreadsheet text pastes too);
-// the first row's tabs give the number of columns. Text with no row end
+// a selection that is a whole multiple of the pasted block. A row ends with
+// CR LF (spreadsheets), LF (editors, terminals, our own Copy) or a lone CR
+// alike; the first row's tabs give the number of columns. Text with no row end
 // pastes nothing and says nothing. A selection the block does not fit, or a
 // block past the last column, is refused with its message and the grid is
 // left as it was; a block past the last row grows the grid. One growth and

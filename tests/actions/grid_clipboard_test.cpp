@@ -56,18 +56,18 @@ struct ClipboardGrid {
 
 class GridClipboard : public ::testing::Test, public ClipboardGrid {};
 
-TEST_F(GridClipboard, CopyWritesTabsBetweenCellsAndACarriageReturnAfterEveryRow) {
+TEST_F(GridClipboard, CopyWritesTabsBetweenCellsAndALineFeedAfterEveryRow) {
   desktop_.SetClipboardText("old");
   Select({3, 2}, {2, 1});  // extended upwards and to the left
   CopySelection(grid_, desktop_);
-  EXPECT_EQ(desktop_.ClipboardText(), "2\tb\r3\tc\r");
+  EXPECT_EQ(desktop_.ClipboardText(), "2\tb\n3\tc\n");
   EXPECT_EQ(Rows()[1], "2 2 b");
 }
 
 TEST_F(GridClipboard, CutAndClearEmptyTheBlockInOneChangeAndMoveToItsCorner) {
   Select({4, 2}, {2, 1});
   CutSelection(grid_, desktop_);
-  EXPECT_EQ(desktop_.ClipboardText(), "2\tb\r3\tc\r4\td\r");
+  EXPECT_EQ(desktop_.ClipboardText(), "2\tb\n3\tc\n4\td\n");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1 1 a", "2  ", "3  ", "4  ", "5 5 e"}));
   EXPECT_EQ(grid_.Current(), (CellPosition{2, 1}));
   EXPECT_EQ(grid_.SelectionEnd(), (CellPosition{2, 1}));
@@ -90,11 +90,21 @@ TEST_F(GridClipboard, PasteRepeatsTheBlockToFillAMultipleOfItsSize) {
        {"1 1 a", "2 2 q", "3 3 q", "4 4 d", "5 5 e"}},
       {"spreadsheet rows end in CR LF", "x\ty\r\nz\tw\r\n", {2, 1}, {2, 1},
        {"1 1 a", "2 x y", "3 z w", "4 4 d", "5 5 e"}},
+      {"editor and terminal rows end in LF", "x\ty\nz\tw\n", {2, 1}, {2, 1},
+       {"1 1 a", "2 x y", "3 z w", "4 4 d", "5 5 e"}},
+      {"CR LF, LF and a lone CR in one text are three row ends", "x\r\ny\nz\r", {1, 2}, {1, 2},
+       {"1 1 x", "2 2 y", "3 3 z", "4 4 d", "5 5 e"}},
+      {"an LF after a blank cell still ends its row", "x\t\nz\tw\n", {2, 1}, {2, 1},
+       {"1 1 a", "2 x ", "3 z w", "4 4 d", "5 5 e"}},
+      {"CR LF then a lone CR leave an empty row between", "x\r\n\rz\n", {1, 2},
+       {1, 2}, {"1 1 x", "2 2 ", "3 3 z", "4 4 d", "5 5 e"}},
       {"a short row leaves the rest of the block alone", "x\ty\rz\r", {2, 1}, {2, 1},
        {"1 1 a", "2 x y", "3 z c", "4 4 d", "5 5 e"}},
       {"cells past the first row's count are dropped", "x\rz\tw\r", {2, 1}, {2, 1},
        {"1 1 a", "2 x b", "3 z c", "4 4 d", "5 5 e"}},
       {"text after the last row end is not pasted", "x\rz", {1, 2}, {1, 2},
+       {"1 1 x", "2 2 b", "3 3 c", "4 4 d", "5 5 e"}},
+      {"nor after the last LF", "x\nz", {1, 2}, {1, 2},
        {"1 1 x", "2 2 b", "3 3 c", "4 4 d", "5 5 e"}},
       {"blanks around the text are trimmed, inside kept", "  x \r  ", {1, 1}, {1, 1},
        {"1 x  a", "2 2 b", "3 3 c", "4 4 d", "5 5 e"}},
@@ -148,9 +158,9 @@ TEST_F(GridClipboard, APasteThatDoesNotFitIsRefusedAndChangesNothing) {
   }
 }
 
-TEST_F(GridClipboard, TextWithNoCarriageReturnPastesNothingAndSaysNothing) {
+TEST_F(GridClipboard, TextWithNoRowEndPastesNothingAndSaysNothing) {
   const std::vector<std::string> before = Rows();
-  for (const std::string& text : std::vector<std::string>{"", "   ", "5", "x\ty\nz\tw\n", std::string(1 << 20, 'x'),
+  for (const std::string& text : std::vector<std::string>{"", "   ", "5", "x\ty", std::string(1 << 20, 'x'),
                            std::string("\x01\xff\x00\x7f", 4)}) {
     EXPECT_EQ(PasteText(text), ActionResult{});
   }
@@ -189,7 +199,7 @@ TEST_F(GridClipboard, CopyThenPasteElsewhereGivesBackTheSameTexts) {
   Select({4, 1}, {5, 2});
   CopySelection(grid_, desktop_);
   EXPECT_EQ(desktop_.ClipboardText(), copied);
-  EXPECT_EQ(copied, "0.5\t7.92\r2\tb\r");
+  EXPECT_EQ(copied, "0.5\t7.92\n2\tb\n");
 }
 
 }  // namespace

@@ -339,8 +339,9 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
   EXPECT_TRUE(program.EndedCleanly());
 }
 
-TEST_F(EndToEndTest, ASpreadsheetPastedThroughTheXClipboardCopiesBackInTheProgramsForm) {
-  const std::string sheet = "0.5\t12.5\r\n1\t11\r\n2\t10.4\r\n";
+TEST_F(EndToEndTest, LinesPastedThroughTheXClipboardCopyBackInTheProgramsForm) {
+  // Lines as an editor or a terminal puts them on the clipboard.
+  const std::string sheet = "0.5\t12.5\n1\t11\n2\t10.4\n";
   // What the program puts on the clipboard for those three readings.
   toolkit::HeadlessDesktop desktop;
   model::Session expected;
@@ -349,7 +350,7 @@ TEST_F(EndToEndTest, ASpreadsheetPastedThroughTheXClipboardCopiesBackInTheProgra
   actions::PasteIntoGrid(expected.record.readings, desktop);
   expected.record.readings.SetSelectionEnd({3, 2});
   actions::CopySelection(expected.record.readings, desktop);
-  ASSERT_EQ(desktop.ClipboardText(), "0.5\t12.5\r1\t11\r2\t10.4\r");
+  ASSERT_EQ(desktop.ClipboardText(), sheet);
 
   const fs::path project = folder_ / "new.qz2";
   model::Session start;

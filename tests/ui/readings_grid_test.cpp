@@ -117,7 +117,7 @@ TEST_F(ReadingsGridTest, ClipboardKeysAndButtonsWorkTheReadings) {
   grid().SetSelectionEnd({4, 2});
   view().ShowGridSelection();
   QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(desktop_.ClipboardText(), "0.5\t7.92\r1\t7.6\r");
+  EXPECT_EQ(desktop_.ClipboardText(), "0.5\t7.92\n1\t7.6\n");
   QTest::keyClick(&view(), Qt::Key_Delete);  // cuts
   EXPECT_EQ(Cell(3, 1), "");
   EXPECT_EQ(Cell(4, 2), "");

@@ -31,7 +31,17 @@ std::optional<int> PositiveCount(std::string_view text) {
   return count;
 }
 
+// The values that clear a saved choice.
+constexpr std::string_view kNoChoice = "none";
+constexpr std::string_view kAutomaticH0 = "auto";
+
 }  // namespace
+
+void AnalysisOverrides::ApplyTo(model::AnalysisChoices& choices) const {
+  if (coefficients) choices.coefficients = *coefficients;
+  if (band) choices.band = *band;
+  if (h0) choices.h0 = *h0;
+}
 
 std::optional<model::HeadBand> ParseHeadBand(std::string_view text) {
   // The dash between the two is the first one after the first character, so
@@ -85,15 +95,24 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       return {.action = ParsedArguments::Action::kVersion};
     }
     if (name == "--band") {
-      if (options.band) return UsageError("--band given twice");
-      // The band is optional: a next argument is taken only when it is one.
-      if (!value && i + 1 < arguments.size() && ParseHeadBand(arguments[i + 1])) {
+      ChoiceOverride<model::HeadBand>& band = options.analysis.band;
+      if (band) return UsageError("--band given twice");
+      // The band is optional: a next argument is taken only when it is one,
+      // or none, which clears a band the project saved.
+      if (!value && i + 1 < arguments.size() &&
+          (arguments[i + 1] == kNoChoice || ParseHeadBand(arguments[i + 1]))) {
         value = arguments[++i];
       }
-      options.band = value ? ParseHeadBand(*value) : model::HeadBand{};
-      if (!options.band) {
+      if (value == kNoChoice) {
+        band.emplace();
+        continue;
+      }
+      const std::optional<model::HeadBand> parsed_band =
+          value ? ParseHeadBand(*value) : model::HeadBand{};
+      if (!parsed_band) {
         return UsageError("--band " + *value + ": not LOW-HIGH with 0 <= LOW <= HIGH");
       }
+      band = parsed_band;
       continue;
     }
     if (name == "--json" || name == "--stats") {
@@ -135,11 +154,17 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       continue;
     }
     if (name == "--h0") {
-      if (options.h0) return UsageError("--h0 given twice");
-      options.h0 = model::ParseNumber(*value);
-      if (!options.h0 || !(*options.h0 > 0)) {
-        return UsageError("--h0 " + *value + ": not a number above 0");
+      ChoiceOverride<double>& h0 = options.analysis.h0;
+      if (h0) return UsageError("--h0 given twice");
+      if (*value == kAutomaticH0) {
+        h0.emplace();
+        continue;
       }
+      const std::optional<double> number = model::ParseNumber(*value);
+      if (!number || !(*number > 0)) {
+        return UsageError("--h0 " + *value + ": not a number above 0 or auto");
+      }
+      h0 = number;
       continue;
     }
     if (name == "--time-col" || name == "--level-col") {
@@ -164,14 +189,10 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       continue;
     }
     if (name == "--coefficients") {
-      if (options.coefficients) return UsageError("--coefficients given twice");
-      if (*value == "tables") {
-        options.coefficients = model::CoefficientSource::kTables;
-      } else if (*value == "fitted") {
-        options.coefficients = model::CoefficientSource::kFitted;
-      } else {
-        return UsageError("--coefficients " + *value + ": not tables or fitted");
-      }
+      std::optional<model::CoefficientSource>& coefficients = options.analysis.coefficients;
+      if (coefficients) return UsageError("--coefficients given twice");
+      coefficients = model::FindCoefficientSource(*value);
+      if (!coefficients) return UsageError("--coefficients " + *value + ": not tables or fitted");
       continue;
     }
     if ((name == "--plot" || name == "--report") && !plot_available) {
@@ -180,7 +201,11 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (!path->empty()) return UsageError(name + " given twice");
     *path = *value;
   }
-  if (options.h0 && !options.band) return UsageError("--h0 needs --band");
+  // An H0 is for a band; clearing a saved one needs none.
+  const AnalysisOverrides& analysis = options.analysis;
+  if (analysis.h0 && *analysis.h0 && !(analysis.band && *analysis.band)) {
+    return UsageError("--h0 needs --band");
+  }
   if (!import_path.empty() || !import.template_path.empty()) {
     if (import_path.empty()) return UsageError("--template needs --import");
     if (import.template_path.empty()) return UsageError("--import needs --template");
@@ -203,7 +228,7 @@ std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
          "                    [--report PATH] [--save PATH] [--jobs N] [--stats]\n"
          "                    [--coefficients SOURCE]\n"
-         "                    [--band [LOW-HIGH]] [--h0 VALUE] FILE...\n"
+         "                    [--band [LOW-HIGH|none]] [--h0 VALUE|auto] FILE...\n"
          "       quenzo-batch [options] --import READINGS --template PROJECT [--time-col C]\n"
          "                    [--level-col C] [--start TIME]\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
@@ -228,9 +253,11 @@ std::string BatchUsage() {
          "                      default) or from Van Rooy's fitted curves (fitted)\n"
          "  --band [LOW-HIGH]   before Compute K/Plot, mark Use the readings whose Y/H0\n"
          "                      lies from LOW to HIGH (default 0.20-0.30) and Ignore the\n"
-         "                      others; fewer than two in the band keep the saved marks\n"
+         "                      others; fewer than two in the band keep the saved marks;\n"
+         "                      none: no band, even one the project saved\n"
          "  --h0 VALUE          H0 in the readings' level unit (default: the Y of the\n"
-         "                      earliest reading with Y > 0)\n"
+         "                      earliest reading with Y > 0); auto: the default, even\n"
+         "                      when the project saved one\n"
          "  --import READINGS   instead of FILEs, a logger's delimited text export (comma,\n"
          "                      semicolon or tab; a decimal comma with semicolons or tabs),\n"
          "                      made a project with --template PROJECT's geometry, units\n"
@@ -248,6 +275,10 @@ std::string BatchUsage() {
          "                      are refused\n"
          "  --help              show this text\n"
          "  --version           show the program's version\n"
+         "\n"
+         "A project keeps the coefficient source, the band and H0 it was analysed with\n"
+         "when they are not the defaults; --save saves them, and the options above put\n"
+         "their own over them (--coefficients tables for the default source).\n"
          "\n"
          "With several FILEs, or when PATH is a folder, PATH is a folder and the files in it\n"
          "are named after the inputs: NAME.res, NAME.png, NAME.pdf, NAME.qz2.\n"

@@ -24,6 +24,24 @@ struct ImportOptions {
   import::ImportChoices choices;  // the time unit is the template's
 };
 
+// A choice of the analysis as the command line gives it, over the project's
+// own: not given, and the project's choice holds; given a value; or given as
+// none, which puts the choice back to its default.
+template <typename T>
+using ChoiceOverride = std::optional<std::optional<T>>;
+
+// The analysis choices the command line gives.
+struct AnalysisOverrides {
+  // Where A, B and C come from; tables is the default.
+  std::optional<model::CoefficientSource> coefficients;
+  // Suggest the marks from the normalized-head band before Compute K/Plot.
+  ChoiceOverride<model::HeadBand> band;
+  ChoiceOverride<double> h0;  // in the readings' level unit; none takes the default
+  bool Given() const { return coefficients || band || h0; }
+  // The project's choices with those given put over them.
+  void ApplyTo(model::AnalysisChoices& choices) const;
+};
+
 // What the command line of the batch tool asks for. An empty path is an
 // output not asked for.
 struct BatchOptions {
@@ -35,12 +53,7 @@ struct BatchOptions {
   std::string save_path;
   int jobs = 0;  // files analysed at once; 0 for one per core
   bool stats = false;  // how sure K is: its 95 % interval, r² and n
-  // Where A, B and C come from; none given is the tables, and the report
-  // names the source only when it was given.
-  std::optional<model::CoefficientSource> coefficients;
-  // Suggest the marks from the normalized-head band before Compute K/Plot.
-  std::optional<model::HeadBand> band;
-  std::optional<double> h0;  // in the readings' level unit; needs --band
+  AnalysisOverrides analysis;
   std::optional<ImportOptions> import;
   std::vector<std::string> files;  // with --import, the export alone
 };

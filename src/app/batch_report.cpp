@@ -234,9 +234,12 @@ std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
         .AddBool("applied", suggestion && suggestion->applied);
     json.AddObject("band", band);
   }
-  if (options.coefficients) {
-    json.AddText("coefficients",
-                 *options.coefficients == model::CoefficientSource::kFitted ? "fitted" : "tables");
+  // The source is named when it was asked for or the project keeps one.
+  const model::CoefficientSource source =
+      run.opened ? session.record.analysis_choices.coefficients
+                 : options.analysis.coefficients.value_or(model::AnalysisChoices{}.coefficients);
+  if (options.analysis.coefficients || source != model::AnalysisChoices{}.coefficients) {
+    json.AddText("coefficients", model::CoefficientSourceName(source));
   }
   if (run.import_report) {
     json.AddObject("import", ImportJson(*run.import_report, options.import->template_path));

@@ -156,7 +156,8 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
   run.opened = opening.ending == actions::Ending::kCompleted;
   if (!run.opened) return;
   if (choices.k_units) run.Ended(SelectKUnits(session, desktop, *choices.k_units));
-  session.record.analysis_choices = choices.analysis;
+  choices.analysis.ApplyTo(session.record.analysis_choices);
+  run.band = session.record.analysis_choices.band;
 
   progress.step = Step::kPreparing;
   run.preparation = actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
@@ -239,7 +240,8 @@ std::vector<std::string> BatchRun::Warnings() const {
 BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
                       const BatchRunOutputs& outputs, const PlotFileWriter& plot_writer,
                       const PdfPrinterMaker& pdf_printers, RunProgress& progress) {
-  BatchRun run{.file = file, .band = choices.analysis.band};
+  // Until the file is read, the band asked for.
+  BatchRun run{.file = file, .band = choices.analysis.band.value_or(std::nullopt)};
   toolkit::HeadlessDesktop desktop;
   try {
     RunSteps(run, desktop, choices, outputs, plot_writer, pdf_printers, progress);

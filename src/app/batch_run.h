@@ -41,8 +41,8 @@ struct BatchRunOutputs {
 // How the run analyses, beyond what the file says.
 struct BatchRunChoices {
   std::optional<KUnits> k_units;  // replace the file's before Compute K/Plot
-  // Replace the file's before the panel is prepared.
-  model::AnalysisChoices analysis;
+  // Put over the file's before the panel is prepared.
+  AnalysisOverrides analysis;
   // Make the project of a template and the file, an export, instead of
   // opening the file.
   std::optional<ImportOptions> import;
@@ -59,7 +59,8 @@ struct BatchRun {
   // The first action of the run that stopped or met a message on the way.
   std::optional<actions::ActionResult> first_problem;
   std::vector<toolkit::ShownMessage> messages;  // every box, in order, for the report
-  std::optional<model::HeadBand> band;           // as asked for
+  // The band the run applies: the file's or the one asked for.
+  std::optional<model::HeadBand> band;
   std::optional<analysis::BandSuggestion> band_suggestion;  // once the panel was prepared
   std::optional<import::ImportReport> import_report;  // once the export was imported
 

@@ -42,10 +42,7 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
                    RunProgress& progress) {
   const BatchRunChoices choices{
       .k_units = options.k_units,
-      .analysis = {.coefficients =
-                       options.coefficients.value_or(model::CoefficientSource::kTables),
-                   .band = options.band,
-                   .h0 = options.h0},
+      .analysis = options.analysis,
       .import = options.import};
   const BatchRun run =
       RunBatchFile(file, choices, outputs, environment.plot_writer, environment.pdf_printers,

@@ -17,6 +17,11 @@ inline constexpr std::string_view kRecDataSection = "RECDATA";
 inline constexpr std::string_view kLsWeightSection = "LSWEIGHT";
 inline constexpr std::string_view kPlotInfoSection = "PLOTINFO";
 inline constexpr std::string_view kDataPointKey = "DATAPOINT";
+inline constexpr std::string_view kAnalysisSection = "ANALYSIS";
+inline constexpr std::string_view kCoefficientsKey = "COEFFICIENTS";
+inline constexpr std::string_view kBandKey = "BAND";
+inline constexpr std::string_view kH0Key = "H0";
+inline constexpr std::string_view kLnLimitKey = "LNLIMIT";
 
 // The filter of the open and save dialogs: project files, older input files,
 // all files.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "files/analysis_records.h"
 #include "files/loaded_data_points.h"
 #include "files/project_file_format.h"
 #include "files/reading_blocks.h"
@@ -157,6 +158,10 @@ void ReadSectionRecord(ReadingContext& context, std::string_view section) {
     record_reader = [](ReadingContext& c) { ReadExactKeyRecord(c, model::SiteIdKeys()); };
   } else if (IsName(section, kPlotInfoSection)) {
     record_reader = ReadPlotInfoRecord;
+  } else if (IsName(section, kAnalysisSection)) {
+    record_reader = [](ReadingContext& c) {
+      ReadAnalysisRecord(c.reader, c.session.record.analysis_choices);
+    };
   }
   if (record_reader == nullptr) return;
   try {

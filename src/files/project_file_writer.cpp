@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/analysis_records.h"
 #include "files/atomic_file.h"
 #include "files/plain_bytes.h"
 #include "files/project_file_format.h"
@@ -337,6 +338,14 @@ void WritePlotInfo(RecordWriter& out, const ProjectRecord& record) {
   }
 }
 
+void WriteAnalysis(RecordWriter& out, const ProjectRecord& record) {
+  for (const std::vector<std::string>& fields : AnalysisRecords(record.analysis_choices)) {
+    out.Text(kAnalysisSection);
+    for (const std::string& field : fields) out.Text(field);
+    out.End();
+  }
+}
+
 // The question names at most this many fields and counts the rest.
 constexpr std::size_t kNamedFieldLimit = 10;
 
@@ -367,7 +376,8 @@ SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
   std::vector<model::Fault> section_faults;
   using SectionWriter = void (*)(RecordWriter&, const ProjectRecord&);
   for (SectionWriter section :
-       {WriteSiteId, WriteWellId, WriteWellGeo, WriteRecData, WriteLsWeight, WritePlotInfo}) {
+       {WriteSiteId, WriteWellId, WriteWellGeo, WriteRecData, WriteLsWeight, WritePlotInfo,
+        WriteAnalysis}) {
     try {
       section(out, session.record);
     } catch (const model::Fault& fault) {

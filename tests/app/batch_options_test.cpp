@@ -55,6 +55,30 @@ TEST(BatchOptionsTest, HelpWinsOverEverythingBeforeIt) {
   EXPECT_EQ(ParseBatchArguments({"--version=1"}, true).error, "--version takes no value");
 }
 
+// none and auto clear a saved choice; a band given with its default takes
+// no value, and neither takes a file's name for one.
+TEST(BatchOptionsTest, TheAnalysisChoicesCanBeGivenOrCleared) {
+  const AnalysisOverrides cleared =
+      ParseBatchArguments({"--band", "none", "--h0=auto", "--coefficients", "tables", "a.qz2"}, true)
+          .options.analysis;
+  EXPECT_EQ(cleared.band, ChoiceOverride<model::HeadBand>(std::in_place));  // given, as none
+  EXPECT_EQ(cleared.h0, ChoiceOverride<double>(std::in_place));
+  model::AnalysisChoices choices{.coefficients = model::CoefficientSource::kFitted,
+                                 .band = model::HeadBand{},
+                                 .h0 = 2,
+                                 .ln_limit = 6};
+  cleared.ApplyTo(choices);
+  EXPECT_EQ(choices, (model::AnalysisChoices{.ln_limit = 6}));
+
+  const ParsedArguments given = ParseBatchArguments({"--band", "a.qz2"}, true);
+  EXPECT_EQ(given.options.analysis.band, ChoiceOverride<model::HeadBand>(model::HeadBand{}));
+  EXPECT_EQ(given.options.files, std::vector<std::string>{"a.qz2"});
+  EXPECT_FALSE(ParseBatchArguments({"a.qz2"}, true).options.analysis.Given());
+  choices = {.band = model::HeadBand{.low = 0.1, .high = 0.2}, .h0 = 3};
+  ParseBatchArguments({"--band", "0.2-0.3", "a.qz2"}, true).options.analysis.ApplyTo(choices);
+  EXPECT_EQ(choices, (model::AnalysisChoices{.band = model::HeadBand{}, .h0 = 3}));
+}
+
 TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
   struct Case {
     std::vector<std::string> arguments;

@@ -731,6 +731,64 @@ TEST_F(BatchToolTest, TheBandSuggestsTheMarksBeforeComputeK) {
   }
 }
 
+// The choices a run was made with are saved with the project: opened again,
+// it gives the same K; an option puts its own choice over the saved one, and
+// the defaults clear them.
+TEST_F(BatchToolTest, SavedChoicesGiveTheSameKWhenTheProjectIsOpenedAgain) {
+  // Y/H0 of 0.5 and 0.25 lie in the band: the last reading is left out.
+  const std::vector<std::string> chosen = {"--coefficients", "fitted", "--band", "0.2-0.6",
+                                           "--h0", "4"};
+  const std::string saved = In("chosen.qz2");
+  std::vector<std::string> arguments = chosen;
+  arguments.insert(arguments.end(), {"--json", "--save", saved, kCompleteRun});
+  const ToolRun first = Run(arguments);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_THAT(Contents(saved), HasSubstr("\"PLOTINFO\",\"KLENGTHUNITS\",3\r\n"
+                                         "\"ANALYSIS\",\"COEFFICIENTS\",\"fitted\"\r\n"
+                                         "\"ANALYSIS\",\"BAND\",\"0.2\",\"0.6\"\r\n"
+                                         "\"ANALYSIS\",\"H0\",\"4\"\r\n\"END OF FILE\"\r\n"));
+  const ToolRun reopened = Run({"--json", saved});
+  EXPECT_EQ(reopened.status, 0) << reopened.err;
+  const auto without_file = [](std::string json) { return json.substr(json.find(",\"ok\"")); };
+  EXPECT_EQ(without_file(reopened.out), without_file(first.out));
+  EXPECT_THAT(reopened.out, HasSubstr("\"coefficients\":\"fitted\""));
+  EXPECT_THAT(reopened.out, HasSubstr("\"band\":{\"low\":0.2,\"high\":0.6,\"h0\":4,"));
+
+  // Each option replaces only its own choice.
+  const double banded_tables_k =
+      JsonNumberOf(Run({"--band", "0.2-0.6", "--h0", "4", "--json", kCompleteRun}).out,
+                   "k_cm_per_s");
+  EXPECT_EQ(JsonNumberOf(Run({"--coefficients", "tables", "--json", saved}).out, "k_cm_per_s"),
+            banded_tables_k);
+  EXPECT_NE(JsonNumberOf(first.out, "k_cm_per_s"), banded_tables_k);
+
+  // The defaults clear the saved choices, and --save saves them away.
+  const std::string cleared = In("cleared.qz2");
+  const ToolRun clearing = Run({"--coefficients", "tables", "--band", "none", "--h0", "auto",
+                                "--json", "--save", cleared, saved});
+  EXPECT_EQ(clearing.status, 0) << clearing.err;
+  EXPECT_THAT(clearing.out, Not(HasSubstr("\"band\":")));
+  std::string expected = Contents(saved);
+  expected.erase(expected.find("\"ANALYSIS\""), expected.find("\"END OF FILE\"") -
+                                                   expected.find("\"ANALYSIS\""));
+  EXPECT_EQ(Contents(cleared), expected);
+}
+
+TEST_F(BatchToolTest, AMalformedSavedChoiceIsAReadErrorAndTheRunGoesOn) {
+  const std::string file = CompleteRunWith("malformed.qz2", "\"END OF FILE\"",
+                                           "\"ANALYSIS\",\"H0\",\"-1\"\r\n"
+                                           "\"ANALYSIS\",\"COEFFICIENTS\",\"fitted\"\r\n"
+                                           "\"END OF FILE\"");
+  const ToolRun run = Run({file});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, file + ": 13 Type mismatch\n");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  // The fitted coefficients after it were read: K is the fitted one.
+  EXPECT_EQ(lines[0], file + ": Hydraulic Conductivity: 0.786 m/day");
+  EXPECT_EQ(lines[1], file + ": 13 Type mismatch");
+}
+
 }  // namespace
 }  // namespace quenzo::app
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/page_count_question.h"
 #include "actions/print_job.h"
 #include "model/common_fault.h"
 #include "model/plain_text.h"
@@ -11,21 +12,22 @@
 
 namespace quenzo::actions {
 
-namespace {
-
-ActionResult PrintReport(const model::Session& session, toolkit::Desktop& desktop,
-                         toolkit::Printer* printer) {
+ActionResult PrintReportOn(const model::Session& session, toolkit::Desktop& desktop,
+                           toolkit::Printer* printer) {
   return PrintOn(desktop, printer, [&](toolkit::Printer& on) {
     return output::PrintResultsReport(session, on, desktop);
   });
 }
 
-}  // namespace
-
 ActionResult ClickPrtResults(const PrtResults& dialog, const model::Session& session,
                              toolkit::Desktop& desktop) {
   if (dialog.option == ResultsOption::kSendToPrinter) {
-    return PrintReport(session, desktop, desktop.DefaultPrinter());
+    toolkit::Printer* printer = desktop.DefaultPrinter();
+    if (printer == nullptr) return PrintReportOn(session, desktop, nullptr);
+    PageCountQuestion asking(*printer, desktop);
+    const ActionResult printed = PrintReportOn(session, desktop, &asking);
+    if (asking.Declined()) return {Ending::kCancelled};
+    return printed;
   }
   const bool pdf = dialog.option == ResultsOption::kSaveToPdf;
   const std::string path =
@@ -33,7 +35,7 @@ ActionResult ClickPrtResults(const PrtResults& dialog, const model::Session& ses
   if (path.empty()) return {Ending::kCancelled};
   if (!pdf) return SaveResultsFile(session, desktop, path);
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);
-  return PrintReport(session, desktop, printer.get());
+  return PrintReportOn(session, desktop, printer.get());
 }
 
 ActionResult SaveResultsFile(const model::Session& session, toolkit::Desktop& desktop,

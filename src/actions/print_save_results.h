@@ -22,8 +22,10 @@ struct PrtResults {
 };
 
 // CmdPrtResults ("OK"), under the wait cursor. "Send to Printer" prints the
-// report on the default printer; with none set up, or a printer failing in
-// the job, it stops with the common fault message of a printer error. "Save
+// report on the default printer, asking first when it has more than 50
+// pages (No cancels and sends nothing); with none set up, or a printer
+// failing in the job, it stops with the common fault message of a printer
+// error. "Save
 // to File" asks for a file name (a cancelled dialog or a blank name cancels)
 // and writes the results file there; a file that cannot be written stops it
 // with the fault's message. "Save to PDF" asks likewise and writes there the
@@ -32,6 +34,12 @@ struct PrtResults {
 // message. The dialog stays open.
 ActionResult ClickPrtResults(const PrtResults& dialog, const model::Session& session,
                              toolkit::Desktop& desktop);
+
+// The printed report on the given printer under the wait cursor, the pages
+// Send to Printer would send (a preview's printer, say), asking nothing; no
+// printer gives the printer fault.
+ActionResult PrintReportOn(const model::Session& session, toolkit::Desktop& desktop,
+                           toolkit::Printer* printer);
 
 // The writing of that Save, to a path already chosen.
 ActionResult SaveResultsFile(const model::Session& session, toolkit::Desktop& desktop,

@@ -9,25 +9,21 @@
 #include "output/print_plot_page.h"
 
 namespace quenzo::actions {
-namespace {
-
-ActionResult PrintPage(const model::Session& session, toolkit::Desktop& desktop,
-                       toolkit::Printer* printer) {
+ActionResult PrintPlotPageOn(const model::Session& session, toolkit::Desktop& desktop,
+                             toolkit::Printer* printer) {
   return PrintOn(desktop, printer,
                  [&](toolkit::Printer& on) { return output::PrintPlotPage(session, on, desktop); });
 }
 
-}  // namespace
-
 ActionResult ClickPrtPlot(const model::Session& session, toolkit::Desktop& desktop) {
-  return PrintPage(session, desktop, desktop.DefaultPrinter());
+  return PrintPlotPageOn(session, desktop, desktop.DefaultPrinter());
 }
 
 ActionResult ClickSavePlotPdf(const model::Session& session, toolkit::Desktop& desktop) {
   const std::string path = model::Trimmed(desktop.SaveFileDialog(kPdfFileFilter));
   if (path.empty()) return {Ending::kCancelled};
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);
-  return PrintPage(session, desktop, printer.get());
+  return PrintPlotPageOn(session, desktop, printer.get());
 }
 
 }  // namespace quenzo::actions

@@ -13,12 +13,14 @@ constexpr double kMargin = 0.25 * 1440;
 
 }  // namespace
 
-PdfPrinter::PdfPrinter(std::string path) : path_(std::move(path)) {}
-
-Paper PdfPrinter::StartJob() {
+Paper PdfFilePaper() {
   return {kPaperWidth,  kPaperHeight, kMargin, kMargin, kPaperWidth - 2 * kMargin,
           kPaperHeight - 2 * kMargin};
 }
+
+PdfPrinter::PdfPrinter(std::string path) : path_(std::move(path)) {}
+
+Paper PdfPrinter::StartJob() { return PdfFilePaper(); }
 
 void PdfPrinter::FinishJob(const std::string& pdf) { files::WriteFileAtomically(path_, pdf); }
 

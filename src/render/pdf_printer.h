@@ -6,9 +6,11 @@
 
 namespace quenzo::render {
 
-// A printer whose pages become a PDF file: US Letter, portrait, its
-// printable area a quarter inch inside the paper's edges as on a common
-// office printer. The file is written whole, atomically, when the document
+// The paper of the PDF files: US Letter, portrait, its printable area a
+// quarter inch inside the paper's edges as on a common office printer.
+Paper PdfFilePaper();
+
+// A printer whose pages become a PDF file, on PdfFilePaper. The file is written whole, atomically, when the document
 // ends (the faults of the atomic write are raised then), and nothing is
 // written when the document is abandoned.
 class PdfPrinter : public PdfJobPrinter {

@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <utility>
+
 #include "model/fault.h"
 #include "ui/print_queue.h"
 
@@ -14,22 +16,26 @@ constexpr double kTwipsPerPoint = 20;
 
 }  // namespace
 
-render::Paper QtPrinter::StartJob() {
+std::optional<DefaultPrinterSheet> FindDefaultPrinter() {
   const QPrinterInfo default_printer = QPrinterInfo::defaultPrinter();
-  if (default_printer.isNull()) throw model::Fault(model::FaultCode::kPrinterError);
-  queue_ = default_printer.printerName().toStdString();
-  // The printer's paper and printable area, measured as a print on it would
-  // measure them: the printable size from its device at its own resolution.
+  if (default_printer.isNull()) return std::nullopt;
+  // The printable size from the printer's device at its own resolution.
   const QPrinter printer(default_printer, QPrinter::HighResolution);
   const QPageLayout layout = printer.pageLayout();
   const QRectF paper = layout.fullRect(QPageLayout::Point);
   const QRectF printable = layout.paintRect(QPageLayout::Point);
-  return {paper.width() * kTwipsPerPoint,
-          paper.height() * kTwipsPerPoint,
-          printable.left() * kTwipsPerPoint,
-          printable.top() * kTwipsPerPoint,
-          printer.width() * 1440.0 / printer.logicalDpiX(),
-          printer.height() * 1440.0 / printer.logicalDpiY()};
+  return DefaultPrinterSheet{default_printer.printerName().toStdString(),
+                             {paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint,
+                              printable.left() * kTwipsPerPoint, printable.top() * kTwipsPerPoint,
+                              printer.width() * 1440.0 / printer.logicalDpiX(),
+                              printer.height() * 1440.0 / printer.logicalDpiY()}};
+}
+
+render::Paper QtPrinter::StartJob() {
+  std::optional<DefaultPrinterSheet> found = FindDefaultPrinter();
+  if (!found) throw model::Fault(model::FaultCode::kPrinterError);
+  queue_ = std::move(found->queue);
+  return found->paper;
 }
 
 void QtPrinter::FinishJob(const std::string& pdf) { SendToPrintQueue(queue_, pdf); }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "render/paper.h"
 #include "render/pdf_job_printer.h"
 
 namespace quenzo::ui {
+
+// The system's default printer: its queue, and its paper and printable area
+// as a print on it would measure them. None when no printer is set up.
+struct DefaultPrinterSheet {
+  std::string queue;
+  render::Paper paper;
+};
+std::optional<DefaultPrinterSheet> FindDefaultPrinter();
 
 // The system's default printer, with no printer dialog: each job takes the
 // printer anew, with its paper and printable area, so a printer set up or

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,20 @@ TEST_F(SecondaryWindowTest, PrtResultsReportsTheMissingPrinterAndSavesToFile) {
   EXPECT_TRUE(dialog.SaveToFile().isChecked()) << "the option survives a close";
 }
 
+// Both print dialogs stand in the middle of the screen, whatever their
+// parent's place (to a few pixels: they are placed before the style has
+// given their buttons their final size).
+TEST_F(SecondaryWindowTest, ThePrintDialogsAreCentredOnTheScreen) {
+  main_window_.setGeometry(10, 10, 300, 200);
+  PrtResults results(context_, &main_window_);
+  PrtPlotFrm plot(context_, &main_window_);
+  for (QDialog* dialog : {static_cast<QDialog*>(&results), static_cast<QDialog*>(&plot)}) {
+    dialog->show();
+    const QPoint offset = dialog->frameGeometry().center() - dialog->screen()->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 8) << dialog->windowTitle().toStdString();
+  }
+}
+
 TEST_F(SecondaryWindowTest, PrtPlotFrmTitlesAreTheProjectsTitles) {
   session_.record.Text(model::TextKey::TITLE2) = "Well MW-3";
   PrtPlotFrm dialog(context_, &main_window_);
@@ -91,7 +106,8 @@ TEST_F(SecondaryWindowTest, PrtPlotFrmTitlesAreTheProjectsTitles) {
     if (w->focusPolicy() & Qt::TabFocus) tab_order.push_back(w);
   }
   const std::vector<QWidget*> expected = {&dialog.CmdPrtPlot(), &dialog.CmdSavePdf(),
-                                          &dialog.CmdCancel(), &dialog.PlotText(0),
+                                          &dialog.CmdPreview(), &dialog.CmdCancel(),
+                                          &dialog.PlotText(0),
                                           &dialog.PlotText(1), &dialog.PlotText(2)};
   EXPECT_EQ(tab_order, expected) << "Print comes first";
   dialog.CmdPrtPlot().click();

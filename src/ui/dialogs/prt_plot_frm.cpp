@@ -9,6 +9,7 @@
 #include "model/project_record.h"
 #include "actions/print_the_plot.h"
 #include "ui/center_form.h"
+#include "ui/dialogs/print_preview.h"
 #include "ui/panels/field_widgets.h"
 #include "ui/twips.h"
 #include "ui/window_context.h"
@@ -28,11 +29,13 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
   setObjectName(QStringLiteral("PrtPlotFrm"));
   setWindowTitle(QStringLiteral("Print The Plot"));
   // Made first, so that Print comes first in the tab order, then Save as
-  // PDF, Cancel and the titles.
+  // PDF, Preview, Cancel and the titles.
   print_ = new QPushButton(QStringLiteral("Print"), this);
   print_->setObjectName(QStringLiteral("CmdPrtPlot"));
   save_pdf_ = new QPushButton(QStringLiteral("Save as PDF…"), this);
   save_pdf_->setObjectName(QStringLiteral("CmdSavePdf"));
+  preview_button_ = new QPushButton(QStringLiteral("Preview…"), this);
+  preview_button_->setObjectName(QStringLiteral("CmdPreview"));
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("CmdCancel"));
 
@@ -51,6 +54,7 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
   buttons->addStretch();
   buttons->addWidget(print_);
   buttons->addWidget(save_pdf_);
+  buttons->addWidget(preview_button_);
   buttons->addWidget(cancel_);
   buttons->addStretch();
   // A little room between the titles and the buttons.
@@ -60,6 +64,7 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
 
   connect(print_, &QPushButton::clicked, this, &PrtPlotFrm::Print);
   connect(save_pdf_, &QPushButton::clicked, this, &PrtPlotFrm::SaveAsPdf);
+  connect(preview_button_, &QPushButton::clicked, this, &PrtPlotFrm::ShowPreview);
   // Cancel, Escape and the close box only hide the dialog; the titles stay.
   connect(cancel_, &QPushButton::clicked, this, &QDialog::hide);
 
@@ -70,6 +75,15 @@ PrtPlotFrm::PrtPlotFrm(const WindowContext& context, QWidget* parent)
 void PrtPlotFrm::Print() {
   context_.Run([&] { actions::ClickPrtPlot(context_.Session(), context_.Desktop()); });
   hide();
+}
+
+void PrtPlotFrm::ShowPreview() {
+  context_.Run([&] {
+    if (preview_ == nullptr) preview_ = new PrintPreview(this);
+    preview_->Preview([&](toolkit::Printer* printer) {
+      return actions::PrintPlotPageOn(context_.Session(), context_.Desktop(), printer);
+    });
+  });
 }
 
 void PrtPlotFrm::SaveAsPdf() {

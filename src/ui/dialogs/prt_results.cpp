@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "actions/print_save_results.h"
+#include "ui/center_form.h"
+#include "ui/dialogs/print_preview.h"
 #include "ui/window_context.h"
 
 namespace quenzo::ui::dialogs {
@@ -23,18 +25,21 @@ PrtResults::PrtResults(const WindowContext& context, QWidget* parent)
   for (int i = 0; i < 3; ++i) option_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
   option_[0]->setChecked(true);
   auto* options = new QVBoxLayout(frame);
-  options->addWidget(option_[0]);
-  options->addWidget(option_[1]);
-  options->addWidget(option_[2]);
+  // Each as wide as its caption: an option button takes a click on its
+  // circle and its caption only.
+  for (QRadioButton* option : option_) options->addWidget(option, 0, Qt::AlignLeft);
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("CmdPrtResults"));
   ok_->setDefault(true);
+  preview_button_ = new QPushButton(QStringLiteral("Preview…"), this);
+  preview_button_->setObjectName(QStringLiteral("CmdPreview"));
   auto* close = new QPushButton(QStringLiteral("Close"), this);
   close->setObjectName(QStringLiteral("CmdClose"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok_);
+  buttons->addWidget(preview_button_);
   buttons->addWidget(close);
 
   auto* layout = new QVBoxLayout(this);
@@ -43,8 +48,21 @@ PrtResults::PrtResults(const WindowContext& context, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ok_, &QPushButton::clicked, this, &PrtResults::CarryOutOption);
+  connect(preview_button_, &QPushButton::clicked, this, &PrtResults::ShowPreview);
   // Close, Escape and the close box all only hide the dialog.
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
+
+  adjustSize();
+  CenterForm(*this);
+}
+
+void PrtResults::ShowPreview() {
+  context_.Run([&] {
+    if (preview_ == nullptr) preview_ = new PrintPreview(this);
+    preview_->Preview([&](toolkit::Printer* printer) {
+      return actions::PrintReportOn(context_.Session(), context_.Desktop(), printer);
+    });
+  });
 }
 
 void PrtResults::CarryOutOption() {

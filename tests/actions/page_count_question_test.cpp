@@ -66,14 +66,7 @@ TEST(PageCountQuestionTest, SendToPrinterOfALongReportAsksFirst) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
   testing::FillCompleteRun(session, desktop);
-  auto& readings = session.record.readings;
-  constexpr int kReadings = 3000;
-  readings.EmptyTo(kReadings);
-  for (int row = 1; row <= kReadings; ++row) {
-    // Whole numbers, whatever the locale's decimal mark.
-    readings.SetCell(row, model::kReadingTimeColumn, std::to_string(row));
-    readings.SetCell(row, model::kReadingLevelColumn, std::to_string(4000 - row));
-  }
+  testing::SetLongReadings(session, 3000);
   SelectTab(session, desktop, model::Panel::kComputeConductivity);
   ClickComputeK(session, desktop);
   ASSERT_TRUE(desktop.Messages().empty());

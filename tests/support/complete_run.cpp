@@ -1,6 +1,7 @@
 #include "support/complete_run.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/choice_selection.h"
 #include "model/list_entries.h"
@@ -21,6 +22,15 @@ void SetReadings(model::Session& session,
     grid.SetCell(row, model::kReadingTimeColumn, time);
     grid.SetCell(row, model::kReadingLevelColumn, level);
     ++row;
+  }
+}
+
+void SetLongReadings(model::Session& session, int count) {
+  auto& grid = session.record.readings;
+  grid.EmptyTo(count);
+  for (int row = 1; row <= count; ++row) {
+    grid.SetCell(row, model::kReadingTimeColumn, std::to_string(row));
+    grid.SetCell(row, model::kReadingLevelColumn, std::to_string(4000 - row));
   }
 }
 

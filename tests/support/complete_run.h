@@ -15,4 +15,9 @@ void FillCompleteRun(model::Session& session, toolkit::Desktop& desktop);
 void SetReadings(model::Session& session,
                  std::initializer_list<std::pair<const char*, const char*>> rows);
 
+// Sets the readings grid to `count` rows of whole numbers (time 1, 2, …
+// and a level falling from 3999), so that the report of a run of them is
+// long, in any locale.
+void SetLongReadings(model::Session& session, int count);
+
 }  // namespace quenzo::testing

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -9,12 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "actions/click_compute_k.h"
 #include "files/temporary_folder.h"
 #include "actions/select_tab.h"
+#include "ui/preview_printer.h"
+#include "ui/dialogs/print_preview.h"
+#include "actions/print_save_results.h"
+#include "actions/page_count_question.h"
 #include "model/session.h"
 #include "support/complete_run.h"
 #include "toolkit/headless_desktop.h"
@@ -30,6 +36,16 @@ namespace quenzo::ui::dialogs {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Compute K/Plot over the complete run, its readings replaced by that many
+// rows when given.
+void ComputeK(model::Session& session, toolkit::HeadlessDesktop& desktop, int long_readings = 0) {
+  testing::FillCompleteRun(session, desktop);
+  if (long_readings > 0) testing::SetLongReadings(session, long_readings);
+  actions::SelectTab(session, desktop, model::Panel::kComputeConductivity);
+  actions::ClickComputeK(session, desktop);
+  ASSERT_TRUE(desktop.Messages().empty()) << desktop.Messages()[0].text;
+}
 
 class SecondaryWindowTest : public ::testing::Test {
  protected:
@@ -178,6 +194,54 @@ TEST_F(SecondaryWindowTest, ComputedYFrmShowsItsLongestLinesWhole) {
                   .toStdString());
     EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0) << "well label " << label;
   }
+}
+
+// Preview… of each print dialog shows the pages its print would send, with
+// their count, and sends nothing.
+TEST_F(SecondaryWindowTest, EachPrintDialogPreviewsItsPagesWithTheirCount) {
+  ComputeK(session_, desktop_);
+  PrtResults results(context_, &main_window_);
+  PrtPlotFrm plot(context_, &main_window_);
+  struct Case {
+    QPushButton& button;
+    std::function<PrintPreview*()> preview;
+    int pages;
+  };
+  const Case cases[] = {{results.CmdPreview(), [&] { return results.Preview(); }, 2},
+                        {plot.CmdPreview(), [&] { return plot.Preview(); }, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.button.text(), QStringLiteral("Preview…"));
+    EXPECT_EQ(c.preview(), nullptr);
+    QTest::mouseClick(&c.button, Qt::LeftButton);
+    ASSERT_NE(c.preview(), nullptr);
+    const PrintPreview& preview = *c.preview();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.PageCount(), c.pages);
+    EXPECT_TRUE(preview.PageCountLabel().text().startsWith(
+        QString::fromStdString(actions::PageCountText(c.pages)) + QLatin1Char(' ')))
+        << preview.PageCountLabel().text().toStdString();
+    EXPECT_TRUE(desktop_.Messages().empty());
+    EXPECT_FALSE(desktop_.Waiting());
+  }
+}
+
+// The preview counts the pages as the print does: a report of a long table
+// shows as many pages as Send to Printer's question names.
+TEST_F(SecondaryWindowTest, ALongReportShowsThePagesTheQuestionCounts) {
+  ComputeK(session_, desktop_, 3000);
+  PreviewPrinter asked_on;
+  desktop_.SetPrinter(&asked_on);
+  desktop_.ScriptAnswer(toolkit::Answer::kNo);
+  actions::ClickPrtResults(actions::PrtResults{}, session_, desktop_);
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  const std::string question = desktop_.Messages()[0].text;
+
+  PrtResults results(context_, &main_window_);
+  QTest::mouseClick(&results.CmdPreview(), Qt::LeftButton);
+  ASSERT_NE(results.Preview(), nullptr);
+  ASSERT_GT(results.Preview()->PageCount(), actions::kPagesWithoutAsking);
+  EXPECT_EQ(question, actions::PageCountQuestionText(results.Preview()->PageCount()));
+  EXPECT_EQ(desktop_.Messages().size(), 1u) << "the preview asks nothing";
 }
 
 }  // namespace

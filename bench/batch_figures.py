@@ -14,6 +14,9 @@
     bench/batch_figures.py jobs [--files F] [--readings N] [--runs R]
         F files analysed with --jobs 1 and with the default --jobs, beside the
         speed-up that the machine's free cores allowed in the same turns
+    bench/batch_figures.py site-report [--files F] [--readings N] [--runs R]
+        one site report (--site-report) of F files: the median time and its
+        pages (pdfinfo, from Debian's poppler-utils)
 
 Options common to all: --build DIR (default: build) names the build tree with
 src/app/quenzo-batch and bench/make_recovering_well. NumPy comes from Debian's
@@ -201,13 +204,19 @@ def at_once(command, count):
 CPU_BOUND_LOOP = [DEBIAN_PYTHON, "-c", "x = 0\nfor i in range(4_000_000): x += i"]
 
 
-def jobs(args, folder):
+def well_copies(args, folder):
+    """args.files copies of one generated project of args.readings readings."""
     template = os.path.join(folder, "template.qz2")
     generate(args, args.readings, template)
     files = []
     for i in range(args.files):
         files.append(os.path.join(folder, f"well{i:04}.qz2"))
         shutil.copyfile(template, files[-1])
+    return files
+
+
+def jobs(args, folder):
+    files = well_copies(args, folder)
     sequential = [batch_tool(args), "--jobs", "1"] + files
     parallel = [batch_tool(args)] + files
     cores = os.cpu_count()
@@ -234,10 +243,24 @@ def jobs(args, folder):
     return 0 if len(outputs) == 1 else 1
 
 
+def site_report(args, folder):
+    files = well_copies(args, folder)
+    pdf = os.path.join(folder, "site.pdf")
+    load_before = os.getloadavg()[0]
+    seconds = median_seconds([batch_tool(args), "--site-report", pdf] + files, args.runs)
+    load_after = os.getloadavg()[0]
+    pages = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
+    pages = re.search(r"Pages:\s+(\d+)", pages).group(1)
+    print(f"{args.files} files of {args.readings} readings; median of {args.runs} runs;"
+          f" load average {load_before:.1f} before, {load_after:.1f} after")
+    print(f"  --site-report   {seconds:8.3f} s  (target 5 s), {pages} pages")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("figure", choices=["side-by-side", "linearity", "jobs"])
+    parser.add_argument("figure", choices=["side-by-side", "linearity", "jobs", "site-report"])
     parser.add_argument("--build", default="build")
     parser.add_argument("--readings", type=int)
     parser.add_argument("--files", type=int, default=1000)
@@ -247,10 +270,10 @@ def main():
     measure.add_argument("--core", type=int)
     args = parser.parse_args()
     if args.readings is None:
-        args.readings = 1000 if args.figure == "jobs" else 1_000_000
+        args.readings = 1000 if args.figure in ("jobs", "site-report") else 1_000_000
     with tempfile.TemporaryDirectory(prefix="quenzo-figures-") as folder:
-        return {"side-by-side": side_by_side, "linearity": linearity, "jobs": jobs}[args.figure](
-            args, folder)
+        return {"side-by-side": side_by_side, "linearity": linearity, "jobs": jobs,
+                "site-report": site_report}[args.figure](args, folder)
 
 
 if __name__ == "__main__":

@@ -125,6 +125,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--plot") path = &options.plot_path;
     if (name == "--report") path = &options.report_path;
     if (name == "--save") path = &options.save_path;
+    if (name == "--table") path = &options.table_path;
+    if (name == "--site-report") path = &options.site_report_path;
     if (name == "--import") path = &import_path;
     if (name == "--template") path = &import.template_path;
     if (path == nullptr && name != "--k-units" && name != "--jobs" && name != "--coefficients" &&
@@ -195,7 +197,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       if (!coefficients) return UsageError("--coefficients " + *value + ": not tables or fitted");
       continue;
     }
-    if ((name == "--plot" || name == "--report") && !plot_available) {
+    if ((name == "--plot" || name == "--report" || name == "--site-report") && !plot_available) {
       return UsageError(name + " needs Qt, and this build of quenzo-batch has none");
     }
     if (!path->empty()) return UsageError(name + " given twice");
@@ -228,7 +230,8 @@ std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
          "                    [--report PATH] [--save PATH] [--jobs N] [--stats]\n"
          "                    [--coefficients SOURCE]\n"
-         "                    [--band [LOW-HIGH|none]] [--h0 VALUE|auto] FILE...\n"
+         "                    [--band [LOW-HIGH|none]] [--h0 VALUE|auto] [--table PATH]\n"
+         "                    [--site-report PATH] FILE...\n"
          "       quenzo-batch [options] --import READINGS --template PROJECT [--time-col C]\n"
          "                    [--level-col C] [--start TIME]\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
@@ -245,6 +248,13 @@ std::string BatchUsage() {
          "  --report PATH       write the printed report and the printed plot page as one\n"
          "                      PDF file, the pages printing would send (PATH ends in .pdf)\n"
          "  --save PATH         save the project after the run, as Save does\n"
+         "  --table PATH        write one table of every FILE's test as CSV (UTF-8, CR LF),\n"
+         "                      K in the --k-units units (default m/day), and print the\n"
+         "                      summary of the clean tests after the lines: their\n"
+         "                      geometric mean of K, its range and each well's mean\n"
+         "  --site-report PATH  write the site's report as one PDF file: the table, the\n"
+         "                      summary and the contents, then each clean test's report\n"
+         "                      and plot page, every page numbered (PATH ends in .pdf)\n"
          "  --jobs N            analyse N files at once (default: one per core); the\n"
          "                      report is the same, in the order of the FILEs\n"
          "  --stats             add how sure K is: its 95 % interval, r² and the points\n"

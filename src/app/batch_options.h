@@ -51,6 +51,10 @@ struct BatchOptions {
   std::string plot_path;
   std::string report_path;  // the printed report and plot page, as PDF
   std::string save_path;
+  // One file for all the FILEs: the site's table as CSV, and the site's
+  // report as PDF.
+  std::string table_path;
+  std::string site_report_path;
   int jobs = 0;  // files analysed at once; 0 for one per core
   bool stats = false;  // how sure K is: its 95 % interval, r² and n
   AnalysisOverrides analysis;

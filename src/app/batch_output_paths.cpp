@@ -55,10 +55,14 @@ BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
     return plan;
   };
 
+  // An output of one file, or else of all of them.
   struct Planned {
     std::string option;
     std::size_t file;
     fs::path identity;
+    std::string Name(const BatchOptions& options) const {
+      return file < options.files.size() ? option + " for " + options.files[file] : option;
+    }
   };
   std::vector<Planned> planned;
   for (const Output& output : kOutputs) {
@@ -85,6 +89,18 @@ BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
     }
   }
 
+  const std::pair<std::string, std::string BatchOptions::*> kSiteOutputs[] = {
+      {"--table", &BatchOptions::table_path}, {"--site-report", &BatchOptions::site_report_path}};
+  for (const auto& [option, member] : kSiteOutputs) {
+    const std::string& path = options.*member;
+    if (path.empty()) continue;
+    if (IsFolder(path)) return refuse(option + " " + path + ": this is a folder, not a file name");
+    if (option == "--site-report" && !HasExtension(path, {".pdf"})) {
+      return refuse("--site-report " + path + ": the name must end in .pdf");
+    }
+    planned.push_back({option, file_count, Identity(path)});
+  }
+
   // An import reads its template too; and its project is a new one, which
   // may replace neither of its inputs.
   std::vector<std::string> inputs = options.files;
@@ -92,16 +108,14 @@ BatchOutputPlan PlanBatchOutputs(const BatchOptions& options) {
   for (std::size_t a = 0; a < planned.size(); ++a) {
     for (std::size_t b = a + 1; b < planned.size(); ++b) {
       if (planned[a].identity != planned[b].identity) continue;
-      return refuse(planned[a].option + " for " + options.files[planned[a].file] + " and " +
-                    planned[b].option + " for " + options.files[planned[b].file] +
+      return refuse(planned[a].Name(options) + " and " + planned[b].Name(options) +
                     " would both write " + planned[a].identity.string());
     }
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       const bool own_save =
           !options.import && planned[a].option == "--save" && planned[a].file == i;
       if (own_save || planned[a].identity != Identity(inputs[i])) continue;
-      return refuse(planned[a].option + " for " + options.files[planned[a].file] +
-                    " would replace the input " + inputs[i]);
+      return refuse(planned[a].Name(options) + " would replace the input " + inputs[i]);
     }
   }
   return plan;

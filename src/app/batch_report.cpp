@@ -44,13 +44,7 @@ std::optional<T> If(bool present, T value) {
   return present ? std::optional<T>(std::move(value)) : std::nullopt;
 }
 
-// How sure the K of a run is; nothing before K is computed or with two used
-// points or fewer.
-struct RunStatistics {
-  analysis::FitStatistics fit;
-  analysis::ConductivityInterval interval;
-  std::optional<std::string> interval_text;  // "0.700 to 0.931 m/day"
-};
+}  // namespace
 
 std::optional<RunStatistics> StatisticsOf(const BatchRun& run) {
   if (!run.ComputedK()) return std::nullopt;
@@ -73,6 +67,8 @@ std::optional<RunStatistics> StatisticsOf(const BatchRun& run) {
   }
   return statistics;
 }
+
+namespace {
 
 std::string FourDecimals(double value) {
   char text[32];

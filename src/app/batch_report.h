@@ -1,12 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/fit_statistics.h"
 #include "app/batch_options.h"
 #include "app/batch_run.h"
 
 namespace quenzo::app {
+
+// How sure the K of a run is; nothing before K is computed or with two used
+// points or fewer.
+struct RunStatistics {
+  analysis::FitStatistics fit;
+  analysis::ConductivityInterval interval;
+  std::optional<std::string> interval_text;  // "0.700 to 0.931 m/day"
+};
+std::optional<RunStatistics> StatisticsOf(const BatchRun& run);
 
 // The text lines of one run, each "FILE: " and then: the K line of a clean
 // run; the message that stopped a run; or the K line and then, on a second

@@ -14,7 +14,17 @@
 #include "app/batch_options.h"
 #include "app/batch_output_paths.h"
 #include "app/batch_progress.h"
+#include "actions/print_job.h"
 #include "app/batch_report.h"
+#include "app/site_outputs.h"
+#include "files/atomic_file.h"
+#include "model/common_fault.h"
+#include "model/conductivity_display.h"
+#include "model/site_summary.h"
+#include "output/print_site_report.h"
+#include "output/report_lines.h"
+#include "output/site_table_csv.h"
+#include "toolkit/headless_desktop.h"
 #include "toolkit/core_share.h"
 #include "toolkit/parallel_in_order.h"
 #include "toolkit/desktop.h"
@@ -35,7 +45,18 @@ struct FileReport {
   std::string err_text;  // its boxes and the tool's own messages, one line each
   std::string out_text;  // its report lines
   bool clean = false;
+  // For the site's table and report: the file's row, the site's
+  // identification when the file opened, and the run of a clean test, whose
+  // pages the site report prints after all the files are done.
+  std::optional<model::SiteTest> site_test;
+  std::optional<std::vector<std::string>> site_lines;
+  std::unique_ptr<model::Session> session;
+  int report_pages = 0;
 };
+
+bool SiteOutputs(const BatchOptions& options) {
+  return !options.table_path.empty() || !options.site_report_path.empty();
+}
 
 FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
                    const BatchEnvironment& environment, const std::string& file,
@@ -44,7 +65,7 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
       .k_units = options.k_units,
       .analysis = options.analysis,
       .import = options.import};
-  const BatchRun run =
+  BatchRun run =
       RunBatchFile(file, choices, outputs, environment.plot_writer, environment.pdf_printers,
                    progress);
   FileReport report{.clean = run.Clean()};
@@ -68,6 +89,19 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
       report.err_text += file + ": " + warning + '\n';
     }
     for (const std::string& line : BatchTextLines(run, options)) report.out_text += line + '\n';
+  }
+  if (SiteOutputs(options)) {
+    report.site_test = SiteTestOf(run, options);
+    if (run.opened) report.site_lines = output::SiteLines(run.session->record);
+    if (!options.site_report_path.empty() && report.clean) {
+      // Counted here, on a printer of the run's own that never prints, the
+      // tests' pages are counted side by side.
+      const std::unique_ptr<toolkit::Printer> measured_on =
+          environment.pdf_printers(options.site_report_path);
+      report.report_pages = output::CountReportAndPlotPages(*run.session, *measured_on);
+      measured_on->AbandonDocument();
+      report.session = std::move(run.session);
+    }
   }
   return report;
 }
@@ -99,6 +133,94 @@ class CheckedOutput {
   std::ostream& err_;
   bool failed_ = false;
 };
+
+
+// The files' rows in order, and what the site report needs of them.
+struct SiteRuns {
+  std::vector<model::SiteTest> tests;
+  std::optional<std::vector<std::string>> site_lines;  // of the first file that opened
+  struct CleanRun {
+    std::size_t row;
+    std::unique_ptr<model::Session> session;
+    int pages;
+  };
+  std::vector<CleanRun> clean_runs;
+
+  void Add(FileReport& report) {
+    if (!site_lines) site_lines = std::move(report.site_lines);
+    if (report.session) {
+      clean_runs.push_back({tests.size(), std::move(report.session), report.report_pages});
+    }
+    tests.push_back(std::move(*report.site_test));
+  }
+};
+
+// A box of writing an output of all the files: "PATH: message" on `err`.
+// False when there was one.
+bool ShowBoxes(const toolkit::HeadlessDesktop& desktop, const std::string& path,
+               std::ostream& err) {
+  for (const toolkit::ShownMessage& message : desktop.Messages()) {
+    err << path << ": " << message.text << '\n';
+  }
+  err.flush();
+  return desktop.Messages().empty();
+}
+
+bool WriteSiteTable(const SiteRuns& site, const BatchOptions& options, std::ostream& err) {
+  toolkit::HeadlessDesktop desktop;
+  try {
+    const KUnits units = SiteKUnits(options);
+    files::WriteFileAtomically(
+        options.table_path,
+        output::SiteTableCsv(site.tests, model::KUnitsText(units.length_unit, units.time_unit)));
+  } catch (const model::Fault& fault) {
+    model::ReportFault(desktop, fault);
+  }
+  return ShowBoxes(desktop, options.table_path, err);
+}
+
+bool WriteSiteReport(const SiteRuns& site, const model::SiteSummary& summary,
+                     const BatchOptions& options, const BatchEnvironment& environment,
+                     std::ostream& err) {
+  const KUnits units = SiteKUnits(options);
+  const output::SitePages pages{
+      .site_lines = site.site_lines.value_or(std::vector<std::string>{}),
+      .tests = site.tests,
+      .summary = summary,
+      .k_units = model::KUnitsText(units.length_unit, units.time_unit)};
+  std::vector<output::SiteReportTest> tests;
+  for (const SiteRuns::CleanRun& run : site.clean_runs) {
+    tests.push_back({&site.tests[run.row], run.session.get(), run.pages});
+  }
+  toolkit::HeadlessDesktop desktop;
+  desktop.SetPdfPrinters(environment.pdf_printers);
+  const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(options.site_report_path);
+  const actions::ActionResult printed =
+      actions::PrintOn(desktop, printer.get(), [&](toolkit::Printer& on) {
+        return output::PrintSiteReport(pages, tests, on, desktop);
+      });
+  return ShowBoxes(desktop, options.site_report_path, err) &&
+         printed.ending == actions::Ending::kCompleted && printed.flag == model::kFine;
+}
+
+// The summary on standard output, then the files of all the runs; false
+// when one of them could not be written.
+bool WriteSiteOutputs(const SiteRuns& site, const BatchOptions& options,
+                      const BatchEnvironment& environment, CheckedOutput& out, std::ostream& err) {
+  const model::SiteSummary summary = model::SummarizeSite(site.tests);
+  std::string text;
+  if (options.json) {
+    text = SiteSummaryJsonLine(summary, options) + '\n';
+  } else {
+    for (const std::string& line : SiteSummaryTextLines(summary, options)) text += line + '\n';
+  }
+  bool written = out.Write(text);
+  if (!options.table_path.empty()) written = WriteSiteTable(site, options, err);
+  if (!options.site_report_path.empty()) {
+    written = WriteSiteReport(site, summary, options, environment, err) && written;
+  }
+  return written;
+}
 
 int JobsFor(const BatchOptions& options) {
   return options.jobs > 0 ? options.jobs : static_cast<int>(toolkit::MachineCores());
@@ -163,7 +285,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   const BatchOptions& options = parsed.options;
   const BatchOutputPlan plan = PlanBatchOutputs(options);
   if (!plan.error.empty()) return UsageError(err, plan.error);
-  const bool drawing = !options.plot_path.empty() || !options.report_path.empty();
+  const bool drawing = !options.plot_path.empty() || !options.report_path.empty() ||
+                       !options.site_report_path.empty();
   if (drawing && environment.prepare_plots) {
     if (const std::string problem = environment.prepare_plots(); !problem.empty()) {
       err << "quenzo-batch: " << problem << '\n';
@@ -185,6 +308,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
                         SizesForProgress(options.files, environment.err_is_terminal));
   CheckedOutput checked(out, err);
   int status = 0;
+  SiteRuns site;
   toolkit::RunInParallelInOrder<FileReport>(
       options.files.size(), limits,
       [&](std::size_t i) {
@@ -202,10 +326,14 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
         err << report.err_text;
         err.flush();
         if (!checked.Write(report.out_text) || !report.clean) status = 1;
+        if (report.site_test) site.Add(report);
         progress.FileDone(i);
       },
       std::chrono::milliseconds(100),
       progress.Shown() ? std::function<void()>([&] { progress.Redraw(); }) : nullptr);
+  if (SiteOutputs(options) && !WriteSiteOutputs(site, options, environment, checked, err)) {
+    status = 1;
+  }
   return status;
 }
 

@@ -1,8 +1,9 @@
 #include "app/json_object.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "model/number_text.h"
 
 namespace quenzo::app {
 namespace {
@@ -91,10 +92,7 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return std::isfinite(value) ? model::RoundTripText(value) : "null";
 }
 
 JsonObject& JsonObject::Member(std::string_view key, std::string_view json) {

@@ -7,9 +7,14 @@
 namespace quenzo::model {
 
 double ConductivityInDisplayUnits(const ProjectRecord& record, double k_cm_per_s) {
-  const double length_factor =
-      FromCentimetres(1.0, LengthUnitAt(record.Choice(ChoiceKey::KLENGTHUNITS)));
-  const double time_factor = SecondsPerUnit(TimeUnitAt(record.Choice(ChoiceKey::KTIMEUNITS)));
+  return ConductivityInUnits(k_cm_per_s, LengthUnitAt(record.Choice(ChoiceKey::KLENGTHUNITS)),
+                             TimeUnitAt(record.Choice(ChoiceKey::KTIMEUNITS)));
+}
+
+double ConductivityInUnits(double k_cm_per_s, std::optional<LengthUnit> length_unit,
+                           std::optional<TimeUnit> time_unit) {
+  const double length_factor = FromCentimetres(1.0, length_unit);
+  const double time_factor = SecondsPerUnit(time_unit);
   return time_factor * length_factor * k_cm_per_s;
 }
 
@@ -32,9 +37,14 @@ std::string ConductivityText(const ProjectRecord& record, double k_cm_per_s) {
 }
 
 std::string KUnitsText(const ProjectRecord& record) {
-  std::string text(LengthUnitName(LengthUnitAt(record.Choice(ChoiceKey::KLENGTHUNITS))));
+  return KUnitsText(LengthUnitAt(record.Choice(ChoiceKey::KLENGTHUNITS)),
+                    TimeUnitAt(record.Choice(ChoiceKey::KTIMEUNITS)));
+}
+
+std::string KUnitsText(std::optional<LengthUnit> length_unit, std::optional<TimeUnit> time_unit) {
+  std::string text(LengthUnitName(length_unit));
   text += "/";
-  text += TimeUnitName(TimeUnitAt(record.Choice(ChoiceKey::KTIMEUNITS)));
+  text += TimeUnitName(time_unit);
   return text;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/outcome.h"
 #include "model/project_record.h"
 #include "model/session.h"
+#include "model/units.h"
 #include "toolkit/desktop.h"
 
 namespace quenzo::model {
@@ -12,6 +14,9 @@ namespace quenzo::model {
 // K in cm/s converted into the K display units of the record:
 // seconds per time unit × (1 / centimetres per length unit) × K.
 double ConductivityInDisplayUnits(const ProjectRecord& record, double k_cm_per_s);
+// The same in the units given.
+double ConductivityInUnits(double k_cm_per_s, std::optional<LengthUnit> length_unit,
+                           std::optional<TimeUnit> time_unit);
 
 // ComputedKLabel = the kind-2 text of the K of the last run in the display
 // units. A fault shows the common fault message, leaves the label as it was
@@ -21,6 +26,7 @@ Outcome ShowComputedK(Session& session, toolkit::Desktop& desktop);
 // The K display units as one text, "m/day". Raises a fault when a unit has
 // no selection.
 std::string KUnitsText(const ProjectRecord& record);
+std::string KUnitsText(std::optional<LengthUnit> length_unit, std::optional<TimeUnit> time_unit);
 
 // "Hydraulic Conductivity: 0.864 m/day" for the K given, in the units
 // selected now. Raises a fault when a unit has no selection or K overflows.

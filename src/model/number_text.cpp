@@ -474,4 +474,10 @@ std::string ExpandedSingleGeneralText(float value) {
   return {text.data(), WriteExpandedGeneralText(value, 7, text.data())};
 }
 
+std::string RoundTripText(double value) {
+  std::array<char, kNumberTextCapacity> buffer;
+  char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  return std::string(buffer.data(), end);
+}
+
 }  // namespace quenzo::model

@@ -29,6 +29,10 @@ std::string AxisLabelText(double value);
 std::string SingleGeneralText(float value);
 std::string DoubleGeneralText(double value);
 
+// The shortest text that reads back to the same double, with '.' whatever
+// the locale ("0.1", "1e-05"): for files that other programs read.
+std::string RoundTripText(double value);
+
 // Room for the longest number text.
 inline constexpr std::size_t kNumberTextCapacity = 32;
 // ResultText and SingleGeneralText written at `out`, which has room for

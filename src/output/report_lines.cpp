@@ -31,6 +31,18 @@ class ReportBuilder {
 
 }  // namespace
 
+std::vector<std::string> SiteLines(const model::ProjectRecord& record) {
+  const auto field = [&record](TextKey key) { return model::Trimmed(record.Text(key)); };
+  std::vector<std::string> lines;
+  for (std::string line :
+       {field(TextKey::SITENAME), field(TextKey::SITEADD),
+        PlaceLine(field(TextKey::SITECITY), field(TextKey::SITESTATE), field(TextKey::SITEZIP)),
+        RegistrationLine(field(TextKey::LUSTNO), field(TextKey::USTNO))}) {
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 std::vector<ReportLine> ReportLines(const model::ProjectRecord& record,
                                     const model::ResultsSummary& summary) {
   ReportBuilder report;
@@ -43,10 +55,7 @@ std::vector<ReportLine> ReportLines(const model::ProjectRecord& record,
   report.Separator();
 
   report.Heading("SITE");
-  report.ItemIfSet(field(TextKey::SITENAME));
-  report.ItemIfSet(field(TextKey::SITEADD));
-  report.ItemIfSet(place(TextKey::SITECITY, TextKey::SITESTATE, TextKey::SITEZIP));
-  report.ItemIfSet(RegistrationLine(field(TextKey::LUSTNO), field(TextKey::USTNO)));
+  for (std::string& line : SiteLines(record)) report.Item(std::move(line));
   report.Separator();
 
   report.Heading("CLIENT");

@@ -29,6 +29,10 @@ struct ReportLine {
 // The separator line of the results file: four blanks.
 inline constexpr std::string_view kReportSeparator = "    ";
 
+// The lines under the heading SITE: the site's name, address, place line
+// and registration line, each only when set.
+std::vector<std::string> SiteLines(const model::ProjectRecord& record);
+
 // The report from its title to the separator before the table, in order.
 // The identification lines are composed now from the record (a line whose
 // text would be empty is left out); the result lines are the summary's as

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_tool_fixture.h"
 #include "app/json_object.h"
 #include "checks/change_in_head.h"
 #include "render/drawing_file.h"
@@ -37,45 +38,8 @@ const std::string kCompleteK = "Hydraulic Conductivity: 0.816 m/day";
 const std::string kWeird =
     "Slope is >=0. Invalid result. Y used for best fit is flat or increasing with time.";
 
-struct ToolRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The number after "key": in a JSON line.
-double JsonNumberOf(const std::string& json, const std::string& key) {
-  const std::string member = "\"" + key + "\":";
-  const std::size_t at = json.find(member);
-  EXPECT_NE(at, std::string::npos) << key;
-  return std::strtod(json.c_str() + at + member.size(), nullptr);
-}
-
-class BatchToolTest : public ::testing::Test {
+class BatchToolTest : public BatchToolFixture {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("quenzo-batch-" + std::to_string(::getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string In(const std::string& name) const { return (folder_ / name).string(); }
-
   // A copy of the complete run with one record replaced.
   std::string CompleteRunWith(const std::string& name, const std::string& record,
                               const std::string& replacement) const {
@@ -114,28 +78,6 @@ class BatchToolTest : public ::testing::Test {
     return files;
   }
 
-  static ToolRun Run(const std::vector<std::string>& arguments, bool with_plot = true,
-                     bool err_is_terminal = false) {
-    std::ostringstream out, err;
-    ToolRun run;
-    BatchEnvironment environment{.err_is_terminal = err_is_terminal};
-    if (with_plot) {
-      environment.plot_writer = render::WriteDrawingFile;
-      environment.pdf_printers = [](const std::string& path) {
-        return std::make_unique<render::PdfPrinter>(path);
-      };
-      environment.prepare_plots = [] {
-        render::EnsureGuiApplication();
-        return std::string();
-      };
-    }
-    run.status = RunBatchTool(arguments, out, err, environment);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-  }
-
-  fs::path folder_;
 };
 
 TEST_F(BatchToolTest, ComputesKOfBothExamples) {

@@ -122,7 +122,7 @@ BENCHMARK(BM_ResultsFile)->Unit(benchmark::kMillisecond);
 void BM_Save(benchmark::State& state) {
   ComputedRun run;
   const std::string path = Project().Path("saved.qz2");
-  for (auto _ : state) files::SaveProjectFile(run.session, run.desktop, path);
+  for (auto _ : state) files::SaveProjectFile(run.session, path, bench::SaveEverything);
   Failed(state, run.desktop);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@ void SendToDefaultPrinter(benchmark::State& state, Print print) {
   bench::ComputedRecoveringWell& run = bench::MillionReadingsComputed();
   for (auto _ : state) {
     ui::QtPrinter printer;
-    const model::Outcome printed = print(run.session, printer, run.desktop);
+    const model::Outcome printed = print(run.session, printer);
     if (printed.flag != model::kFine) {
       state.SkipWithError(printed.message.c_str());
       break;

@@ -141,7 +141,7 @@ void BM_FirstKeyAfterCheckDataOfAMillionReadings(benchmark::State& state) {
   toolkit::HeadlessDesktop desktop;
   model::Session session;
   // The choices of a new project, for which these readings check clean.
-  model::ResetProject(session, desktop);
+  model::ResetProject(session);
   FillShuffled(session, desktop, kMillion);
   toolkit::TextGrid& grid = session.record.readings;
   for (auto _ : state) {

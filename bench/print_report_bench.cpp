@@ -28,7 +28,7 @@ void BM_ReportLayoutMillionReadings(benchmark::State& state) {
   std::size_t pages = 0;
   for (auto _ : state) {
     toolkit::RecordingPrinter printer(11520, 15120);
-    output::PrintResultsReport(run.session, printer, run.desktop);
+    output::PrintResultsReport(run.session, printer);
     pages = printer.Pages().size();
   }
   state.counters["pages"] = static_cast<double>(pages);
@@ -76,7 +76,7 @@ void BM_ReportLayoutOnlyMillionReadings(benchmark::State& state) {
   int pages = 0;
   for (auto _ : state) {
     MeasuringPrinter printer;
-    output::PrintResultsReport(run.session, printer, run.desktop);
+    output::PrintResultsReport(run.session, printer);
     pages = printer.Pages();
   }
   state.counters["pages"] = pages;
@@ -91,7 +91,7 @@ void BM_ReportPdfMillionReadings(benchmark::State& state) {
                                .string();
   for (auto _ : state) {
     render::PdfPrinter printer(path);
-    output::PrintResultsReport(run.session, printer, run.desktop);
+    output::PrintResultsReport(run.session, printer);
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);

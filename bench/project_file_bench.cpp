@@ -27,14 +27,14 @@ class MillionReadingProject {
     path_ = folder_ + "/million.qz2";
     toolkit::HeadlessDesktop desktop;
     model::Session session;
-    model::ResetProject(session, desktop);
+    model::ResetProject(session);
     session.record.readings.SetRows(kReadings + 1);
     for (int row = 1; row <= kReadings; ++row) {
       session.record.readings.SetCell(row, model::kReadingTimeColumn, model::DoubleGeneralText(row * 0.5));
       session.record.readings.SetCell(row, model::kReadingLevelColumn,
                                       model::DoubleGeneralText(12.0 - row * 1e-6));
     }
-    files::SaveProjectFile(session, desktop, path_);
+    files::SaveProjectFile(session, path_, [](std::string_view) { return true; });
   }
   ~MillionReadingProject() { std::filesystem::remove_all(folder_); }
   const std::string& path() const { return path_; }
@@ -69,7 +69,7 @@ void BM_SaveMillionReadingProject(benchmark::State& state) {
   desktop.ScriptFileName(project.path());
   actions::OpenProjectOrInputFile(session, desktop);
   const std::string copy = project.path() + ".copy";
-  for (auto _ : state) files::SaveProjectFile(session, desktop, copy);
+  for (auto _ : state) files::SaveProjectFile(session, copy, [](std::string_view) { return true; });
 }
 BENCHMARK(BM_SaveMillionReadingProject)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);

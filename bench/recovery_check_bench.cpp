@@ -30,7 +30,7 @@ void BM_CheckRecoveryData(benchmark::State& state) {
   FillReadings(session, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        checks::CheckRecoveryData(session.record, session.analysis.recovery, desktop));
+        checks::CheckRecoveryData(session.record, session.analysis.recovery));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -42,8 +42,8 @@ void BM_CheckAndShowChangeInHead(benchmark::State& state) {
   FillReadings(session, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     checks::ClearCheckGrid(session.check_grid);
-    checks::CheckRecoveryData(session.record, session.analysis.recovery, desktop);
-    checks::ComputeChangeInHead(session.analysis.recovery, desktop);
+    checks::CheckRecoveryData(session.record, session.analysis.recovery);
+    checks::ComputeChangeInHead(session.analysis.recovery);
     checks::ShowChangeInHead(session.analysis.recovery, session.check_grid);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

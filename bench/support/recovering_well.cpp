@@ -32,7 +32,7 @@ std::string WriteRecoveringWellProject(const std::string& path, int readings) {
   toolkit::HeadlessDesktop desktop;
   model::Session session;
   FillRecoveringWell(session, desktop, readings);
-  files::SaveProjectFile(session, desktop, path);
+  files::SaveProjectFile(session, path, SaveEverything);
   return desktop.Messages().empty() ? std::string() : desktop.Messages().front().text;
 }
 

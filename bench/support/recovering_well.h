@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/session.h"
 #include "toolkit/desktop.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::bench {
+
+// The save's answer to its question about characters the file cannot hold:
+// save them as '?', as OK does.
+inline bool SaveEverything(std::string_view) { return true; }
 
 // The worked example's well with `readings` readings a thousandth of a minute
 // apart, of a level that is still recovering at the last one (every Y > 0),

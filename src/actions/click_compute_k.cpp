@@ -1,5 +1,6 @@
 #include "actions/click_compute_k.h"
 
+#include "actions/shown_messages.h"
 #include "analysis/fit_run.h"
 #include "model/common_fault.h"
 #include "model/conductivity_display.h"
@@ -17,7 +18,7 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
   output::ClearResultsSummary(session.summary);
   session.computed_k_label.clear();
 
-  const model::Outcome fit = analysis::RunFit(session, desktop);
+  const model::Outcome fit = analysis::RunFit(session);
   if (fit.flag == model::kError) {
     events.PlotChanged();
     events.TextChanged(toolkit::ShownText::kComputedK);
@@ -30,16 +31,16 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
   // shown on the way is the action's.
   ActionResult result;
   const auto note = [&](const model::Outcome& step) {
-    if (step.shown && result.flag == model::kFine) {
+    ShowMessages(desktop, step.messages);
+    if (!step.messages.empty() && result.flag == model::kFine) {
       result = {Ending::kCompleted, model::kWarning, step.message};
     }
   };
   note(fit);
-  model::Outcome summary = output::BuildResultsSummary(session);
-  if (summary.flag == model::kError) note(model::ReportFault(desktop, std::move(summary)));
+  note(output::BuildResultsSummary(session));
   output::FillDetailsWindow(session);
   events.DetailsChanged();
-  note(model::ShowComputedK(session, desktop));
+  note(model::ShowComputedK(session));
   events.TextChanged(toolkit::ShownText::kComputedK);
 
   session.plot_shown = true;
@@ -55,7 +56,7 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
       }
     }
   } catch (const model::Fault& fault) {
-    note(model::ReportFault(desktop, fault));
+    note(model::FaultOutcome(fault));
   }
   desktop.SetWaitCursor(false);
   return result;

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "actions/menu_commands.h"
+#include "actions/shown_messages.h"
 #include "files/field_reader.h"
 #include "import/imported_project.h"
-#include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/units.h"
 
@@ -30,7 +30,7 @@ ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
   try {
     bytes.emplace(files::FieldReader::Open(export_path));
   } catch (const model::Fault& fault) {
-    const model::Outcome reported = model::ReportFault(desktop, fault);
+    const model::Outcome reported = ReportFault(desktop, fault);
     return {Ending::kStopped, model::kError, reported.message};
   }
   import::ImportedReadings imported = import::ReadDelimitedExport(bytes->Rest(), in_project_units);

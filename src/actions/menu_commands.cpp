@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/shown_messages.h"
 #include "files/file_opening.h"
 #include "files/project_file_format.h"
 #include "files/project_file_writer.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kAboutTitle = "About";
 // message shown on the way (a warning, or a fault that ended a step only) is
 // flag 2.
 ActionResult CompletedWith(const model::Outcome& outcome) {
-  if (outcome.flag == model::kFine && !outcome.shown) return {};
+  if (outcome.flag == model::kFine) return {};
   return {Ending::kCompleted, model::kWarning, outcome.message};
 }
 
@@ -35,7 +36,13 @@ ActionResult ClickNew(model::Session& session, toolkit::Desktop& desktop) {
   if (desktop.MessageBox(kNewProjectQuestion, toolkit::Buttons::kYesNo) != toolkit::Answer::kYes) {
     return {Ending::kCancelled};
   }
-  return CompletedWith(model::ResetProject(session, desktop));
+  return ResetProject(session, desktop);
+}
+
+ActionResult ResetProject(model::Session& session, toolkit::Desktop& desktop) {
+  const model::Outcome reset = model::ResetProject(session);
+  ShowMessages(desktop, reset.messages);
+  return CompletedWith(reset);
 }
 
 ActionResult OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop) {
@@ -45,9 +52,12 @@ ActionResult OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& d
 }
 
 ActionResult OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path) {
-  const model::Outcome read = files::ReadProjectOrInputFile(session, desktop, path);
-  if (read.flag != model::kError) return CompletedWith(read);
-  if (!read.shown) desktop.MessageBox(read.message, toolkit::Buttons::kOk);
+  const model::Outcome read = files::ReadProjectOrInputFile(session, path);
+  if (read.flag != model::kError) {
+    ShowMessages(desktop, read.messages);
+    return CompletedWith(read);
+  }
+  ShowOutcome(desktop, read);
   return {Ending::kStopped, read.flag, read.message};
 }
 
@@ -64,8 +74,16 @@ ActionResult ClickSaveAs(model::Session& session, toolkit::Desktop& desktop) {
 
 ActionResult SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
                              const std::string& path) {
-  const files::SaveOutcome saved = files::SaveProjectFile(session, desktop, path);
+  desktop.SetWaitCursor(true);
+  const files::SaveOutcome saved = files::SaveProjectFile(session, path, [&](std::string_view question) {
+    desktop.SetWaitCursor(false);
+    const bool confirmed = desktop.MessageBox(question, toolkit::Buttons::kOkCancel) == toolkit::Answer::kOk;
+    desktop.SetWaitCursor(confirmed);
+    return confirmed;
+  });
+  desktop.SetWaitCursor(false);
   if (saved.declined) return {Ending::kCancelled};
+  ShowMessages(desktop, saved.outcome.messages);
   if (saved.outcome.flag == model::kError) {
     return {Ending::kStopped, saved.outcome.flag, saved.outcome.message};
   }

@@ -8,6 +8,10 @@
 
 namespace quenzo::actions {
 
+// Brings the project back to its defaults, the consultant fields kept, and
+// shows the boxes met on the way; the window's start and New come here.
+ActionResult ResetProject(model::Session& session, toolkit::Desktop& desktop);
+
 // New: asks whether to clear the project (Yes and No); Yes resets it, the
 // consultant fields kept, No cancels.
 ActionResult ClickNew(model::Session& session, toolkit::Desktop& desktop);
@@ -18,8 +22,9 @@ ActionResult OpenProjectOrInputFile(model::Session& session, toolkit::Desktop& d
 // Opens a file already named: a project file or an older input file. A file
 // of neither kind is refused with a message and stops the action with the
 // project as it was, as does a file that cannot be opened. Errors met while
-// reading a file that was taken are shown as they come and reading goes
-// on: the action completes with flag 2 and the first of their messages.
+// reading a file that was taken do not stop the reading; their boxes are
+// shown in order once it is over, and the action completes with flag 2 and
+// the first of their messages.
 ActionResult OpenFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path);
 
 // Save: writes to ProjectFilePath at once, or asks for a name as Save As does

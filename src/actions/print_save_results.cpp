@@ -5,7 +5,7 @@
 
 #include "actions/page_count_question.h"
 #include "actions/print_job.h"
-#include "model/common_fault.h"
+#include "actions/shown_messages.h"
 #include "model/plain_text.h"
 #include "output/print_results_report.h"
 #include "output/results_file.h"
@@ -15,7 +15,7 @@ namespace quenzo::actions {
 ActionResult PrintReportOn(const model::Session& session, toolkit::Desktop& desktop,
                            toolkit::Printer* printer) {
   return PrintOn(desktop, printer, [&](toolkit::Printer& on) {
-    return output::PrintResultsReport(session, on, desktop);
+    return output::PrintResultsReport(session, on);
   });
 }
 
@@ -44,8 +44,8 @@ ActionResult SaveResultsFile(const model::Session& session, toolkit::Desktop& de
   const model::Outcome written = output::WriteResultsFile(session, path);
   desktop.SetWaitCursor(false);
   if (written.flag != model::kError) return {};
-  const model::Outcome fault = model::ReportFault(desktop, written);
-  return {Ending::kStopped, fault.flag, fault.message};
+  ShowMessages(desktop, written.messages);
+  return {Ending::kStopped, written.flag, written.message};
 }
 
 }  // namespace quenzo::actions

@@ -12,7 +12,7 @@ namespace quenzo::actions {
 ActionResult PrintPlotPageOn(const model::Session& session, toolkit::Desktop& desktop,
                              toolkit::Printer* printer) {
   return PrintOn(desktop, printer,
-                 [&](toolkit::Printer& on) { return output::PrintPlotPage(session, on, desktop); });
+                 [&](toolkit::Printer& on) { return output::PrintPlotPage(session, on); });
 }
 
 ActionResult ClickPrtPlot(const model::Session& session, toolkit::Desktop& desktop) {

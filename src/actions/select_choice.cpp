@@ -1,7 +1,7 @@
 #include "actions/select_choice.h"
 
+#include "actions/shown_messages.h"
 #include "model/choice_selection.h"
-#include "model/common_fault.h"
 #include "model/fault.h"
 
 namespace quenzo::actions {
@@ -10,12 +10,13 @@ ActionResult SelectChoice(model::Session& session, toolkit::Desktop& desktop,
                           model::ChoiceKey key, int index) {
   model::Outcome selected;
   try {
-    selected = model::SelectChoice(session, desktop, key, index);
+    selected = model::SelectChoice(session, key, index);
   } catch (const model::Fault& fault) {
-    const model::Outcome reported = model::ReportFault(desktop, fault);
+    const model::Outcome reported = ReportFault(desktop, fault);
     return {Ending::kStopped, reported.flag, reported.message};
   }
-  if (!selected.shown) return {};
+  ShowMessages(desktop, selected.messages);
+  if (selected.messages.empty()) return {};
   return {Ending::kCompleted, model::kWarning, selected.message};
 }
 

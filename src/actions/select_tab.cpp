@@ -1,5 +1,6 @@
 #include "actions/select_tab.h"
 
+#include "actions/shown_messages.h"
 #include "analysis/analysis_run.h"
 
 namespace quenzo::actions {
@@ -17,13 +18,15 @@ ActionResult SelectTab(model::Session& session, toolkit::Desktop& desktop, model
   session.Events().PanelChanged();
   ActionResult result;
   if (panel == model::Panel::kComputeConductivity) {
-    const analysis::Preparation preparation = analysis::PrepareAnalysis(session, desktop);
+    const analysis::Preparation preparation = analysis::PrepareAnalysis(session);
     const model::Outcome& outcome = preparation.outcome;
     if (outcome.flag == model::kError) {
-      // The user sees the panel of the faulty data under the message.
+      // A fault's box is due where it happened; a message of the data shows
+      // over the panel of the faulty data.
+      ShowMessages(desktop, outcome.messages);
       if (preparation.faulty_panel) SelectTab(session, desktop, *preparation.faulty_panel);
       desktop.SetWaitCursor(false);
-      if (!outcome.shown) desktop.MessageBox(outcome.message, toolkit::Buttons::kOk);
+      if (outcome.messages.empty()) desktop.MessageBox(outcome.message, toolkit::Buttons::kOk);
       return {Ending::kStopped, outcome.flag, outcome.message};
     }
     result = {Ending::kCompleted, outcome.flag, outcome.message};

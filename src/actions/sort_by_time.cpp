@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "actions/shown_messages.h"
 #include "actions/sort_index.h"
 #include "actions/trapped.h"
 #include "checks/recovery_data_check.h"
@@ -20,9 +21,9 @@ ActionResult Sort(model::Session& session, toolkit::Desktop& desktop) {
     return {Ending::kCancelled};
   }
   model::RecoveryTable& table = session.analysis.recovery;
-  const model::Outcome checked = checks::CheckRecoveryData(session.record, table, desktop);
+  const model::Outcome checked = checks::CheckRecoveryData(session.record, table);
   if (checked.flag == model::kError) {
-    if (!checked.shown) desktop.MessageBox(checked.message, toolkit::Buttons::kOk);
+    ShowOutcome(desktop, checked);
     return {Ending::kStopped, checked.flag, checked.message};
   }
   const model::RecoveryPoints& points = table.points;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "actions/action_result.h"
-#include "model/common_fault.h"
+#include "actions/shown_messages.h"
 #include "model/fault.h"
 #include "toolkit/desktop.h"
 
@@ -26,9 +26,9 @@ ActionResult Trapped(toolkit::Desktop& desktop, Action&& action) {
       return std::forward<Action>(action)();
     }
   } catch (const model::Fault& fault) {
-    shown = model::ReportFault(desktop, fault);
+    shown = ReportFault(desktop, fault);
   } catch (const std::bad_alloc&) {
-    shown = model::ReportFault(desktop, model::Fault(model::FaultCode::kOutOfMemory));
+    shown = ReportFault(desktop, model::Fault(model::FaultCode::kOutOfMemory));
   }
   return {Ending::kStopped, shown.flag, shown.message};
 }

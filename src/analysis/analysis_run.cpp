@@ -27,27 +27,27 @@ void ClearAnalysis(model::AnalysisResult& analysis) {
   recovery.weights.clear();
 }
 
-Preparation PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop) {
+Preparation PrepareAnalysis(model::Session& session) {
   model::AnalysisResult& analysis = session.analysis;
   ClearAnalysis(analysis);
 
-  model::Outcome geometry = checks::CheckWellGeometry(session.record, analysis.geometry, desktop);
+  model::Outcome geometry = checks::CheckWellGeometry(session.record, analysis.geometry);
   if (geometry.flag == model::kError) return {geometry, model::Panel::kWellGeometry};
 
   // The range warning is kept in the factors; only a failure stops here.
-  model::Outcome factors = ComputeGeometryFactors(analysis.geometry, analysis.factors, desktop,
+  model::Outcome factors = ComputeGeometryFactors(analysis.geometry, analysis.factors,
                                                    session.record.analysis_choices.coefficients);
   if (factors.flag == model::kError) return {factors, model::Panel::kWellGeometry};
 
   checks::ClearCheckGrid(session.check_grid);
 
-  model::Outcome recovery = checks::CheckRecoveryData(session.record, analysis.recovery, desktop);
+  model::Outcome recovery = checks::CheckRecoveryData(session.record, analysis.recovery);
   if (recovery.flag == model::kError) return {recovery, model::Panel::kRecoveryData};
   if (analysis.recovery.points.empty()) {
     return {{model::kError, "No recovery data has been entered."}, model::Panel::kRecoveryData};
   }
 
-  model::Outcome change = checks::ComputeChangeInHead(analysis.recovery, desktop);
+  model::Outcome change = checks::ComputeChangeInHead(analysis.recovery);
   if (change.flag == model::kError) return {change, std::nullopt};
 
   checks::ShowChangeInHead(analysis.recovery, session.check_grid);

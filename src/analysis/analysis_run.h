@@ -5,7 +5,6 @@
 #include "model/analysis_result.h"
 #include "model/outcome.h"
 #include "model/session.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::analysis {
 
@@ -14,10 +13,10 @@ namespace quenzo::analysis {
 void ClearAnalysis(model::AnalysisResult& analysis);
 
 // What the preparation of the Compute Hydraulic Conductivity panel found.
-// Flag 1 means the panel must not be shown: the panel of the faulty data, when
-// there is one, is to be selected instead and the message shown after it
-// (unless it is a fault's, already shown). Flag 2: some Y <= 0, the panel is
-// ready and the warning is not shown.
+// Flag 1 means the panel must not be shown: a fault's box is due at once;
+// otherwise the panel of the faulty data, when there is one, is to be
+// selected instead and the message shown after it. Flag 2: some Y <= 0, the
+// panel is ready and the warning is not shown.
 struct Preparation {
   model::Outcome outcome;
   std::optional<model::Panel> faulty_panel;
@@ -25,6 +24,6 @@ struct Preparation {
 
 // Checks, factors, change in head, the point-selection grid with the saved
 // marks; stops at the first check that fails.
-Preparation PrepareAnalysis(model::Session& session, toolkit::Desktop& desktop);
+Preparation PrepareAnalysis(model::Session& session);
 
 }  // namespace quenzo::analysis

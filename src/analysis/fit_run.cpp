@@ -1,12 +1,14 @@
 #include "analysis/fit_run.h"
 
+#include <utility>
+
 #include "analysis/conductivity.h"
 #include "analysis/fit_point_selection.h"
 #include "model/common_fault.h"
 
 namespace quenzo::analysis {
 
-model::Outcome RunFit(model::Session& session, toolkit::Desktop& desktop) {
+model::Outcome RunFit(model::Session& session) {
   model::AnalysisResult& analysis = session.analysis;
   model::RecoveryTable& table = analysis.recovery;
   LeastSquaresSums sums;
@@ -19,7 +21,7 @@ model::Outcome RunFit(model::Session& session, toolkit::Desktop& desktop) {
   try {
     sums.Solve(slope, intercept);
   } catch (const model::Fault& fault) {
-    outcome = model::ReportFault(desktop, fault);
+    model::NoteStep(outcome, model::FaultOutcome(fault));
     slope = 0;
     intercept = 0;
   }
@@ -28,8 +30,7 @@ model::Outcome RunFit(model::Session& session, toolkit::Desktop& desktop) {
   try {
     ComputeConductivity(analysis);
   } catch (const model::Fault& fault) {
-    const model::Outcome reported = model::ReportFault(desktop, fault);
-    if (!outcome.shown) outcome = reported;
+    model::NoteStep(outcome, model::FaultOutcome(fault));
     // The K of an earlier run must not pass as the result of this one.
     analysis.k_cm_per_s = 0;
   }

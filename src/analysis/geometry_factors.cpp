@@ -22,7 +22,7 @@ constexpr std::string_view kNoPositiveLnReRw =
 
 model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
                                       model::BouwerRiceFactors& factors,
-                                      toolkit::Desktop& desktop, model::CoefficientSource source) {
+                                      model::CoefficientSource source) {
   try {
     model::Outcome outcome;
     if (source == model::CoefficientSource::kFitted) {
@@ -50,7 +50,7 @@ model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
     factors.ln_re_rw_text = model::ResultText(factors.ln_re_rw);
     return outcome;
   } catch (const model::Fault& fault) {
-    return model::ReportFault(desktop, fault);
+    return model::FaultOutcome(fault);
   }
 }
 

@@ -4,20 +4,19 @@
 #include "model/coefficient_source.h"
 #include "model/geometry_values.h"
 #include "model/outcome.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::analysis {
 
 // Fills the factors from the checked geometry in cm: A, B, C (from the
 // tables, with the range flag and message, or from the fitted curves), Le/rw, ln(Re/rw) and their texts. Returns the lookup's
 // flag and message (0, or 2 with the range message). A fault anywhere on the
-// way (rw of 0, Lw equal to rw, the logarithm of a non-positive number) shows
-// the common fault message and returns it as flag 1, shown: factors left at
+// way (rw of 0, Lw equal to rw, the logarithm of a non-positive number) comes
+// back as flag 1 with its common fault message: factors left at
 // 0 would otherwise let a K of 0 pass as a result. A ln(Re/rw) that is not
 // above 0 returns flag 1 with a message that says so, for the caller to show.
 // What was not reached stays as it was (0 after ClearAnalysis).
 model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
-                                      model::BouwerRiceFactors& factors, toolkit::Desktop& desktop,
+                                      model::BouwerRiceFactors& factors,
                                       model::CoefficientSource source = model::CoefficientSource::kTables);
 
 }  // namespace quenzo::analysis

@@ -12,11 +12,10 @@
 #include "actions/print_save_results.h"
 #include "actions/select_choice.h"
 #include "actions/select_tab.h"
+#include "actions/shown_messages.h"
 #include "files/read_counter.h"
-#include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/number_text.h"
-#include "model/reset_project.h"
 #include "output/plot_the_results.h"
 #include "output/print_report_and_plot.h"
 
@@ -52,11 +51,11 @@ actions::ActionResult WritePlotFile(const model::Session& session, toolkit::Desk
                   try {
                     output::PlotTheResults(session.summary, canvas);
                   } catch (const model::Fault& fault) {
-                    stop_with(model::ReportFault(desktop, fault).message);
+                    stop_with(actions::ReportFault(desktop, fault).message);
                   }
                 });
   } catch (const model::Fault& fault) {
-    stop_with(model::ReportFault(desktop, fault).message);
+    stop_with(actions::ReportFault(desktop, fault).message);
   }
   return written;
 }
@@ -67,7 +66,7 @@ actions::ActionResult WriteReportFile(const model::Session& session, toolkit::De
                                       const std::string& path) {
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);
   return actions::PrintOn(desktop, printer.get(), [&](toolkit::Printer& on) {
-    return output::PrintReportAndPlot(session, on, desktop);
+    return output::PrintReportAndPlot(session, on);
   });
 }
 
@@ -139,7 +138,7 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
               const PdfPrinterMaker& pdf_printers, RunProgress& progress) {
   using Step = RunProgress::Step;
   model::Session& session = *run.session;
-  model::ResetProject(session, desktop);
+  actions::ResetProject(session, desktop);
   desktop.ScriptFileName(run.file);
   // Open shows the message of an error in reading and goes on reading, and
   // the program can compute K from what was read; so does the tool, and the
@@ -248,10 +247,10 @@ BatchRun RunBatchFile(const std::string& file, const BatchRunChoices& choices,
   } catch (const model::Fault& fault) {
     // Every step reports its own faults; one that escapes still ends only
     // this file's run, with the common fault message.
-    run.Ended(Stopped(model::ReportFault(desktop, fault)));
+    run.Ended(Stopped(actions::ReportFault(desktop, fault)));
   } catch (const std::bad_alloc&) {
     // A file too large for this machine ends its own run, not the tool's.
-    run.Ended(Stopped(model::ReportFault(desktop, model::Fault(model::FaultCode::kOutOfMemory))));
+    run.Ended(Stopped(actions::ReportFault(desktop, model::Fault(model::FaultCode::kOutOfMemory))));
   }
   run.messages = desktop.Messages();
   return run;

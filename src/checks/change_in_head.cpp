@@ -129,12 +129,12 @@ int HeadSign(std::optional<model::MeasurementMethod> method,
   return 1;
 }
 
-model::Outcome ComputeChangeInHead(model::RecoveryTable& table, toolkit::Desktop& desktop) {
+model::Outcome ComputeChangeInHead(model::RecoveryTable& table) {
   model::Outcome outcome;
   try {
     Compute(table, outcome);
   } catch (const model::Fault& fault) {
-    outcome = model::ReportFault(desktop, fault);
+    outcome = model::FaultOutcome(fault);
   }
   return outcome;
 }

@@ -4,7 +4,6 @@
 
 #include "model/outcome.h"
 #include "model/recovery_table.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::checks {
 
@@ -22,8 +21,8 @@ int HeadSign(std::optional<model::MeasurementMethod> method,
 // Completes every point of the table: Y and its text, weight 0, the time in
 // seconds, Y in cm and ln(Y in cm); then the plot ranges. Flag 2 with
 // kYWarning when some Y <= 0 (the points stay). A run-time fault (an overflow,
-// a Y too large for single precision) shows the common fault message and
-// reports it as flag 1, shown.
-model::Outcome ComputeChangeInHead(model::RecoveryTable& table, toolkit::Desktop& desktop);
+// a Y too large for single precision) comes back as flag 1 with its common
+// fault message.
+model::Outcome ComputeChangeInHead(model::RecoveryTable& table);
 
 }  // namespace quenzo::checks

@@ -207,14 +207,13 @@ model::Outcome CheckInOrder(model::ProjectRecord& record, model::RecoveryTable& 
 
 }  // namespace
 
-model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTable& table,
-                                 toolkit::Desktop& desktop) {
+model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTable& table) {
   model::Outcome outcome;
   try {
     outcome = CheckInOrder(record, table);
   } catch (const model::Fault& fault) {
     // Flag 1 keeps the analysis from going on with half-read readings.
-    outcome = model::ReportFault(desktop, fault);
+    outcome = model::FaultOutcome(fault);
   }
   // The points kept, also those before a stop, read their texts from the
   // cells as the check left them.

@@ -3,7 +3,6 @@
 #include "model/outcome.h"
 #include "model/project_record.h"
 #include "model/recovery_table.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::checks {
 
@@ -13,9 +12,7 @@ namespace quenzo::checks {
 // level is missing or unreadable or whose time is below 0. The trimmed texts
 // of PRESLUG (methods D and H) and of every row visited are written back into
 // the record. A stop keeps the points read so far. A run-time fault (a number
-// too large to represent) shows the common fault message and reports it
-// as flag 1, shown.
-model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTable& table,
-                                 toolkit::Desktop& desktop);
+// too large to represent) comes back as flag 1 with its common fault message.
+model::Outcome CheckRecoveryData(model::ProjectRecord& record, model::RecoveryTable& table);
 
 }  // namespace quenzo::checks

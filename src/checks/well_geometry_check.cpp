@@ -106,12 +106,12 @@ model::Outcome CheckInOrder(const model::ProjectRecord& record, GeometryValues& 
 }  // namespace
 
 model::Outcome CheckWellGeometry(const model::ProjectRecord& record,
-                                 model::GeometryValues& values, toolkit::Desktop& desktop) {
+                                 model::GeometryValues& values) {
   try {
     return CheckInOrder(record, values);
   } catch (const model::Fault& fault) {
     // Flag 1 keeps the analysis from going on with half-read values.
-    return model::ReportFault(desktop, fault);
+    return model::FaultOutcome(fault);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "model/geometry_values.h"
 #include "model/outcome.h"
 #include "model/project_record.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::checks {
 
@@ -13,9 +12,9 @@ namespace quenzo::checks {
 // which only the last failure is reported; then the lengths in centimetres
 // and the effective casing radius. The record's texts are not changed. A
 // failed check leaves the values stored before the failure. A run-time fault
-// (a number too large to represent) shows the common fault message and
-// reports it as flag 1, shown.
+// (a number too large to represent) comes back as flag 1 with its common
+// fault message.
 model::Outcome CheckWellGeometry(const model::ProjectRecord& record,
-                                 model::GeometryValues& values, toolkit::Desktop& desktop);
+                                 model::GeometryValues& values);
 
 }  // namespace quenzo::checks

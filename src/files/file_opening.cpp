@@ -38,26 +38,25 @@ FileKind Recognise(FieldReader& reader) {
 
 }  // namespace
 
-model::Outcome ReadProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop,
-                                      const std::string& path) {
+model::Outcome ReadProjectOrInputFile(model::Session& session, const std::string& path) {
   std::optional<FieldReader> reader;
   FileKind kind;
   try {
     reader.emplace(FieldReader::OpenLines(path, 1));
     kind = Recognise(*reader);
   } catch (const model::Fault& fault) {
-    return model::ReportFault(desktop, fault);
+    return model::FaultOutcome(fault);
   }
   model::Outcome read;
   if (std::holds_alternative<ProjectFileKind>(kind)) {
-    read = ReadProjectFile(session, desktop, path, *reader);
+    read = ReadProjectFile(session, path, *reader);
   } else if (const LegacyInputHead* head = std::get_if<LegacyInputHead>(&kind)) {
-    read = ReadLegacyInputFile(session, desktop, path, *head, *reader);
+    read = ReadLegacyInputFile(session, path, *head, *reader);
   } else {
     return {model::kError, std::string(kNotRecognised)};
   }
   // The file was taken: an error in reading it is a message on the way.
-  if (read.shown) read.flag = model::kWarning;
+  if (read.flag == model::kError) read.flag = model::kWarning;
   return read;
 }
 

@@ -5,7 +5,6 @@
 
 #include "model/outcome.h"
 #include "model/session.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::files {
 
@@ -14,11 +13,11 @@ inline constexpr std::string_view kNotRecognised =
 
 // Reads the file as a project file (the magic text anywhere in line 1, any
 // case) or as an older input file (" Le " in line 5, any case). Flag 1 with
-// kNotRecognised, not shown, for anything else, and flag 1 with the common
-// fault message, shown, for a file that cannot be opened: the project stays
-// as it was. A file taken is read to its end: flag 0, or flag 2 with the
-// first message of an error met on the way (each shown as it came).
-model::Outcome ReadProjectOrInputFile(model::Session& session, toolkit::Desktop& desktop,
-                                      const std::string& path);
+// kNotRecognised, for the caller to show, for anything else, and flag 1
+// with the common fault message and its box for a file that cannot be
+// opened: the project stays as it was. A file taken is read to its end:
+// flag 0, or flag 2 with the first message of an error met on the way; the
+// boxes of the way come back in order.
+model::Outcome ReadProjectOrInputFile(model::Session& session, const std::string& path);
 
 }  // namespace quenzo::files

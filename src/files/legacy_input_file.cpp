@@ -54,7 +54,7 @@ void ReadGeometry(model::Session& session, FieldReader& reader) {
   record.SetText(TextKey::DP, NumberText(model::Finite(100 * porosity)));
 }
 
-void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string_view heading) {
+void SelectUnits(model::Session& session, model::Outcome& read, std::string_view heading) {
   using model::LengthUnit;
   using model::TimeUnit;
   const int time_unit = model::ListIndex(UnitFromMarks(heading,
@@ -69,7 +69,9 @@ void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string
                                                           {"(m)", LengthUnit::kMetres},
                                                           {"(cm)", LengthUnit::kCentimetres}},
                                                          LengthUnit::kFeet));
-  auto select = [&](ChoiceKey key, int index) { model::SelectChoice(session, desktop, key, index); };
+  auto select = [&](ChoiceKey key, int index) {
+    model::TakeMessages(read, model::SelectChoice(session, key, index));
+  };
   select(ChoiceKey::TIMEUNITS, time_unit);
   select(ChoiceKey::KTIMEUNITS, model::ListIndex(TimeUnit::kDays));
   select(ChoiceKey::VERMEASUNITS, length_unit);
@@ -81,11 +83,12 @@ void SelectUnits(model::Session& session, toolkit::Desktop& desktop, std::string
   session.record.SetText(TextKey::PRESLUG, {});
 }
 
-void ReadInOrder(model::Session& session, toolkit::Desktop& desktop, FieldReader& reader) {
+// The boxes of the unit selections gather in `read`.
+void ReadInOrder(model::Session& session, model::Outcome& read, FieldReader& reader) {
   ReadGeometry(session, reader);
   reader.ReadLine();
   const double count = reader.ReadNumberField();
-  SelectUnits(session, desktop, reader.ReadLine());
+  SelectUnits(session, read, reader.ReadLine());
 
   // No room is reserved from the count: a count far beyond the file ends in
   // the past-end fault, not in an allocation of its size.
@@ -133,10 +136,12 @@ std::optional<LegacyInputHead> ReadLegacyInputHead(FieldReader& reader, std::str
   return head;
 }
 
-model::Outcome ReadLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
-                                   const std::string& path, const LegacyInputHead& head,
-                                   FieldReader& reader) {
-  model::ResetProject(session, desktop);
+model::Outcome ReadLegacyInputFile(model::Session& session, const std::string& path,
+                                   const LegacyInputHead& head, FieldReader& reader) {
+  // The reset's boxes come first; a fault of the reset is not one of the
+  // file's.
+  model::Outcome read;
+  model::TakeMessages(read, model::ResetProject(session));
   model::ProjectRecord& record = session.record;
   record.SetText(TextKey::TITLE0, model::Trimmed(head[0]));
   record.SetText(TextKey::RPNAME, model::Trimmed(head[1]));
@@ -145,11 +150,13 @@ model::Outcome ReadLegacyInputFile(model::Session& session, toolkit::Desktop& de
   session.project_file_path = path;
   session.SetWindowTitle(model::WindowTitleFor(path));
   try {
-    ReadInOrder(session, desktop, reader);
+    ReadInOrder(session, read, reader);
   } catch (const model::Fault& fault) {
-    return model::ReportFault(desktop, fault);
+    model::Outcome ended = model::FaultOutcome(fault);
+    ended.messages.insert(ended.messages.begin(), read.messages.begin(), read.messages.end());
+    return ended;
   }
-  return {};
+  return read;
 }
 
 }  // namespace quenzo::files

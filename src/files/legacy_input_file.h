@@ -7,7 +7,6 @@
 #include "files/field_reader.h"
 #include "model/outcome.h"
 #include "model/session.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::files {
 
@@ -26,10 +25,9 @@ std::optional<LegacyInputHead> ReadLegacyInputHead(FieldReader& reader, std::str
 // from line 6 on (the reader stands there) the geometry, the count N, the
 // unit marks of the readings' heading, and N readings of time, change in
 // head and weight, a weight below 1 making the reading an ignored point. A
-// fault is reported and reading stops; what was stored before it stays.
-// Returns that fault, shown (flag 0 when there was none).
-model::Outcome ReadLegacyInputFile(model::Session& session, toolkit::Desktop& desktop,
-                                   const std::string& path, const LegacyInputHead& head,
-                                   FieldReader& reader);
+// fault stops the reading; what was stored before it stays. Returns that
+// fault (flag 0 when there was none) after the boxes met before it.
+model::Outcome ReadLegacyInputFile(model::Session& session, const std::string& path,
+                                   const LegacyInputHead& head, FieldReader& reader);
 
 }  // namespace quenzo::files

@@ -12,7 +12,7 @@ namespace quenzo::files {
 // go into the recovery-data grid. They are kept laid out as the grid's cells
 // (a heading row, then the row number, time and water-level texts of each
 // row), so that loading them hands the grid the whole table in one step and
-// a box shown while a file is read never shows a half-filled grid.
+// no view ever sees a half-filled grid.
 class LoadedDataPoints {
  public:
   LoadedDataPoints();

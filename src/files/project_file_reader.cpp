@@ -24,16 +24,13 @@ using model::TextKey;
 // What the record readers share while one file is read.
 struct ReadingContext {
   model::Session& session;
-  toolkit::Desktop& desktop;
   FieldReader& reader;
   LoadedDataPoints& loaded;
-  model::Outcome first_fault;  // the first fault shown while reading
+  model::Outcome read;  // the first fault met while reading, and every box
 
   void SetText(TextKey key, std::string text) { session.record.SetText(key, std::move(text)); }
-  void Select(ChoiceKey key, int index) { Note(model::SelectChoice(session, desktop, key, index)); }
-  void Note(const model::Outcome& outcome) {
-    if (outcome.shown && !first_fault.shown) first_fault = outcome;
-  }
+  void Select(ChoiceKey key, int index) { Note(model::SelectChoice(session, key, index)); }
+  void Note(model::Outcome&& outcome) { model::NoteStep(read, std::move(outcome)); }
 };
 
 // The keys of WELLGEO, RECDATA and PLOTINFO: trimmed, in upper case.
@@ -167,21 +164,23 @@ void ReadSectionRecord(ReadingContext& context, std::string_view section) {
   try {
     record_reader(context);
   } catch (const model::Fault& fault) {
-    context.Note(model::ReportFault(context.desktop, fault));
+    context.Note(model::FaultOutcome(fault));
   }
 }
 
 }  // namespace
 
-model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& desktop,
-                               const std::string& path, FieldReader& reader) {
-  model::ResetProject(session, desktop);
+model::Outcome ReadProjectFile(model::Session& session, const std::string& path,
+                               FieldReader& reader) {
+  // The reset's boxes come first; a fault of the reset is not one of the
+  // file's.
+  model::Outcome reset = model::ResetProject(session);
   LoadedDataPoints loaded;
   // The readings' texts are a part of the file's bytes.
   loaded.Reserve(MostReadings(reader.BytesLeft()), reader.BytesLeft());
   session.project_file_path = path;
   session.SetWindowTitle(model::WindowTitleFor(path));
-  ReadingContext context{session, desktop, reader, loaded};
+  ReadingContext context{session, reader, loaded};
   // A reading record as the program writes it, read in one pass; any other
   // record, of readings or not, goes through the records' readers.
   static const std::string written_reading_head =
@@ -200,10 +199,11 @@ model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& deskto
       ReadSectionRecord(context, reader.ReadFieldBytes());
     }
   } catch (const model::Fault& fault) {
-    context.Note(model::ReportFault(desktop, fault));
+    context.Note(model::FaultOutcome(fault));
   }
   LoadRecoveryGrid(session, std::move(loaded));
-  return context.first_fault;
+  context.read.messages.insert(context.read.messages.begin(), reset.messages.begin(), reset.messages.end());
+  return std::move(context.read);
 }
 
 }  // namespace quenzo::files

@@ -5,7 +5,6 @@
 #include "files/field_reader.h"
 #include "model/outcome.h"
 #include "model/session.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::files {
 
@@ -14,8 +13,9 @@ namespace quenzo::files {
 // are WELLGEO, RECDATA and PLOTINFO keys; SITEID and WELLID keys only
 // exactly. A fault in one record is reported, that record is abandoned and
 // the rest of the file is still read; the readings gathered go into the grid.
-// Returns the first such fault, shown (flag 0 when there was none).
-model::Outcome ReadProjectFile(model::Session& session, toolkit::Desktop& desktop, const std::string& path,
-                     FieldReader& reader);
+// Returns the first such fault (flag 0 when there was none) with the boxes
+// of the reset and of every fault, in order.
+model::Outcome ReadProjectFile(model::Session& session, const std::string& path,
+                               FieldReader& reader);
 
 }  // namespace quenzo::files

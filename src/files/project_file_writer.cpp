@@ -364,9 +364,8 @@ std::string UnmappableQuestion(const std::vector<FieldName>& fields) {
 
 }  // namespace
 
-SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
-                            const std::string& path) {
-  desktop.SetWaitCursor(true);
+SaveOutcome SaveProjectFile(model::Session& session, const std::string& path,
+                            const std::function<bool(std::string_view question)>& confirm) {
   // The records before the readings and after them take a few kilobytes.
   constexpr std::size_t kHeadRoom = 4096;
   RecordWriter out(kHeadRoom);
@@ -385,16 +384,13 @@ SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
     }
   }
   out.Text(kEndOfFileRecord).End();
-  desktop.SetWaitCursor(false);
 
   // Nothing will be written after a fault, so there is nothing to ask then.
   SaveOutcome saved;
   if (section_faults.empty() && !out.UnmappableFields().empty()) {
     const std::string question = UnmappableQuestion(out.UnmappableFields());
-    if (desktop.MessageBox(question, toolkit::Buttons::kOkCancel) != toolkit::Answer::kOk) {
-      return {.declined = true};
-    }
-    saved.outcome = {model::kWarning, question, true};
+    if (!confirm(question)) return {.declined = true};
+    saved.outcome = {model::kWarning, question};
   }
 
   session.project_file_path = path;
@@ -402,22 +398,17 @@ SaveOutcome SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,
   // A file missing a section would lose what that section holds (all the
   // readings, say) once it replaced the previous file: nothing is written.
   if (!section_faults.empty()) {
-    saved.outcome = model::ReportFault(desktop, section_faults.front());
-    for (std::size_t i = 1; i < section_faults.size(); ++i) {
-      model::ReportFault(desktop, section_faults[i]);
-    }
+    for (const model::Fault& fault : section_faults) model::NoteStep(saved.outcome, model::FaultOutcome(fault));
     return saved;
   }
 
-  desktop.SetWaitCursor(true);
   try {
     AtomicFile file(path);
     for (std::string_view piece : out.Pieces()) file.Write(piece);
     file.Commit();
   } catch (const model::Fault& fault) {
-    saved.outcome = model::ReportFault(desktop, fault);
+    saved.outcome = model::FaultOutcome(fault);
   }
-  desktop.SetWaitCursor(false);
   return saved;
 }
 

@@ -37,7 +37,7 @@ IndexRange RangeOf(ChoiceKey key) {
 
 }  // namespace
 
-Outcome SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key, int index) {
+Outcome SelectChoice(Session& session, ChoiceKey key, int index) {
   const IndexRange range = RangeOf(key);
   const bool no_selection = index == kNoSelection && key != ChoiceKey::PICSELECT;
   if (!no_selection && (index < range.first || index > range.last)) {
@@ -49,9 +49,7 @@ Outcome SelectChoice(Session& session, toolkit::Desktop& desktop, ChoiceKey key,
   } else if (key == ChoiceKey::TIMEUNITS) {
     RelabelTimeHeadings(session);
   } else if (key == ChoiceKey::KLENGTHUNITS || key == ChoiceKey::KTIMEUNITS) {
-    desktop.SetWaitCursor(true);
-    Outcome shown = ShowComputedK(session, desktop);
-    desktop.SetWaitCursor(false);
+    Outcome shown = ShowComputedK(session);
     session.Events().TextChanged(toolkit::ShownText::kComputedK);
     return shown;
   }

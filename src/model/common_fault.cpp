@@ -2,15 +2,9 @@
 
 namespace quenzo::model {
 
-Outcome ReportFault(toolkit::Desktop& desktop, const Fault& fault) {
-  return ReportFault(desktop, Outcome{kError, fault.MessageText()});
-}
-
-Outcome ReportFault(toolkit::Desktop& desktop, Outcome fault) {
-  desktop.SetWaitCursor(false);
-  desktop.MessageBox(fault.message, toolkit::Buttons::kOk);
-  fault.shown = true;
-  return fault;
+Outcome FaultOutcome(const Fault& fault) {
+  std::string text = fault.MessageText();
+  return {kError, text, {{MessageKind::kFault, std::move(text)}}};
 }
 
 }  // namespace quenzo::model

@@ -18,12 +18,12 @@ double ConductivityInUnits(double k_cm_per_s, std::optional<LengthUnit> length_u
   return time_factor * length_factor * k_cm_per_s;
 }
 
-Outcome ShowComputedK(Session& session, toolkit::Desktop& desktop) {
+Outcome ShowComputedK(Session& session) {
   try {
     session.computed_k_label =
         ResultText(ConductivityInDisplayUnits(session.record, session.analysis.k_cm_per_s));
   } catch (const Fault& fault) {
-    return ReportFault(desktop, fault);
+    return FaultOutcome(fault);
   }
   return {};
 }

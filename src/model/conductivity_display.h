@@ -7,7 +7,6 @@
 #include "model/project_record.h"
 #include "model/session.h"
 #include "model/units.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::model {
 
@@ -19,9 +18,9 @@ double ConductivityInUnits(double k_cm_per_s, std::optional<LengthUnit> length_u
                            std::optional<TimeUnit> time_unit);
 
 // ComputedKLabel = the kind-2 text of the K of the last run in the display
-// units. A fault shows the common fault message, leaves the label as it was
-// and comes back as flag 1, shown.
-Outcome ShowComputedK(Session& session, toolkit::Desktop& desktop);
+// units. A fault leaves the label as it was and comes back as flag 1 with
+// its common fault message.
+Outcome ShowComputedK(Session& session);
 
 // The K display units as one text, "m/day". Raises a fault when a unit has
 // no selection.

@@ -15,8 +15,11 @@ bool IsConsultantField(TextKey key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
+// The boxes of the list selections' follow-on effects gather in `boxes`,
+// also those met before a fault ends the reset.
+void ResetInOrder(Session& session, Outcome& boxes) {
   ProjectRecord& record = session.record;
+  const auto select = [&](ChoiceKey key, int index) { TakeMessages(boxes, SelectChoice(session, key, index)); };
 
   toolkit::ChangeListener& events = session.Events();
   session.project_file_path.clear();
@@ -41,18 +44,18 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
     record.SetText(key, {});
   }
   record.SetText(TextKey::DP, "0");
-  SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS, ListIndex(LengthUnit::kFeet));
-  SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS, ListIndex(LengthUnit::kInches));
-  SelectChoice(session, desktop, ChoiceKey::PICSELECT, 1);
+  select(ChoiceKey::VERMEASUNITS, ListIndex(LengthUnit::kFeet));
+  select(ChoiceKey::RADMEASUNITS, ListIndex(LengthUnit::kInches));
+  select(ChoiceKey::PICSELECT, 1);
 
   record.readings.EmptyTo(kReadingRowsAfterReset);
   record.readings.SetCurrent({1, 1});
   session.check_grid.Clear();
 
-  SelectChoice(session, desktop, ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kFeet));
-  SelectChoice(session, desktop, ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kSeconds));
-  SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kDepth));
-  SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, ListIndex(SlugTestType::kRisingHead));
+  select(ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kFeet));
+  select(ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kSeconds));
+  select(ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kDepth));
+  select(ChoiceKey::SLUGTESTTYPE, ListIndex(SlugTestType::kRisingHead));
   record.SetText(TextKey::PRESLUG, {});
   record.SetText(TextKey::SLUGVOLUME, {});
 
@@ -60,8 +63,8 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
   record.ignore_list.clear();
   record.analysis_choices = {};
 
-  SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kMetres));
-  SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kDays));
+  select(ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kMetres));
+  select(ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kDays));
 
   session.plot_shown = false;
   events.PlotChanged();
@@ -73,13 +76,16 @@ void ResetInOrder(Session& session, toolkit::Desktop& desktop) {
 
 }  // namespace
 
-Outcome ResetProject(Session& session, toolkit::Desktop& desktop) {
+Outcome ResetProject(Session& session) {
+  Outcome boxes;
   try {
-    ResetInOrder(session, desktop);
+    ResetInOrder(session, boxes);
   } catch (const Fault& fault) {
-    return ReportFault(desktop, fault);
+    Outcome ended = FaultOutcome(fault);
+    ended.messages.insert(ended.messages.begin(), boxes.messages.begin(), boxes.messages.end());
+    return ended;
   }
-  return {};
+  return boxes;
 }
 
 }  // namespace quenzo::model

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/common_fault.h"
 #include "model/checked_math.h"
 #include "model/fault.h"
 #include "model/conductivity_display.h"
@@ -181,7 +182,7 @@ model::Outcome BuildResultsSummary(model::Session& session) {
   try {
     BuildInOrder(session);
   } catch (const model::Fault& fault) {
-    return {model::kError, fault.MessageText()};
+    return model::FaultOutcome(fault);
   }
   return {};
 }

@@ -129,8 +129,7 @@ void DrawPage(const model::Session& session, toolkit::Printer& printer) {
 
 }  // namespace
 
-model::Outcome PrintPlotPage(const model::Session& session, toolkit::Printer& printer,
-                             toolkit::Desktop& desktop) {
+model::Outcome PrintPlotPage(const model::Session& session, toolkit::Printer& printer) {
   try {
     DrawPage(session, printer);
     printer.EndDocument();
@@ -146,7 +145,7 @@ model::Outcome PrintPlotPage(const model::Session& session, toolkit::Printer& pr
         printer.AbandonDocument();
       }
     }
-    return model::ReportFault(desktop, fault);
+    return model::FaultOutcome(fault);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/canvas.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::output {
 
@@ -13,9 +12,8 @@ namespace quenzo::output {
 // titles; the ruled identification block below it, its K line in the units
 // chosen now; and the non-empty plot titles above it in Arial 11. A fault
 // ends the drawing where it happened, ends the document so that the page
-// drawn so far goes out, and shows the common fault message; a printer fault
-// abandons the job instead. Returns that fault, shown, as flag 1.
-model::Outcome PrintPlotPage(const model::Session& session, toolkit::Printer& printer,
-                             toolkit::Desktop& desktop);
+// drawn so far goes out, and returns the fault as flag 1 with its common
+// fault message; a printer fault abandons the job instead.
+model::Outcome PrintPlotPage(const model::Session& session, toolkit::Printer& printer);
 
 }  // namespace quenzo::output

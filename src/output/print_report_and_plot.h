@@ -3,7 +3,6 @@
 #include "model/outcome.h"
 #include "model/session.h"
 #include "toolkit/canvas.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::output {
 
@@ -11,9 +10,8 @@ namespace quenzo::output {
 // plot, as one print job: the pages the two would print one after the other,
 // for a file that holds the whole of a run. Each part handles its faults as
 // it does alone; a printer fault abandons the whole job. Returns the first
-// fault shown: flag 1 when the plot page failed or the job did not reach its
+// fault, with the boxes of every fault in order: flag 1 when the plot page failed or the job did not reach its
 // end, flag 2 when only steps of the report failed; flag 0 when none did.
-model::Outcome PrintReportAndPlot(const model::Session& session, toolkit::Printer& printer,
-                                  toolkit::Desktop& desktop);
+model::Outcome PrintReportAndPlot(const model::Session& session, toolkit::Printer& printer);
 
 }  // namespace quenzo::output

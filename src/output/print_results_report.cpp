@@ -105,11 +105,10 @@ void PrintTableHeading(const model::Session& session, toolkit::Printer& printer,
 
 }  // namespace
 
-ReportPages PrintResultsReportPages(const model::Session& session, toolkit::Printer& printer,
-                                    toolkit::Desktop& desktop) {
+ReportPages PrintResultsReportPages(const model::Session& session, toolkit::Printer& printer) {
   ReportPages pages;
   const auto step = [&](const auto& print) {
-    const bool carried_on = PrintStep(desktop, pages.first_fault, print);
+    const bool carried_on = PrintStep(pages.first_fault, print);
     pages.printer_works = pages.printer_works && carried_on;
     return pages.printer_works;
   };
@@ -129,12 +128,11 @@ ReportPages PrintResultsReportPages(const model::Session& session, toolkit::Prin
   return pages;
 }
 
-model::Outcome PrintResultsReport(const model::Session& session, toolkit::Printer& printer,
-                                  toolkit::Desktop& desktop) {
-  ReportPages pages = PrintResultsReportPages(session, printer, desktop);
+model::Outcome PrintResultsReport(const model::Session& session, toolkit::Printer& printer) {
+  ReportPages pages = PrintResultsReportPages(session, printer);
   bool job_ended = false;
   if (pages.printer_works) {
-    pages.printer_works = PrintStep(desktop, pages.first_fault, [&] {
+    pages.printer_works = PrintStep(pages.first_fault, [&] {
       printer.EndDocument();
       job_ended = true;
     });

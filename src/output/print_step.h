@@ -3,7 +3,6 @@
 #include "model/common_fault.h"
 #include "model/fault.h"
 #include "model/outcome.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::output {
 
@@ -12,15 +11,14 @@ namespace quenzo::output {
 // on. False when the fault was the printer's, after which nothing more can
 // reach the paper and the caller stops too, so that a printer gone missing
 // shows its message once rather than once for every line still to come.
-// The first fault shown is kept in first_fault.
+// The first fault is kept in `faults`, with the boxes of all.
 template <typename Step>
-bool PrintStep(toolkit::Desktop& desktop, model::Outcome& first_fault, Step&& step) {
+bool PrintStep(model::Outcome& faults, Step&& step) {
   try {
     step();
     return true;
   } catch (const model::Fault& fault) {
-    const model::Outcome shown = model::ReportFault(desktop, fault);
-    if (first_fault.flag == model::kFine) first_fault = shown;
+    model::NoteStep(faults, model::FaultOutcome(fault));
     return fault.code() != model::FaultCode::kPrinterError;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "files/atomic_file.h"
 #include "files/windows_1252.h"
+#include "model/common_fault.h"
 #include "model/fault.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
@@ -73,7 +74,7 @@ model::Outcome WriteResultsFile(const model::Session& session, const std::string
     file.Write(std::string(kReportSeparator) + "\r\n");
     file.Commit();
   } catch (const model::Fault& fault) {
-    return {model::kError, fault.MessageText()};
+    return model::FaultOutcome(fault);
   }
   return {};
 }

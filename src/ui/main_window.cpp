@@ -13,7 +13,6 @@
 #include "actions/menu_commands.h"
 #include "actions/open_recent_file.h"
 #include "actions/select_tab.h"
-#include "model/reset_project.h"
 #include "ui/dialogs/computed_y_frm.h"
 #include "ui/dialogs/prt_plot_frm.h"
 #include "ui/dialogs/prt_results.h"
@@ -191,7 +190,7 @@ void MainForm::ShowSecondaryWindow(QWidget& window) {
 }
 
 void MainForm::Start() {
-  context_.Run([this] { model::ResetProject(session_, desktop_); });
+  context_.Run([this] { return actions::ResetProject(session_, desktop_); });
   // What the reset left untouched is shown once from the session too.
   binding_.ShowAll();
   StartUp();

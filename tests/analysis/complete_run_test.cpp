@@ -16,6 +16,7 @@
 #include "model/session.h"
 #include "model/units.h"
 #include "support/complete_run.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::analysis {
@@ -32,21 +33,21 @@ class CompleteRunTest : public ::testing::Test {
   void Prepare() {
     model::AnalysisResult& analysis = session_.analysis;
     analysis = {};
-    ASSERT_EQ(checks::CheckWellGeometry(session_.record, analysis.geometry, desktop_).flag,
+    ASSERT_EQ(quenzo::testing::Shown(desktop_, checks::CheckWellGeometry(session_.record, analysis.geometry)).flag,
               model::kFine);
-    ASSERT_EQ(ComputeGeometryFactors(analysis.geometry, analysis.factors, desktop_).flag,
+    ASSERT_EQ(quenzo::testing::Shown(desktop_, ComputeGeometryFactors(analysis.geometry, analysis.factors)).flag,
               model::kFine);
-    ASSERT_EQ(checks::CheckRecoveryData(session_.record, analysis.recovery, desktop_).flag,
+    ASSERT_EQ(quenzo::testing::Shown(desktop_, checks::CheckRecoveryData(session_.record, analysis.recovery)).flag,
               model::kFine);
-    ASSERT_EQ(checks::ComputeChangeInHead(analysis.recovery, desktop_).flag, model::kFine);
+    ASSERT_EQ(quenzo::testing::Shown(desktop_, checks::ComputeChangeInHead(analysis.recovery)).flag, model::kFine);
     FillWeightGrid(analysis.recovery, session_.weight_grid);
     ApplyIgnoreList(analysis.recovery, session_.record.ignore_list, session_.weight_grid);
   }
 
   // Compute K/Plot as far as this folder goes: the fit, K and its display.
   void ComputeK() {
-    ASSERT_EQ(RunFit(session_, desktop_).flag, model::kFine);
-    model::ShowComputedK(session_, desktop_);
+    ASSERT_EQ(quenzo::testing::Shown(desktop_, RunFit(session_)).flag, model::kFine);
+    quenzo::testing::Shown(desktop_, model::ShowComputedK(session_));
   }
 
   std::vector<std::string> Marks() const {
@@ -126,10 +127,10 @@ TEST_P(KDisplayTest, OneThousandthCmPerSecondInTheChosenUnits) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
   session.analysis.k_cm_per_s = 1e-3;
-  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS,
-                      model::ListIndex(GetParam().length_unit));
-  model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS,
-                      model::ListIndex(GetParam().time_unit));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(GetParam().length_unit)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KTIMEUNITS,
+                      model::ListIndex(GetParam().time_unit)));
   EXPECT_EQ(session.computed_k_label, GetParam().label);
   EXPECT_EQ(model::ConductivityText(session.record, 1e-3), GetParam().text);
   EXPECT_FALSE(desktop.Waiting());
@@ -147,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KDisplayBeforeAnyRunTest, ShowsZero) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
-  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS,
-                      model::ListIndex(model::LengthUnit::kFeet));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet)));
   EXPECT_EQ(session.computed_k_label, "0.00e+0");
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/weight_grid_fill.h"
 #include "model/fault.h"
 #include "model/session.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::analysis {
@@ -143,7 +144,7 @@ class RunFitTest : public ::testing::Test {
 
 TEST_F(RunFitTest, FitsLnYInCmAgainstSecondsThenK) {
   Prepare(TableOf({{"0.5", "12", 30, 60.96}, {"1", "11", 60, 30.48}, {"1.5", "10.5", 90, 15.24}}));
-  EXPECT_EQ(RunFit(session_, desktop_), model::Outcome{});
+  EXPECT_EQ(quenzo::testing::Shown(desktop_, RunFit(session_)), model::Outcome{});
   const model::FitResult& fit = session_.analysis.fit;
   EXPECT_NEAR(fit.slope, std::log(0.5) / 30, 1e-15);
   EXPECT_NEAR(fit.intercept, std::log(121.92), 1e-13);
@@ -157,8 +158,8 @@ TEST_F(RunFitTest, FaultInTheLineGivesZerosAndTheRunGoesOn) {
   session_.analysis.fit = {.slope = -0.3, .intercept = 2, .used_count = 5};
   session_.analysis.k_cm_per_s = 0.25;
   desktop_.SetWaitCursor(true);
-  EXPECT_EQ(RunFit(session_, desktop_),
-            (model::Outcome{model::kFine, "11 Division by zero", true}));
+  EXPECT_EQ(quenzo::testing::Shown(desktop_, RunFit(session_)),
+            (quenzo::testing::FaultShown(model::kFine, "11 Division by zero")));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "11 Division by zero");
   EXPECT_FALSE(desktop_.Waiting());
@@ -173,7 +174,7 @@ TEST_F(RunFitTest, FaultInKShowsTheMessageAndKOfThisRunIsZero) {
   Prepare(TableOf({{"1", "12", 1e-150, 1e300}, {"2", "11", 2e-150, 1}}));
   session_.analysis.geometry.rc_effective_cm = 1e80;
   session_.analysis.k_cm_per_s = 0.25;
-  EXPECT_EQ(RunFit(session_, desktop_), (model::Outcome{model::kFine, "6 Overflow", true}));
+  EXPECT_EQ(quenzo::testing::Shown(desktop_, RunFit(session_)), (quenzo::testing::FaultShown(model::kFine, "6 Overflow")));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
   EXPECT_LT(session_.analysis.fit.slope, -1e152);
@@ -184,7 +185,7 @@ TEST_F(RunFitTest, TooFewPointsKeepTheLastFitAndK) {
   Prepare(TableOf({{"0.5", "12", 30, 60.96}, {"1", "10", 60, 0}}));
   session_.analysis.fit = {.slope = -0.3, .intercept = 2, .used_count = 5};
   session_.analysis.k_cm_per_s = 0.25;
-  const model::Outcome outcome = RunFit(session_, desktop_);
+  const model::Outcome outcome = quenzo::testing::Shown(desktop_, RunFit(session_));
   EXPECT_EQ(outcome.flag, model::kError);
   EXPECT_EQ(outcome.message,
             "Less than 2 valid (Y>0) data points have been selected (Use) for parameter "

@@ -6,6 +6,7 @@
 
 #include "analysis/geometry_factors.h"
 #include "model/fault.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::analysis {
@@ -29,7 +30,7 @@ TEST(FittedCoefficientsTest, PublishedCaseGivesItsCoefficientsAndFactor) {
   model::BouwerRiceFactors factors;
   toolkit::HeadlessDesktop desktop;
   const model::Outcome outcome =
-      ComputeGeometryFactors(geometry, factors, desktop, model::CoefficientSource::kFitted);
+      quenzo::testing::Shown(desktop, ComputeGeometryFactors(geometry, factors, model::CoefficientSource::kFitted));
   EXPECT_EQ(outcome, model::Outcome{});
   EXPECT_NEAR(factors.le_rw, 29.09, 0.005);
   EXPECT_NEAR(factors.a, 2.530, 0.0005);
@@ -42,7 +43,7 @@ TEST(FittedCoefficientsTest, PublishedCaseGivesItsCoefficientsAndFactor) {
 
   // The tables stay the default and give other coefficients.
   model::BouwerRiceFactors tables;
-  ComputeGeometryFactors(geometry, tables, desktop);
+  quenzo::testing::Shown(desktop, ComputeGeometryFactors(geometry, tables));
   EXPECT_NEAR(tables.a, 2.0 + 0.7 * (29.0909090909 - 15) / 25, 1e-9);
 }
 

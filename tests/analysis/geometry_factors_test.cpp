@@ -7,6 +7,7 @@
 #include "analysis/coefficient_lookup.h"
 #include "analysis/ln_re_rw.h"
 #include "model/fault.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::analysis {
@@ -136,7 +137,7 @@ class ComputeGeometryFactorsTest : public ::testing::Test {
 };
 
 TEST_F(ComputeGeometryFactorsTest, WorkedExampleWithItsTexts) {
-  EXPECT_EQ(ComputeGeometryFactors(geometry_, factors_, desktop_), model::Outcome{});
+  EXPECT_EQ(quenzo::testing::Shown(desktop_, ComputeGeometryFactors(geometry_, factors_)), model::Outcome{});
   EXPECT_NEAR(factors_.le_rw, 15, 1e-12);
   EXPECT_DOUBLE_EQ(factors_.a, 2.0);
   EXPECT_NEAR(factors_.b, 0.26914, 5e-6);
@@ -156,7 +157,7 @@ TEST_F(ComputeGeometryFactorsTest, RatioAtAnEndKeepsTheRangeWarningAndGoesOn) {
   geometry_.le_cm = 2000 * kRw;
   geometry_.lw_cm = geometry_.le_cm;
   geometry_.h_cm = 2 * geometry_.le_cm;
-  const model::Outcome outcome = ComputeGeometryFactors(geometry_, factors_, desktop_);
+  const model::Outcome outcome = quenzo::testing::Shown(desktop_, ComputeGeometryFactors(geometry_, factors_));
   EXPECT_EQ(outcome.flag, model::kWarning);
   EXPECT_EQ(outcome.message, kLargestMessage);
   EXPECT_EQ(factors_.range_flag, model::kWarning);
@@ -171,8 +172,8 @@ TEST_F(ComputeGeometryFactorsTest, RatioAtAnEndKeepsTheRangeWarningAndGoesOn) {
 TEST_F(ComputeGeometryFactorsTest, FaultInLnReRwShowsTheMessageAndReportsAnError) {
   geometry_.lw_cm = kRw;
   geometry_.le_cm = kRw;
-  const model::Outcome outcome = ComputeGeometryFactors(geometry_, factors_, desktop_);
-  EXPECT_EQ(outcome, (model::Outcome{model::kError, "11 Division by zero", true}));
+  const model::Outcome outcome = quenzo::testing::Shown(desktop_, ComputeGeometryFactors(geometry_, factors_));
+  EXPECT_EQ(outcome, (quenzo::testing::FaultShown(model::kError, "11 Division by zero")));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "11 Division by zero");
   EXPECT_EQ(desktop_.Messages()[0].title, toolkit::kApplicationTitle);
@@ -204,7 +205,7 @@ TEST_F(ComputeGeometryFactorsTest, ALnReRwNotAboveZeroStopsWithItsMessage) {
     geometry.le_cm = c.le;
     model::BouwerRiceFactors factors;
     EXPECT_LT(ComputeLnReRw(c.h, c.le, c.lw, kRw, 1.7, 0.2, 0.7), 0);
-    const model::Outcome outcome = ComputeGeometryFactors(geometry, factors, desktop_);
+    const model::Outcome outcome = quenzo::testing::Shown(desktop_, ComputeGeometryFactors(geometry, factors));
     EXPECT_EQ(outcome.flag, model::kError);
     EXPECT_EQ(outcome.message,
               "The well geometry gives ln(Re/rw) <= 0, so K cannot be computed. Check that Lw is "
@@ -218,7 +219,7 @@ TEST_F(ComputeGeometryFactorsTest, ALnReRwNotAboveZeroStopsWithItsMessage) {
 TEST_F(ComputeGeometryFactorsTest, FaultInTheLookupLeavesTheCoefficientsAtZero) {
   geometry_.rw_cm = 0;
   desktop_.SetWaitCursor(true);
-  const model::Outcome outcome = ComputeGeometryFactors(geometry_, factors_, desktop_);
+  const model::Outcome outcome = quenzo::testing::Shown(desktop_, ComputeGeometryFactors(geometry_, factors_));
   EXPECT_EQ(outcome.flag, model::kError);
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "11 Division by zero");

@@ -9,6 +9,7 @@
 
 #include "model/list_entries.h"
 #include "model/units.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::checks {
@@ -63,7 +64,7 @@ TEST(ComputeChangeInHead, RisingHeadDepthsGivePositiveY) {
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
                                        model::SlugTestType::kRisingHead, 10.00, {12.5, 11, 10.4});
-  EXPECT_EQ(ComputeChangeInHead(table, desktop), model::Outcome{});
+  EXPECT_EQ(quenzo::testing::Shown(desktop, ComputeChangeInHead(table)), model::Outcome{});
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2.5", "1", "0.4"}));
   EXPECT_EQ(table.points[0].y, 2.5);
   EXPECT_EQ(table.positive_count, 3);
@@ -75,7 +76,7 @@ TEST(ComputeChangeInHead, FallingHeadDepthsWarnAndKeepThePoints) {
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
                                        model::SlugTestType::kFallingHead, 10.00, {12.5, 11, 10.4});
-  EXPECT_EQ(ComputeChangeInHead(table, desktop),
+  EXPECT_EQ(quenzo::testing::Shown(desktop, ComputeChangeInHead(table)),
             (model::Outcome{model::kWarning, std::string(kYWarning)}));
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"-2.5", "-1", "-0.4"}));
   EXPECT_EQ(table.points.size(), 3u);
@@ -95,7 +96,7 @@ TEST(ComputeChangeInHead, ReadingAtThePreSlugLevelIsYZeroAndWarns) {
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table =
       TableOf(model::MeasurementMethod::kHead, model::SlugTestType::kRisingHead, 100, {98, 100});
-  EXPECT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
+  EXPECT_EQ(quenzo::testing::Shown(desktop, ComputeChangeInHead(table)).flag, model::kWarning);
   EXPECT_EQ(YTexts(table), (std::vector<std::string>{"2", "0"}));
   EXPECT_EQ(table.positive_count, 1);
   EXPECT_EQ(model::YCentimetres(table, table.points[1]), 0);
@@ -109,7 +110,7 @@ TEST(ComputeChangeInHead, TimesInSecondsAndYInCentimetres) {
   table.time_unit = model::TimeUnit::kMinutes;
   table.points[0].time = 1.5;
   table.points[1].time = 2;
-  ASSERT_EQ(ComputeChangeInHead(table, desktop).flag, model::kWarning);
+  ASSERT_EQ(quenzo::testing::Shown(desktop, ComputeChangeInHead(table)).flag, model::kWarning);
   const auto& points = table.points;
   EXPECT_EQ(model::TimeSeconds(table, points[0]), 90);
   EXPECT_EQ(model::TimeSeconds(table, points[1]), 120);
@@ -123,7 +124,7 @@ TEST(ComputeChangeInHead, ComputesThePlotRanges) {
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table = TableOf(model::MeasurementMethod::kDepth,
                                        model::SlugTestType::kRisingHead, 10, {12.5, 11, 10.4});
-  ComputeChangeInHead(table, desktop);
+  quenzo::testing::Shown(desktop, ComputeChangeInHead(table));
   EXPECT_EQ(table.plot_ranges.x_max, 2);
   EXPECT_EQ(table.plot_ranges.y_axis_min, 0.1);
   EXPECT_EQ(table.plot_ranges.y_axis_max, 10);
@@ -151,8 +152,8 @@ TEST(ComputeChangeInHead, OverflowIsAFaultWithFlag1) {
                                          model::SlugTestType::kRisingHead, c.preslug, c.readings);
     table.time_unit = c.time_unit;
     table.points.back().time = c.last_time;
-    EXPECT_EQ(ComputeChangeInHead(table, desktop),
-              (model::Outcome{model::kError, "6 Overflow", true}));
+    EXPECT_EQ(quenzo::testing::Shown(desktop, ComputeChangeInHead(table)),
+              (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
     ASSERT_EQ(desktop.Messages().size(), 1u);
     EXPECT_EQ(desktop.Messages()[0].text, "6 Overflow");
     for (const std::string& text : YTexts(table)) EXPECT_EQ(text.find("inf"), std::string::npos);
@@ -176,7 +177,7 @@ TEST(ComputeChangeInHead, ALargeTableIsCompletedAsPointAfterPoint) {
   };
   toolkit::HeadlessDesktop desktop;
   model::RecoveryTable table = table_of();
-  EXPECT_EQ(ComputeChangeInHead(table, desktop),
+  EXPECT_EQ(quenzo::testing::Shown(desktop, ComputeChangeInHead(table)),
             (model::Outcome{model::kWarning, std::string(kYWarning)}));
   const std::size_t not_positive = kPoints / 977 + 2;  // the multiples of 977, and point 150000
   EXPECT_EQ(table.positive_count, static_cast<int>(kPoints - not_positive));
@@ -192,8 +193,8 @@ TEST(ComputeChangeInHead, ALargeTableIsCompletedAsPointAfterPoint) {
 
   readings[190'000] = 1e300;
   table = table_of();
-  EXPECT_EQ(ComputeChangeInHead(table, desktop),
-            (model::Outcome{model::kError, "6 Overflow", true}));
+  EXPECT_EQ(quenzo::testing::Shown(desktop, ComputeChangeInHead(table)),
+            (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
   EXPECT_EQ(table.y_text_count, 190'000u);
   EXPECT_EQ(table.points[189'999].y, readings[189'999] - 10);
   EXPECT_EQ(table.points[190'001].y, 0);

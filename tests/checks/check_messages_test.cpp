@@ -10,6 +10,7 @@
 #include "model/list_entries.h"
 #include "model/session.h"
 #include "support/complete_run.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::checks {
@@ -56,8 +57,8 @@ TEST_P(CheckMessages, GiveFlagAndMessage) {
 
   const model::Outcome outcome =
       c.check == Check::kWellGeometry
-          ? CheckWellGeometry(session.record, session.analysis.geometry, desktop)
-          : CheckRecoveryData(session.record, session.analysis.recovery, desktop);
+          ? quenzo::testing::Shown(desktop, CheckWellGeometry(session.record, session.analysis.geometry))
+          : quenzo::testing::Shown(desktop, CheckRecoveryData(session.record, session.analysis.recovery));
 
   EXPECT_EQ(outcome, (model::Outcome{c.flag, c.message}));
   EXPECT_TRUE(desktop.Messages().empty());

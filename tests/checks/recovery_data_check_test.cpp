@@ -8,6 +8,7 @@
 #include "model/session.h"
 #include "model/units.h"
 #include "support/complete_run.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::checks {
@@ -19,7 +20,7 @@ class RecoveryDataCheck : public ::testing::Test {
  protected:
   void SetUp() override { testing::FillCompleteRun(session_, desktop_); }
 
-  model::Outcome Check() { return CheckRecoveryData(session_.record, Table(), desktop_); }
+  model::Outcome Check() { return quenzo::testing::Shown(desktop_, CheckRecoveryData(session_.record, Table())); }
   model::RecoveryTable& Table() { return session_.analysis.recovery; }
   std::string_view Time(int row) const { return session_.record.TimeText(row); }
   std::string_view Level(int row) const { return session_.record.LevelText(row); }
@@ -101,7 +102,7 @@ TEST_F(RecoveryDataCheck, UnrepresentableReadingIsAFaultWithFlag1) {
     SCOPED_TRACE(std::string(time) + " " + level);
     desktop_.ClearMessages();
     testing::SetReadings(session_, {{"0.5", "12"}, {time, level}});
-    EXPECT_EQ(Check(), (model::Outcome{model::kError, "6 Overflow", true}));
+    EXPECT_EQ(Check(), (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
     ASSERT_EQ(desktop_.Messages().size(), 1u);
     EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
     EXPECT_EQ(Table().points.size(), 1u);
@@ -110,7 +111,7 @@ TEST_F(RecoveryDataCheck, UnrepresentableReadingIsAFaultWithFlag1) {
 
 TEST_F(RecoveryDataCheck, UnrepresentablePreSlugIsAFaultWithFlag1) {
   session_.record.Text(TextKey::PRESLUG) = "-1e999";
-  EXPECT_EQ(Check(), (model::Outcome{model::kError, "6 Overflow", true}));
+  EXPECT_EQ(Check(), (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
 }
@@ -150,7 +151,7 @@ TEST_F(RecoveryDataCheck, ALargeTableStopsAtItsFirstProblemInRowOrder) {
   };
   const Case cases[] = {
       {"-1", "1e400", {model::kError, "Time value in row 70501 must be >= 0."}, 0},
-      {"1e400", "x", {model::kError, "6 Overflow", true}, 1},
+      {"1e400", "x", quenzo::testing::FaultShown(model::kError, "6 Overflow"), 1},
       {"5",
        "x",
        {model::kError,

@@ -7,6 +7,7 @@
 #include "model/session.h"
 #include "model/units.h"
 #include "support/complete_run.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::checks {
@@ -19,7 +20,7 @@ class WellGeometryCheck : public ::testing::Test {
   void SetUp() override { testing::FillCompleteRun(session_, desktop_); }
 
   model::Outcome Check() {
-    return CheckWellGeometry(session_.record, session_.analysis.geometry, desktop_);
+    return quenzo::testing::Shown(desktop_, CheckWellGeometry(session_.record, session_.analysis.geometry));
   }
   model::GeometryValues& Values() { return session_.analysis.geometry; }
   std::string& Field(TextKey key) { return session_.record.Text(key); }
@@ -123,7 +124,7 @@ TEST_F(WellGeometryCheck, UnrepresentableNumberIsAFaultWithFlag1) {
     testing::FillCompleteRun(session_, desktop_);
     desktop_.ClearMessages();
     Field(c.key) = c.text;
-    EXPECT_EQ(Check(), (model::Outcome{model::kError, "6 Overflow", true}));
+    EXPECT_EQ(Check(), (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
     ASSERT_EQ(desktop_.Messages().size(), 1u);
     EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
     EXPECT_EQ(desktop_.Messages()[0].title, toolkit::kApplicationTitle);

@@ -29,6 +29,7 @@
 #include "model/project_record.h"
 #include "model/reset_project.h"
 #include "model/session.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::end_to_end {
@@ -65,9 +66,9 @@ void WriteStartFile(const fs::path& path) {
   model::Session example;
   actions::OpenFile(example, desktop, QUENZO_EXAMPLES_DIR "/complete_run.qz2");
   model::Session start;
-  model::ResetProject(start, desktop);
+  quenzo::testing::Shown(desktop, model::ResetProject(start));
   start.record.readings = example.record.readings;
-  files::SaveProjectFile(start, desktop, path.string());
+  quenzo::testing::SavedAsking(desktop, start, path.string());
   ASSERT_TRUE(desktop.Messages().empty());
 }
 
@@ -354,8 +355,8 @@ TEST_F(EndToEndTest, LinesPastedThroughTheXClipboardCopyBackInTheProgramsForm) {
 
   const fs::path project = folder_ / "new.qz2";
   model::Session start;
-  model::ResetProject(start, desktop);
-  files::SaveProjectFile(start, desktop, project.string());
+  quenzo::testing::Shown(desktop, model::ResetProject(start));
+  quenzo::testing::SavedAsking(desktop, start, project.string());
   Program program(folder_, project);
   ASSERT_TRUE(program.Connected()) << "the program did not start with its probe";
   ASSERT_TRUE(WaitFor([&] { return program.Ask("visible MainForm") == "1"; }));

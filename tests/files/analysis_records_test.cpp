@@ -9,6 +9,7 @@
 #include "files/project_file_writer.h"
 #include "files/temporary_folder.h"
 #include "model/session.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::files {
@@ -40,7 +41,7 @@ Opened Open(const std::string& path) {
 
 std::string Save(model::Session& session, const std::string& path) {
   toolkit::HeadlessDesktop desktop;
-  SaveProjectFile(session, desktop, path);
+  quenzo::testing::SavedAsking(desktop, session, path);
   EXPECT_TRUE(desktop.Messages().empty());
   return ReadBytes(path);
 }

@@ -13,6 +13,7 @@
 #include "model/list_entries.h"
 #include "model/session.h"
 #include "model/units.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::files {
@@ -257,7 +258,7 @@ TEST(InputFileOpeningTest, SaveAfterOpeningAnInputFileWritesAProjectFileThere) {
   model::Session session;
   desktop.ScriptFileName(path);
   actions::OpenProjectOrInputFile(session, desktop);
-  SaveProjectFile(session, desktop, session.project_file_path);
+  quenzo::testing::SavedAsking(desktop, session, session.project_file_path);
   const std::string bytes = testing::ReadBytes(path);
   EXPECT_TRUE(bytes.starts_with("\"QUENZO PROJECT FILE\"\r\n\"VERSION\",\"3.0\"\r\n"));
   EXPECT_NE(bytes.find("\"RECDATA\",\"DATAPOINT\",\"1E-05\",\"1.5\"\r\n"), std::string::npos);

@@ -12,6 +12,7 @@
 #include "model/plain_text.h"
 #include "model/reset_project.h"
 #include "model/units.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::files {
@@ -28,7 +29,7 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 // others, a quote, accented letters, the middle title empty, a duplicate
 // ignored point, rows with one cell only and blank rows between readings.
 void FillEveryField(model::Session& session, toolkit::Desktop& desktop) {
-  model::ResetProject(session, desktop);
+  quenzo::testing::Shown(desktop, model::ResetProject(session));
   model::ProjectRecord& record = session.record;
   const std::vector<std::pair<TextKey, std::string>> texts{
       {TextKey::LUSTNO, "  1234  "},
@@ -70,23 +71,23 @@ void FillEveryField(model::Session& session, toolkit::Desktop& desktop) {
       {TextKey::TITLE2, "Cost €5 — «draft»"},
   };
   for (const auto& [key, text] : texts) record.Text(key) = text;
-  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS,
-                      model::ListIndex(model::LengthUnit::kFeet));
-  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS,
-                      model::ListIndex(model::LengthUnit::kInches));
-  model::SelectChoice(session, desktop, ChoiceKey::PICSELECT, 2);
-  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS,
-                      model::ListIndex(model::TimeUnit::kMinutes));
-  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS,
-                      model::ListIndex(model::LengthUnit::kMetres));
-  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD,
-                      model::ListIndex(model::MeasurementMethod::kHead));
-  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE,
-                      model::ListIndex(model::SlugTestType::kFallingHead));
-  model::SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS,
-                      model::ListIndex(model::TimeUnit::kHours));
-  model::SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS,
-                      model::ListIndex(model::LengthUnit::kCentimetres));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::VERMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::RADMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kInches)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::PICSELECT, 2));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::TIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kMinutes)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::WATERUNITS,
+                      model::ListIndex(model::LengthUnit::kMetres)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::HEADMEASMETHOD,
+                      model::ListIndex(model::MeasurementMethod::kHead)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::SLUGTESTTYPE,
+                      model::ListIndex(model::SlugTestType::kFallingHead)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KTIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kHours)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(model::LengthUnit::kCentimetres)));
   const Rows rows{{"0.5", "12"}, {"", ""},       {" 1 ", "11.5"}, {"1.5", ""},
                   {"  ", " "},   {"", "10.75"}, {"2", "10.5"}};
   for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
@@ -111,7 +112,7 @@ TEST(ProjectFileRoundTripTest, WritesTheExpectedBytesAndReadsBackAnEqualRecord) 
   TemporaryFolder folder;
   const std::string path = folder.File("every field.qz2");
 
-  SaveProjectFile(saved, desktop, path);
+  quenzo::testing::SavedAsking(desktop, saved, path);
 
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(saved.project_file_path, path);
@@ -142,10 +143,10 @@ TEST(ProjectFileRoundTripTest, WritesTheExpectedBytesAndReadsBackAnEqualRecord) 
 TEST(ProjectFileRoundTripTest, AProjectWithoutReadingsWritesNoDataPointAndOpensWithFiftyRows) {
   toolkit::HeadlessDesktop desktop;
   model::Session saved;
-  model::ResetProject(saved, desktop);
+  quenzo::testing::Shown(desktop, model::ResetProject(saved));
   TemporaryFolder folder;
   const std::string path = folder.File("empty.qz2");
-  SaveProjectFile(saved, desktop, path);
+  quenzo::testing::SavedAsking(desktop, saved, path);
   const std::string bytes = ReadBytes(path);
   EXPECT_EQ(bytes.find("DATAPOINT"), std::string::npos);
   EXPECT_EQ(bytes.find("TITLE"), std::string::npos);
@@ -164,12 +165,12 @@ TEST(ProjectFileRoundTripTest, AProjectWithoutReadingsWritesNoDataPointAndOpensW
 TEST(ProjectFileRoundTripTest, ThirtyReadingsOpenWithFiftyFiveRows) {
   toolkit::HeadlessDesktop desktop;
   model::Session saved;
-  model::ResetProject(saved, desktop);
+  quenzo::testing::Shown(desktop, model::ResetProject(saved));
   for (int row = 1; row <= 30; ++row) {
     saved.record.readings.SetCell(row, model::kReadingTimeColumn, std::to_string(row));
   }
   TemporaryFolder folder;
-  SaveProjectFile(saved, desktop, folder.File("thirty.qz2"));
+  quenzo::testing::SavedAsking(desktop, saved, folder.File("thirty.qz2"));
   model::Session opened;
   desktop.ScriptFileName(folder.File("thirty.qz2"));
   actions::OpenProjectOrInputFile(opened, desktop);
@@ -195,10 +196,10 @@ TEST(ProjectFileRoundTripTest, AListWithNoSelectionRoundTrips) {
     toolkit::HeadlessDesktop desktop;
     model::Session saved;
     FillEveryField(saved, desktop);
-    model::SelectChoice(saved, desktop, key, model::kNoSelection);
+    quenzo::testing::Shown(desktop, model::SelectChoice(saved, key, model::kNoSelection));
     TemporaryFolder folder;
     const std::string path = folder.File("p.qz2");
-    SaveProjectFile(saved, desktop, path);
+    quenzo::testing::SavedAsking(desktop, saved, path);
     const std::string bytes = ReadBytes(path);
     EXPECT_NE(bytes.find(record_line), std::string::npos);
     EXPECT_NE(bytes.find("\"RECDATA\",\"PRESLUG\",\"10.25\"\r\n"), std::string::npos);
@@ -209,7 +210,7 @@ TEST(ProjectFileRoundTripTest, AListWithNoSelectionRoundTrips) {
     actions::OpenProjectOrInputFile(opened, desktop);
     EXPECT_TRUE(desktop.Messages().empty());
     EXPECT_EQ(opened.record.choices, saved.record.choices);
-    SaveProjectFile(opened, desktop, path);
+    quenzo::testing::SavedAsking(desktop, opened, path);
     EXPECT_EQ(ReadBytes(path), bytes);
   }
 }
@@ -223,12 +224,12 @@ TEST(ProjectFileRoundTripTest, ASaveWithAFaultInASectionLeavesThePreviousFileAsI
   FillEveryField(session, desktop);
   TemporaryFolder folder;
   const std::string path = folder.File("p.qz2");
-  SaveProjectFile(session, desktop, path);
+  quenzo::testing::SavedAsking(desktop, session, path);
   const std::string previous = ReadBytes(path);
 
   session.record.Choice(ChoiceKey::HEADMEASMETHOD) = 7;
   session.record.Text(TextKey::SITENAME) = "not saved \u2713";
-  SaveProjectFile(session, desktop, path);
+  quenzo::testing::SavedAsking(desktop, session, path);
 
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_EQ(desktop.Messages()[0].text, "9 Subscript out of range");

@@ -10,6 +10,7 @@
 #include "files/temporary_folder.h"
 #include "model/reset_project.h"
 #include "model/session.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::files {
@@ -22,7 +23,7 @@ using testing::WriteBytes;
 
 class ProjectFileSaveTest : public ::testing::Test {
  protected:
-  void SetUp() override { model::ResetProject(session_, desktop_); }
+  void SetUp() override { quenzo::testing::Shown(desktop_, model::ResetProject(session_)); }
 
   toolkit::HeadlessDesktop desktop_;
   model::Session session_;
@@ -38,7 +39,7 @@ TEST_F(ProjectFileSaveTest, AsksBeforeSavingCharactersTheFileCannotHold) {
   WriteBytes(path, "previous");
   desktop_.ScriptAnswer(toolkit::Answer::kCancel);
 
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
 
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   const toolkit::ShownMessage& question = desktop_.Messages()[0];
@@ -53,7 +54,7 @@ TEST_F(ProjectFileSaveTest, AsksBeforeSavingCharactersTheFileCannotHold) {
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"p.qz2"});
 
   desktop_.ScriptAnswer(toolkit::Answer::kOk);
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
   const std::string bytes = ReadBytes(path);
   EXPECT_NE(bytes.find("\"SITEID\",\"SITENAME\",\"Site ??\"\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("\"PLOTINFO\",\"TITLE1\",\"? checked\"\r\n"), std::string::npos);
@@ -69,7 +70,7 @@ TEST_F(ProjectFileSaveTest, ATabAtEitherEndOfAValueIsSaved) {
   session_.record.Text(TextKey::SITENAME) = " \tAcme\t ";
   session_.record.readings.SetCell(1, 1, "1.5\t");
   const std::string path = folder_.File("p.qz2");
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
   const std::string bytes = ReadBytes(path);
   EXPECT_NE(bytes.find("\"SITEID\",\"SITENAME\",\"\tAcme\t\"\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("\"RECDATA\",\"DATAPOINT\",\"1.5\t\",\"\"\r\n"), std::string::npos);
@@ -78,7 +79,7 @@ TEST_F(ProjectFileSaveTest, ATabAtEitherEndOfAValueIsSaved) {
 TEST_F(ProjectFileSaveTest, TheQuestionNamesTenFieldsAndCountsTheRest) {
   for (int row = 1; row <= 12; ++row) session_.record.readings.SetCell(row, 1, "\u2713");
   desktop_.ScriptAnswer(toolkit::Answer::kCancel);
-  SaveProjectFile(session_, desktop_, folder_.File("p.qz2"));
+  quenzo::testing::SavedAsking(desktop_, session_, folder_.File("p.qz2"));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_NE(desktop_.Messages()[0].text.find("time in row 10 and 2 more\r\n"), std::string::npos);
   EXPECT_TRUE(folder_.Names().empty());
@@ -110,7 +111,7 @@ TEST_F(ProjectFileSaveTest, AQuoteOrAnAccentAnywhereInATextOfAnyLengthIsSaved) {
     }
   }
   const std::string path = folder_.File("p.qz2");
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
   EXPECT_TRUE(desktop_.Messages().empty());
   EXPECT_NE(ReadBytes(path).find(expected), std::string::npos);
 }
@@ -144,7 +145,7 @@ TEST_F(ProjectFileSaveTest, ManyReadingsAndIgnoredPointsAreSavedAndNamedInTheirO
   const std::string path = folder_.File("p.qz2");
   desktop_.ScriptAnswer(toolkit::Answer::kOk);
 
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
 
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text,
@@ -167,7 +168,7 @@ TEST_F(ProjectFileSaveTest, ManyReadingsAndIgnoredPointsAreSavedAndNamedInTheirO
 
 TEST_F(ProjectFileSaveTest, AFileThatCannotBeWrittenIsReportedAndTheTitleStillShowsThePath) {
   const std::string path = folder_.File("no such folder/p.qz2");
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "53 File not found");
   EXPECT_EQ(session_.project_file_path, path);
@@ -182,7 +183,7 @@ TEST_F(ProjectFileSaveTest, ASaveOverAReadOnlyFileIsRefusedAndLeavesIt) {
   WriteBytes(path, "previous");
   std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::group_read);
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "70 Permission denied");
   EXPECT_EQ(ReadBytes(path), "previous");
@@ -195,13 +196,13 @@ TEST_F(ProjectFileSaveTest, ADiskFullSaveKeepsThePreviousProjectFileIntact) {
   if (!small.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here";
   const std::string path = folder_.File("p.qz2");
   session_.record.Text(TextKey::SITENAME) = "first version";
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
   const std::string previous = ReadBytes(path);
   ASSERT_NE(previous.find("first version"), std::string::npos);
 
   session_.record.readings.SetRows(20001);
   for (int row = 1; row <= 20000; ++row) session_.record.readings.SetCell(row, 1, "12.5");
-  SaveProjectFile(session_, desktop_, path);
+  quenzo::testing::SavedAsking(desktop_, session_, path);
 
   std::vector<std::string> shown;
   for (const toolkit::ShownMessage& message : desktop_.Messages()) shown.push_back(message.text);

@@ -6,6 +6,7 @@
 #include "model/list_entries.h"
 #include "model/reset_project.h"
 #include "model/units.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::model {
@@ -13,7 +14,7 @@ namespace {
 
 class GridHeadingsTest : public ::testing::Test {
  protected:
-  void Select(ChoiceKey key, int index) { SelectChoice(session_, desktop_, key, index); }
+  void Select(ChoiceKey key, int index) { quenzo::testing::Shown(desktop_, SelectChoice(session_, key, index)); }
 
   Session session_;
   toolkit::HeadlessDesktop desktop_;
@@ -27,7 +28,7 @@ TEST_F(GridHeadingsTest, SetUpHeadingsBeforeAnyUnitIsChosen) {
 }
 
 TEST_F(GridHeadingsTest, TheResetLabelsEveryGridWithTheDefaultUnits) {
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingTimeColumn), "Time\r\n(sec)");
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nD   (ft)");
   EXPECT_EQ(session_.check_grid.CellText(0, kReadingTimeColumn), "Time\r\n(sec)");
@@ -41,7 +42,7 @@ TEST_F(GridHeadingsTest, TheResetLabelsEveryGridWithTheDefaultUnits) {
 }
 
 TEST_F(GridHeadingsTest, UnitAndMethodChoicesRelabelAndKeepTheReadings) {
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
   session_.record.readings.SetCell(1, kReadingTimeColumn, "0.5");
   Select(ChoiceKey::TIMEUNITS, ListIndex(TimeUnit::kMinutes));
   Select(ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kMetres));
@@ -55,7 +56,7 @@ TEST_F(GridHeadingsTest, UnitAndMethodChoicesRelabelAndKeepTheReadings) {
 }
 
 TEST_F(GridHeadingsTest, MethodYHidesThePreSlugBoxAndKeepsItsText) {
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
   session_.record.Text(TextKey::PRESLUG) = "10";
   Select(ChoiceKey::HEADMEASMETHOD, ListIndex(MeasurementMethod::kChangeInHead));
   EXPECT_EQ(PreSlugCaption(session_.record), "Not Applicable");
@@ -66,7 +67,7 @@ TEST_F(GridHeadingsTest, MethodYHidesThePreSlugBoxAndKeepsItsText) {
 }
 
 TEST_F(GridHeadingsTest, AListWithoutSelectionLeavesTheHeadingsAlone) {
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
   Select(ChoiceKey::WATERUNITS, kNoSelection);
   EXPECT_EQ(session_.record.readings.Cell(0, kReadingLevelColumn), "Recovery\r\nD   (ft)");
   EXPECT_EQ(PreSlugCaption(session_.record), "");

@@ -7,6 +7,7 @@
 #include "model/choice_selection.h"
 #include "model/fault.h"
 #include "model/project_record.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::model {
@@ -39,7 +40,7 @@ class ResetProjectTest : public ::testing::Test {
 };
 
 TEST_F(ResetProjectTest, KeepsOnlyTheConsultantFieldsAndSetsTheDefaults) {
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
   const ProjectRecord& record = session_.record;
   for (int i = 0; i < kTextKeyCount; ++i) {
     const auto key = static_cast<TextKey>(i);
@@ -67,7 +68,7 @@ TEST_F(ResetProjectTest, KeepsOnlyTheConsultantFieldsAndSetsTheDefaults) {
 }
 
 TEST_F(ResetProjectTest, EmptiesTheGridsAndTheWindowState) {
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
   const auto& readings = session_.record.readings;
   ASSERT_EQ(session_.record.ReadingRows(), 50);
   for (int row = 1; row <= 50; ++row) {
@@ -93,7 +94,7 @@ TEST_F(ResetProjectTest, AKTooLargeToShowIsReportedByEachKUnitAndTheResetGoesOn)
   // Redisplaying a K too large for single precision traps its own overflow
   // at each of the two K unit selections; the reset then empties the display.
   session_.analysis.k_cm_per_s = 1e300;
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
   ASSERT_EQ(desktop_.Messages().size(), 2u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
   EXPECT_EQ(desktop_.Messages()[0].title, "Quenzo");
@@ -104,21 +105,21 @@ TEST_F(ResetProjectTest, AKTooLargeToShowIsReportedByEachKUnitAndTheResetGoesOn)
 TEST(SelectChoiceTest, ValidatesTheIndexAgainstItsList) {
   Session session;
   toolkit::HeadlessDesktop desktop;
-  EXPECT_THROW(SelectChoice(session, desktop, ChoiceKey::WATERUNITS, 4), Fault);
-  EXPECT_THROW(SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD, 3), Fault);
-  EXPECT_THROW(SelectChoice(session, desktop, ChoiceKey::PICSELECT, 0), Fault);
-  EXPECT_THROW(SelectChoice(session, desktop, ChoiceKey::PICSELECT, kNoSelection), Fault);
-  EXPECT_NO_THROW(SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE, kNoSelection));
+  EXPECT_THROW(quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::WATERUNITS, 4)), Fault);
+  EXPECT_THROW(quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::HEADMEASMETHOD, 3)), Fault);
+  EXPECT_THROW(quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::PICSELECT, 0)), Fault);
+  EXPECT_THROW(quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::PICSELECT, kNoSelection)), Fault);
+  EXPECT_NO_THROW(quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::SLUGTESTTYPE, kNoSelection)));
   EXPECT_EQ(session.record.Choice(ChoiceKey::SLUGTESTTYPE), kNoSelection);
 }
 
 TEST(SelectChoiceTest, AKUnitRedisplaysTheKOfTheLastRun) {
   Session session;
   toolkit::HeadlessDesktop desktop;
-  ResetProject(session, desktop);
+  quenzo::testing::Shown(desktop, ResetProject(session));
   session.analysis.k_cm_per_s = 1e-3;
-  SelectChoice(session, desktop, ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kFeet));
-  SelectChoice(session, desktop, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kMinutes));
+  quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kFeet)));
+  quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kMinutes)));
   EXPECT_EQ(session.computed_k_label, "0.00197");
   EXPECT_FALSE(desktop.Waiting());
 }

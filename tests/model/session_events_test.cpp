@@ -11,6 +11,7 @@
 #include "model/reset_project.h"
 #include "model/session.h"
 #include "support/event_recorder.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::model {
@@ -33,14 +34,14 @@ std::string ProjectFile(int readings, bool faulty_record = false) {
 class SessionEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProject(session_, desktop_);
+    quenzo::testing::Shown(desktop_, ResetProject(session_));
     session_.SetListener(events_);
   }
 
   void Open(std::string bytes) {
     files::FieldReader reader(std::move(bytes));
     reader.ReadLine();
-    files::ReadProjectFile(session_, desktop_, "project.qz2", reader);
+    quenzo::testing::Shown(desktop_, files::ReadProjectFile(session_, "project.qz2", reader));
   }
 
   // How often each field was reported.
@@ -71,7 +72,7 @@ TEST_F(SessionEventsTest, OpeningAMillionReadingsIsOneResetOfTheReadingsGrid) {
 TEST_F(SessionEventsTest, AResetOfAnOpenedProjectResetsEachGridAndReportsEachFieldOnce) {
   Open(ProjectFile(200));
   events_ = {};
-  ResetProject(session_, desktop_);
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
 
   EXPECT_EQ(events_.ChangesOf(session_.record.readings), (std::vector<std::string>{"reset"}));
   std::map<std::string, int> expected;
@@ -98,8 +99,8 @@ TEST_F(SessionEventsTest, InsertingAThousandRowsIsOneEvent) {
 }
 
 TEST_F(SessionEventsTest, AChoiceReportsItsFieldAndWhatItRelabels) {
-  SelectChoice(session_, desktop_, ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kMetres));
-  SelectChoice(session_, desktop_, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kSeconds));
+  quenzo::testing::Shown(desktop_, SelectChoice(session_, ChoiceKey::WATERUNITS, ListIndex(LengthUnit::kMetres)));
+  quenzo::testing::Shown(desktop_, SelectChoice(session_, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kSeconds)));
   EXPECT_EQ(events_.fields, (std::vector<std::string>{"WATERUNITS", "KTIMEUNITS"}));
   EXPECT_EQ(events_.texts, (std::vector<toolkit::ShownText>{toolkit::ShownText::kReadingHeadings,
                                                             toolkit::ShownText::kPreSlugCaption,
@@ -119,8 +120,8 @@ class WatchingDesktop : public toolkit::HeadlessDesktop {
   }
 };
 
-// A box shown halfway through a file sees the grid the last event told of:
-// the reset's empty grid, never a half-filled one.
+// A fault met halfway through a file is a box shown once the read is over:
+// it sees the grid the last event told of, whole, never a half-filled one.
 TEST_F(SessionEventsTest, ABoxShownWhileAFileIsReadSeesNoHalfFilledGrid) {
   Open(ProjectFile(3));
   events_ = {};
@@ -133,8 +134,8 @@ TEST_F(SessionEventsTest, ABoxShownWhileAFileIsReadSeesNoHalfFilledGrid) {
   };
   files::FieldReader reader(ProjectFile(100, true));
   reader.ReadLine();
-  files::ReadProjectFile(session_, desktop, "project.qz2", reader);
-  EXPECT_EQ(seen, (std::vector<std::string>{"reset", "50 rows, row 1 ''"}));
+  quenzo::testing::Shown(desktop, files::ReadProjectFile(session_, "project.qz2", reader));
+  EXPECT_EQ(seen, (std::vector<std::string>{"reset", "reset", "125 rows, row 1 '1'"}));
   EXPECT_EQ(events_.ChangesOf(session_.record.readings), (std::vector<std::string>{"reset", "reset"}));
   EXPECT_EQ(session_.record.ReadingRows(), 125);
   EXPECT_EQ(session_.record.TimeText(100), "100");

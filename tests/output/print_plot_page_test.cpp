@@ -12,6 +12,7 @@
 #include "output/build_results_summary.h"
 #include "output/clear_results_summary.h"
 #include "output/failing_printer.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 #include "toolkit/recording_printer.h"
 
@@ -39,7 +40,7 @@ class PrintPlotPageTest : public ::testing::Test {
 
   void Print() {
     printer_ = toolkit::RecordingPrinter(11520, kHeight);
-    PrintPlotPage(session_, printer_, desktop_);
+    quenzo::testing::Shown(desktop_, PrintPlotPage(session_, printer_));
   }
   const std::vector<DrawCommand>& Commands() const { return printer_.Pages().at(0).Commands(); }
   std::vector<DrawCommand> OfKind(Kind kind) const {
@@ -219,7 +220,7 @@ TEST_F(PrintPlotPageTest, BeforeAnyRunTheDrawingStopsAtTheVerticalAxisAndThePage
 TEST_F(PrintPlotPageTest, APrinterFailingMidPageShowsTheFaultAndSendsNothing) {
   testing::FailingPrinter printer(5, model::FaultCode::kPrinterError, testing::FailingStep::kLine);
   desktop_.SetWaitCursor(true);
-  PrintPlotPage(session_, printer, desktop_);
+  quenzo::testing::Shown(desktop_, PrintPlotPage(session_, printer));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
   EXPECT_FALSE(desktop_.Waiting());

@@ -11,6 +11,7 @@
 #include "output/failing_printer.h"
 #include "output/print_plot_page.h"
 #include "output/print_results_report.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::output {
@@ -33,7 +34,7 @@ class PrintReportAndPlotTest : public ::testing::Test {
     ASSERT_EQ(BuildResultsSummary(session_).flag, model::kFine);
     // The texts the report prints, after which the plot page's come.
     FailingPrinter counting(std::numeric_limits<int>::max(), model::FaultCode::kOverflow);
-    PrintResultsReport(session_, counting, desktop_);
+    quenzo::testing::Shown(desktop_, PrintResultsReport(session_, counting));
     report_texts_ = counting.Texts();
     ASSERT_TRUE(desktop_.Messages().empty());
   }
@@ -45,7 +46,7 @@ class PrintReportAndPlotTest : public ::testing::Test {
 
 TEST_F(PrintReportAndPlotTest, TheReportsPagesAndThenThePlotPageAreOneJob) {
   FailingPrinter printer(std::numeric_limits<int>::max(), model::FaultCode::kOverflow);
-  EXPECT_EQ(PrintReportAndPlot(session_, printer, desktop_), model::Outcome{});
+  EXPECT_EQ(quenzo::testing::Shown(desktop_, PrintReportAndPlot(session_, printer)), model::Outcome{});
   ASSERT_EQ(printer.Pages().size(), 3u);
   EXPECT_TRUE(HasText(printer.Pages()[0], "BOUWER-RICE SLUG TEST ANALYSIS"));
   EXPECT_TRUE(HasText(printer.Pages()[1], "Fit Criteria"));
@@ -79,7 +80,7 @@ TEST_F(PrintReportAndPlotTest, EachPartEndsAsItWouldAloneAndAPrinterFaultLosesTh
     desktop_.ClearMessages();
     desktop_.SetWaitCursor(true);
     FailingPrinter printer(each.failing_text, each.code);
-    const model::Outcome printed = PrintReportAndPlot(session_, printer, desktop_);
+    const model::Outcome printed = quenzo::testing::Shown(desktop_, PrintReportAndPlot(session_, printer));
     EXPECT_EQ(printed.flag, each.flag);
     ASSERT_EQ(desktop_.Messages().size(), 1u);
     EXPECT_EQ(printed.message, desktop_.Messages()[0].text);

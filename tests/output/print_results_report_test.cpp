@@ -9,12 +9,13 @@
 
 #include "model/fault.h"
 #include "output/analysed_run.h"
-#include "output/failing_printer.h"
 #include "output/build_results_summary.h"
+#include "output/failing_printer.h"
 #include "output/report_lines.h"
+#include "support/point_texts.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 #include "toolkit/recording_printer.h"
-#include "support/point_texts.h"
 
 namespace quenzo::output {
 namespace {
@@ -54,7 +55,7 @@ class PrintResultsReportTest : public ::testing::Test {
     ASSERT_TRUE(desktop_.Messages().empty());
   }
 
-  void Print() { PrintResultsReport(session_, printer_, desktop_); }
+  void Print() { quenzo::testing::Shown(desktop_, PrintResultsReport(session_, printer_)); }
   const toolkit::RecordingCanvas& Page(std::size_t index) const {
     return printer_.Pages().at(index);
   }
@@ -264,8 +265,8 @@ TEST_F(PrintResultsReportTest, AFaultInOneRowShowsItsMessageAndTheOthersStillPri
   Print();
   const int texts_before_table = static_cast<int>(OfKind(Page(0), Kind::kText).size()) + 4 + 5;
   FailingPrinter printer(texts_before_table + 3, model::FaultCode::kOverflow);
-  const model::Outcome printed = PrintResultsReport(session_, printer, desktop_);
-  EXPECT_EQ(printed, (model::Outcome{model::kWarning, "6 Overflow", true}));
+  const model::Outcome printed = quenzo::testing::Shown(desktop_, PrintResultsReport(session_, printer));
+  EXPECT_EQ(printed, (quenzo::testing::FaultShown(model::kWarning, "6 Overflow")));
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
   EXPECT_TRUE(printer.DocumentEnded());
@@ -282,8 +283,8 @@ TEST_F(PrintResultsReportTest, APrinterFailingMidJobShowsOneMessageAndAbandonsTh
     desktop_.ClearMessages();
     desktop_.SetWaitCursor(true);
     FailingPrinter printer(failing_text, model::FaultCode::kPrinterError);
-    EXPECT_EQ(PrintResultsReport(session_, printer, desktop_),
-              (model::Outcome{model::kError, "482 Printer error", true}));
+    EXPECT_EQ(quenzo::testing::Shown(desktop_, PrintResultsReport(session_, printer)),
+              (quenzo::testing::FaultShown(model::kError, "482 Printer error")));
     ASSERT_EQ(desktop_.Messages().size(), 1u);
     EXPECT_EQ(desktop_.Messages()[0].text, "482 Printer error");
     EXPECT_FALSE(desktop_.Waiting());

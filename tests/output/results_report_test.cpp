@@ -18,6 +18,7 @@
 #include "output/results_table_lines.h"
 #include "support/complete_run.h"
 #include "support/point_texts.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::output {
@@ -83,7 +84,7 @@ TEST_F(ResultsReportTest, CompleteRunFileMatchesTheHandWrittenOne) {
 
 TEST_F(ResultsReportTest, CompleteRunThroughTheChecksGivesTheSameFile) {
   testing::FillCompleteRun(session_, desktop_);
-  ASSERT_EQ(analysis::PrepareAnalysis(session_, desktop_).outcome.flag, model::kFine);
+  ASSERT_EQ(quenzo::testing::Shown(desktop_, analysis::PrepareAnalysis(session_)).outcome.flag, model::kFine);
   actions::ClickComputeK(session_, desktop_);
   ASSERT_TRUE(desktop_.Messages().empty());
   EXPECT_EQ(WriteAndRead("checked.res"), Fixture("complete_run.res"));

@@ -12,8 +12,9 @@
 #include "output/clear_results_summary.h"
 #include "output/details_text.h"
 #include "output/details_window.h"
-#include "toolkit/headless_desktop.h"
 #include "support/point_texts.h"
+#include "support/shown_boxes.h"
+#include "toolkit/headless_desktop.h"
 
 namespace quenzo::output {
 namespace {
@@ -190,10 +191,10 @@ TEST_F(ResultsSummaryTest, FittedLnAtOrBelowMinusThirtyGivesZero) {
 }
 
 TEST_F(ResultsSummaryTest, ChangeInHeadHasNoStaticWaterLevel) {
-  model::SelectChoice(session_, desktop_, ChoiceKey::HEADMEASMETHOD,
-                      model::ListIndex(model::MeasurementMethod::kChangeInHead));
-  model::SelectChoice(session_, desktop_, ChoiceKey::SLUGTESTTYPE,
-                      model::ListIndex(model::SlugTestType::kFallingHead));
+  quenzo::testing::Shown(desktop_, model::SelectChoice(session_, ChoiceKey::HEADMEASMETHOD,
+                      model::ListIndex(model::MeasurementMethod::kChangeInHead)));
+  quenzo::testing::Shown(desktop_, model::SelectChoice(session_, ChoiceKey::SLUGTESTTYPE,
+                      model::ListIndex(model::SlugTestType::kFallingHead)));
   Build();
   const model::ResultsSummary& s = session_.summary;
   EXPECT_EQ(s.recovery_header, "Recovery:Y(ft)");
@@ -212,10 +213,10 @@ TEST_F(ResultsSummaryTest, RecoveryHeaderNeedsBothSelections) {
 
 TEST_F(ResultsSummaryTest, SnapshotIgnoresLaterChangesOfTheKUnits) {
   Build();
-  model::SelectChoice(session_, desktop_, ChoiceKey::KLENGTHUNITS,
-                      model::ListIndex(model::LengthUnit::kCentimetres));
-  model::SelectChoice(session_, desktop_, ChoiceKey::KTIMEUNITS,
-                      model::ListIndex(model::TimeUnit::kSeconds));
+  quenzo::testing::Shown(desktop_, model::SelectChoice(session_, ChoiceKey::KLENGTHUNITS,
+                      model::ListIndex(model::LengthUnit::kCentimetres)));
+  quenzo::testing::Shown(desktop_, model::SelectChoice(session_, ChoiceKey::KTIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kSeconds)));
   EXPECT_EQ(session_.summary.k_line, "Hydraulic Conductivity: 0.816 m/day");
   EXPECT_EQ(session_.summary.details_text, kWorkedExampleDetails);
 }
@@ -232,7 +233,7 @@ TEST_F(ResultsSummaryTest, IdentificationInTheDetailsIsTrimmed) {
 TEST_F(ResultsSummaryTest, FaultEndsTheBuildingAndKeepsLaterFieldsCleared) {
   // The fitted Y of the last row overflows.
   session_.analysis.fit.slope = 10;
-  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  EXPECT_EQ(Build(), (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
   EXPECT_TRUE(desktop_.Messages().empty()) << "the caller shows the fault";
   const model::ResultsSummary& s = session_.summary;
   EXPECT_EQ(s.point_count, 3);
@@ -251,7 +252,7 @@ TEST_F(ResultsSummaryTest, AFittedYTooLargeForItsTextEndsTheFittedYTextsThere) {
   // ln of the fitted Y in cm at 30, 60 and 90 s: 31.5, 63 and 94.5; only the
   // last is beyond single precision, in ft too.
   session_.analysis.fit = {.slope = 1.05, .intercept = 0};
-  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  EXPECT_EQ(Build(), (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
   const model::ResultsTable& table = session_.summary.results_table;
   EXPECT_NE(table.FitYText(0), "");
   EXPECT_NE(table.FitYText(1), "");
@@ -272,7 +273,7 @@ TEST_F(ResultsSummaryTest, FitYFaultsOfALongTableAreThoseOfOnePassOverItsRows) {
   recovery.points.clear();
   for (int i = 0; i < 40000; ++i) recovery.points.push_back({.time = 0.005 * i});
   recovery.weights.assign(recovery.points.size(), 1);
-  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  EXPECT_EQ(Build(), (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
   const model::ResultsTable& table = session_.summary.results_table;
   const std::size_t first_too_large = 18428;  // 92.14 min
   EXPECT_NE(table.FitYText(first_too_large - 1), "");
@@ -281,13 +282,13 @@ TEST_F(ResultsSummaryTest, FitYFaultsOfALongTableAreThoseOfOnePassOverItsRows) {
 
   recovery.points.push_back({.time = 710});
   recovery.weights.push_back(1);
-  EXPECT_EQ(Build(), (model::Outcome{model::kError, "6 Overflow"}));
+  EXPECT_EQ(Build(), (quenzo::testing::FaultShown(model::kError, "6 Overflow")));
   EXPECT_EQ(session_.summary.results_table.FitYText(0), "");
 }
 
 TEST_F(ResultsSummaryTest, FaultInTheConductivityLineStopsBeforeTheGeometry) {
   session_.record.Choice(ChoiceKey::KLENGTHUNITS) = model::kNoSelection;
-  EXPECT_EQ(Build(), (model::Outcome{model::kError, "9 Subscript out of range"}));
+  EXPECT_EQ(Build(), (quenzo::testing::FaultShown(model::kError, "9 Subscript out of range")));
   EXPECT_EQ(session_.summary.results_table.FitCriterion(2), "Use");
   EXPECT_EQ(session_.summary.k_line, "");
   EXPECT_EQ(session_.summary.h_line, "");

@@ -31,6 +31,7 @@
 #include "render/pdf_job_printer.h"
 #include "support/complete_run.h"
 #include "support/pdf_reading.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::render {
@@ -221,10 +222,10 @@ TEST_F(PdfPrinterTest, ThePagesLookLikeThePaintedPagesWithTheirWordsInTheirPlace
                        PdfPageCount(folder_.File(name)));
   };
   print_both("report.pdf", [&](toolkit::Printer& printer) {
-    return output::PrintResultsReport(session_, printer, desktop_);
+    return quenzo::testing::Shown(desktop_, output::PrintResultsReport(session_, printer));
   });
   print_both("plot.pdf", [&](toolkit::Printer& printer) {
-    return output::PrintPlotPage(session_, printer, desktop_);
+    return quenzo::testing::Shown(desktop_, output::PrintPlotPage(session_, printer));
   });
   ExpectInOrder(PdfLayoutText(folder_.File("plot.pdf")), {"To AV \\ (1111) Soci\u00e9t\u00e9"});
   EXPECT_TRUE(desktop_.Messages().empty());
@@ -246,7 +247,7 @@ TEST_F(PdfPrinterTest, ALongTableKeepsItsRowsAndPagesInOrder) {
   ASSERT_EQ(session_.summary.results_table.size(), static_cast<std::size_t>(kReadings));
   const std::string path = folder_.File("long.pdf");
   PdfPrinter printer(path);
-  EXPECT_EQ(output::PrintResultsReport(session_, printer, desktop_), model::Outcome{});
+  EXPECT_EQ(quenzo::testing::Shown(desktop_, output::PrintResultsReport(session_, printer)), model::Outcome{});
 
   const int pages = PdfPageCount(path);
   EXPECT_GT(pages, 64 * 2);
@@ -324,7 +325,7 @@ TEST_F(PdfPrinterTest, ThePrintersJobIsOneFileOnItsPaperFromItsPrintableCorner) 
             std::string::npos);
 
   PdfPrinter exported(folder_.File("exported.pdf"));
-  EXPECT_EQ(output::PrintResultsReport(session_, exported, desktop_), model::Outcome{});
+  EXPECT_EQ(quenzo::testing::Shown(desktop_, output::PrintResultsReport(session_, exported)), model::Outcome{});
   const std::vector<Word> expected = WordsOf(folder_.File("exported.pdf"));
   const std::vector<Word> words = WordsOf(folder_.File("queued.pdf"));
   ASSERT_EQ(words.size(), expected.size());

@@ -7,6 +7,7 @@
 #include "model/list_entries.h"
 #include "model/reset_project.h"
 #include "model/units.h"
+#include "support/shown_boxes.h"
 
 namespace quenzo::testing {
 
@@ -35,7 +36,7 @@ void SetLongReadings(model::Session& session, int count) {
 }
 
 void FillCompleteRun(model::Session& session, toolkit::Desktop& desktop) {
-  model::ResetProject(session, desktop);
+  quenzo::testing::Shown(desktop, model::ResetProject(session));
   auto& record = session.record;
   record.Text(TextKey::H) = "20";
   record.Text(TextKey::LW) = "10";
@@ -43,19 +44,19 @@ void FillCompleteRun(model::Session& session, toolkit::Desktop& desktop) {
   record.Text(TextKey::DW) = "8";
   record.Text(TextKey::DC) = "2";
   record.Text(TextKey::DP) = "0";
-  model::SelectChoice(session, desktop, ChoiceKey::VERMEASUNITS,
-                      model::ListIndex(model::LengthUnit::kFeet));
-  model::SelectChoice(session, desktop, ChoiceKey::RADMEASUNITS,
-                      model::ListIndex(model::LengthUnit::kInches));
-  model::SelectChoice(session, desktop, ChoiceKey::HEADMEASMETHOD,
-                      model::ListIndex(model::MeasurementMethod::kDepth));
-  model::SelectChoice(session, desktop, ChoiceKey::SLUGTESTTYPE,
-                      model::ListIndex(model::SlugTestType::kRisingHead));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::VERMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::RADMEASUNITS,
+                      model::ListIndex(model::LengthUnit::kInches)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::HEADMEASMETHOD,
+                      model::ListIndex(model::MeasurementMethod::kDepth)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::SLUGTESTTYPE,
+                      model::ListIndex(model::SlugTestType::kRisingHead)));
   record.Text(TextKey::PRESLUG) = "10";
-  model::SelectChoice(session, desktop, ChoiceKey::WATERUNITS,
-                      model::ListIndex(model::LengthUnit::kFeet));
-  model::SelectChoice(session, desktop, ChoiceKey::TIMEUNITS,
-                      model::ListIndex(model::TimeUnit::kMinutes));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::WATERUNITS,
+                      model::ListIndex(model::LengthUnit::kFeet)));
+  quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::TIMEUNITS,
+                      model::ListIndex(model::TimeUnit::kMinutes)));
   SetReadings(session, {{"0.5", "12"}, {"1", "11"}, {"1.5", "10.5"}});
 }
 

@@ -15,6 +15,7 @@
 #include "files/temporary_folder.h"
 #include "model/session.h"
 #include "support/comma_locale.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 #include "ui/dialogs/prt_results.h"
 #include "ui/session_binding.h"
@@ -58,7 +59,7 @@ TEST(CommaLocaleWindowTest, NumbersKeepTheirPointUnderTheUsersLocale) {
   dialog.SaveToFile().click();
   desktop.ScriptFileName((folder / "comma.res").string());
   dialog.CmdPrtResults().click();
-  files::SaveProjectFile(session, desktop, (folder / "comma.qz2").string());
+  quenzo::testing::SavedAsking(desktop, session, (folder / "comma.qz2").string());
 
   // The same files written in the C locale.
   const std::string previous = std::setlocale(LC_ALL, nullptr);

@@ -15,10 +15,10 @@
 #include "app/batch_output_paths.h"
 #include "app/batch_progress.h"
 #include "actions/print_job.h"
+#include "actions/shown_messages.h"
 #include "app/batch_report.h"
 #include "app/site_outputs.h"
 #include "files/atomic_file.h"
-#include "model/common_fault.h"
 #include "model/conductivity_display.h"
 #include "model/site_summary.h"
 #include "output/print_site_report.h"
@@ -174,7 +174,7 @@ bool WriteSiteTable(const SiteRuns& site, const BatchOptions& options, std::ostr
         options.table_path,
         output::SiteTableCsv(site.tests, model::KUnitsText(units.length_unit, units.time_unit)));
   } catch (const model::Fault& fault) {
-    model::ReportFault(desktop, fault);
+    actions::ReportFault(desktop, fault);
   }
   return ShowBoxes(desktop, options.table_path, err);
 }
@@ -197,7 +197,7 @@ bool WriteSiteReport(const SiteRuns& site, const model::SiteSummary& summary,
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(options.site_report_path);
   const actions::ActionResult printed =
       actions::PrintOn(desktop, printer.get(), [&](toolkit::Printer& on) {
-        return output::PrintSiteReport(pages, tests, on, desktop);
+        return output::PrintSiteReport(pages, tests, on);
       });
   return ShowBoxes(desktop, options.site_report_path, err) &&
          printed.ending == actions::Ending::kCompleted && printed.flag == model::kFine;

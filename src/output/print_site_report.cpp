@@ -7,7 +7,6 @@
 #include "output/print_report_and_plot.h"
 #include "output/print_step.h"
 #include "output/site_summary_lines.h"
-#include "toolkit/headless_desktop.h"
 #include "toolkit/page_counting_printer.h"
 
 namespace quenzo::output {
@@ -205,21 +204,19 @@ void PrintSitePages(const SitePages& site, std::span<const SiteReportTest> tests
 
 int CountReportAndPlotPages(const model::Session& session, toolkit::Printer& measured_on) {
   // Whatever fails here fails again, and is shown, when the pages are printed.
-  toolkit::HeadlessDesktop unseen;
   toolkit::PageCountingPrinter pages(measured_on);
-  PrintReportAndPlot(session, pages, unseen);
+  PrintReportAndPlot(session, pages);
   return pages.PageCount();
 }
 
 model::Outcome PrintSiteReport(const SitePages& site, std::span<const SiteReportTest> tests,
-                               toolkit::Printer& printer, toolkit::Desktop& desktop) {
+                               toolkit::Printer& printer) {
   // The first pages are counted with every contents entry on page 0: the
   // numbers' widths move no line.
   std::vector<int> start_pages(tests.size(), 0);
-  toolkit::HeadlessDesktop unseen;
   model::Outcome unseen_fault;
   toolkit::PageCountingPrinter site_pages(printer);
-  PrintStep(unseen, unseen_fault, [&] { PrintSitePages(site, tests, start_pages, site_pages); });
+  PrintStep(unseen_fault, [&] { PrintSitePages(site, tests, start_pages, site_pages); });
   int page_count = site_pages.PageCount();
   for (std::size_t i = 0; i < tests.size(); ++i) {
     start_pages[i] = page_count + 1;
@@ -234,19 +231,18 @@ model::Outcome PrintSiteReport(const SitePages& site, std::span<const SiteReport
     first_fault.flag = model::kError;
     return first_fault;
   };
-  if (!PrintStep(desktop, first_fault,
+  if (!PrintStep(first_fault,
                  [&] { PrintSitePages(site, tests, start_pages, numbered); })) {
     return abandoned();
   }
-  if (!PrintStep(desktop, first_fault, [&] { numbered.EndDocument(); })) return abandoned();
+  if (!PrintStep(first_fault, [&] { numbered.EndDocument(); })) return abandoned();
   // Each test's plot page ends its own job, which here ends only its page;
   // a part that failed on the way has shown its fault, and the job goes on.
   for (const SiteReportTest& test : tests) {
-    const model::Outcome printed = PrintReportAndPlot(*test.session, numbered, desktop);
-    if (first_fault.flag == model::kFine) first_fault = printed;
+    model::NoteStep(first_fault, PrintReportAndPlot(*test.session, numbered));
     if (numbered.Abandoned()) return abandoned();
   }
-  PrintStep(desktop, first_fault, [&] { numbered.Finish(); });
+  PrintStep(first_fault, [&] { numbered.Finish(); });
   if (!numbered.Ended()) return abandoned();
   if (first_fault.flag != model::kFine) first_fault.flag = model::kWarning;
   return first_fault;

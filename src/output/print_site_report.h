@@ -9,7 +9,6 @@
 #include "model/site_summary.h"
 #include "model/site_test.h"
 #include "toolkit/canvas.h"
-#include "toolkit/desktop.h"
 
 namespace quenzo::output {
 
@@ -48,10 +47,10 @@ void PrintSitePages(const SitePages& site, std::span<const SiteReportTest> tests
 // margin. The pages of the tests are counted before, and those of the
 // first pages here, so that the contents and the page numbers are known
 // before the first page is drawn. Each part handles its own faults as it does alone, and a printer
-// fault abandons the whole job. Returns the first fault shown: flag 1 when
-// the job did not reach its end, else flag 2 when a step failed; flag 0
-// when none did.
+// fault abandons the whole job. Returns the first fault, with the boxes of
+// every fault in order: flag 1 when the job did not reach its end, else
+// flag 2 when a step failed; flag 0 when none did.
 model::Outcome PrintSiteReport(const SitePages& site, std::span<const SiteReportTest> tests,
-                               toolkit::Printer& printer, toolkit::Desktop& desktop);
+                               toolkit::Printer& printer);
 
 }  // namespace quenzo::output

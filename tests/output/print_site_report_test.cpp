@@ -11,6 +11,7 @@
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
 #include "output/failing_printer.h"
+#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::output {
@@ -81,7 +82,7 @@ TEST_F(PrintSiteReportTest, EveryPageIsNumberedAndTheContentsGiveWhereEachTestSt
     SCOPED_TRACE(rows);
     MakeSite(rows);
     FailingPrinter printer(std::numeric_limits<int>::max(), model::FaultCode::kOverflow);
-    EXPECT_EQ(PrintSiteReport(site_, tests_, printer, desktop_), model::Outcome{});
+    EXPECT_EQ(quenzo::testing::Shown(desktop_, PrintSiteReport(site_, tests_, printer)), model::Outcome{});
     EXPECT_TRUE(printer.DocumentEnded());
     EXPECT_TRUE(desktop_.Messages().empty());
 
@@ -148,7 +149,7 @@ TEST_F(PrintSiteReportTest, APrinterFaultLosesTheWholeJobAndAFailedStepOnlyItsel
     SCOPED_TRACE(each.name);
     desktop_.ClearMessages();
     FailingPrinter printer(each.failing_text, each.code);
-    EXPECT_EQ(PrintSiteReport(site_, tests_, printer, desktop_).flag, each.flag);
+    EXPECT_EQ(quenzo::testing::Shown(desktop_, PrintSiteReport(site_, tests_, printer)).flag, each.flag);
     EXPECT_EQ(printer.DocumentEnded(), each.ended);
     EXPECT_EQ(printer.DocumentAbandoned(), !each.ended);
     EXPECT_EQ(desktop_.Messages().size(), 1u);

@@ -17,11 +17,12 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
   session.plot_shown = false;
   output::ClearResultsSummary(session.summary);
   session.computed_k_label.clear();
+  // The views show the cleared K and plot before any box of the fit.
+  events.PlotChanged();
+  events.TextChanged(toolkit::ShownText::kComputedK);
 
   const model::Outcome fit = analysis::RunFit(session);
   if (fit.flag == model::kError) {
-    events.PlotChanged();
-    events.TextChanged(toolkit::ShownText::kComputedK);
     desktop.SetWaitCursor(false);
     desktop.MessageBox(fit.message, toolkit::Buttons::kOk);
     return {Ending::kStopped, fit.flag, fit.message};

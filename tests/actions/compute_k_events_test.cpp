@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actions/click_compute_k.h"
@@ -41,6 +45,56 @@ TEST(ComputeKEventsTest, EachDerivedGridIsFilledInOneBlockPerColumnRange) {
             (std::vector<std::string>{"cells 1,1 3,2", "cells 1,3 3,3"}));
   EXPECT_EQ(CellChanges(events, session.details_grid),
             (std::vector<std::string>{"cells 1,0 3,2"}));
+}
+
+// A desktop that takes a look at the session whenever it shows a box.
+class WatchingDesktop : public toolkit::HeadlessDesktop {
+ public:
+  std::function<void()> on_box;
+
+ protected:
+  toolkit::Answer ShowMessageBox(std::string_view text, toolkit::Buttons buttons,
+                                 std::string_view title) override {
+    if (on_box) on_box();
+    return HeadlessDesktop::ShowMessageBox(text, buttons, title);
+  }
+};
+
+// Compute K/Plot clears the K and the plot before the fit, and the views
+// hear of it then: a box of the fit, a fault on the way or the stop of too
+// few points, shows over an empty K and no plot, not over the last run's.
+TEST(ComputeKEventsTest, TheKAndThePlotAreClearedOnScreenBeforeTheFitsBox) {
+  struct Case {
+    std::initializer_list<std::pair<const char*, const char*>> readings;
+    const char* box;
+  };
+  for (const Case& c : {Case{{{"0.5", "12"}, {"0.5", "11"}}, "11 Division by zero"},
+                        Case{{{"0.5", "12"}}, nullptr}}) {
+    model::Session session;
+    WatchingDesktop desktop;
+    testing::FillCompleteRun(session, desktop);
+    ASSERT_EQ(SelectTab(session, desktop, model::Panel::kComputeConductivity).ending, Ending::kCompleted);
+    ASSERT_EQ(ClickComputeK(session, desktop).ending, Ending::kCompleted);
+    ASSERT_FALSE(session.computed_k_label.empty());
+    testing::SetReadings(session, c.readings);
+    ASSERT_EQ(SelectTab(session, desktop, model::Panel::kComputeConductivity).ending, Ending::kCompleted);
+
+    testing::EventRecorder events;
+    session.SetListener(events);
+    desktop.ClearMessages();
+    std::vector<std::string> seen;
+    desktop.on_box = [&] {
+      const bool k_told = std::find(events.texts.begin(), events.texts.end(),
+                                    toolkit::ShownText::kComputedK) != events.texts.end();
+      seen.push_back(std::string(k_told ? "K told " : "K not told ") + "'" + session.computed_k_label +
+                     "', " + (events.plot_changes > 0 ? "plot told " : "plot not told ") +
+                     (session.plot_shown ? "shown" : "hidden"));
+    };
+    ClickComputeK(session, desktop);
+    ASSERT_FALSE(desktop.Messages().empty());
+    if (c.box != nullptr) EXPECT_EQ(desktop.Messages()[0].text, c.box);
+    EXPECT_EQ(seen.front(), "K told '', plot told hidden") << desktop.Messages()[0].text;
+  }
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <ostream>
 #include <string_view>
 
+#include "actions/print_job.h"
+#include "actions/shown_messages.h"
 #include "app/allocator_for_threads.h"
 #include "app/batch_options.h"
 #include "app/batch_output_paths.h"
 #include "app/batch_progress.h"
-#include "actions/print_job.h"
-#include "actions/shown_messages.h"
 #include "app/batch_report.h"
 #include "app/site_outputs.h"
 #include "files/atomic_file.h"
@@ -24,10 +24,10 @@
 #include "output/print_site_report.h"
 #include "output/report_lines.h"
 #include "output/site_table_csv.h"
-#include "toolkit/headless_desktop.h"
 #include "toolkit/core_share.h"
-#include "toolkit/parallel_in_order.h"
 #include "toolkit/desktop.h"
+#include "toolkit/headless_desktop.h"
+#include "toolkit/parallel_in_order.h"
 
 namespace quenzo::app {
 namespace {
@@ -46,11 +46,10 @@ struct FileReport {
   std::string out_text;  // its report lines
   bool clean = false;
   // For the site's table and report: the file's row, the site's
-  // identification when the file opened, and the run of a clean test, whose
-  // pages the site report prints after all the files are done.
+  // identification when the file opened, and the pages of a clean test's
+  // report and plot page.
   std::optional<model::SiteTest> site_test;
   std::optional<std::vector<std::string>> site_lines;
-  std::unique_ptr<model::Session> session;
   int report_pages = 0;
 };
 
@@ -58,16 +57,15 @@ bool SiteOutputs(const BatchOptions& options) {
   return !options.table_path.empty() || !options.site_report_path.empty();
 }
 
+BatchRunChoices ChoicesOf(const BatchOptions& options) {
+  return {.k_units = options.k_units, .analysis = options.analysis, .import = options.import};
+}
+
 FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
                    const BatchEnvironment& environment, const std::string& file,
                    RunProgress& progress) {
-  const BatchRunChoices choices{
-      .k_units = options.k_units,
-      .analysis = options.analysis,
-      .import = options.import};
-  BatchRun run =
-      RunBatchFile(file, choices, outputs, environment.plot_writer, environment.pdf_printers,
-                   progress);
+  BatchRun run = RunBatchFile(file, ChoicesOf(options), outputs, environment.plot_writer,
+                              environment.pdf_printers, progress);
   FileReport report{.clean = run.Clean()};
   for (const toolkit::ShownMessage& message : run.messages) {
     report.err_text += file + ": ";
@@ -100,7 +98,6 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
           environment.pdf_printers(options.site_report_path);
       report.report_pages = output::CountReportAndPlotPages(*run.session, *measured_on);
       measured_on->AbandonDocument();
-      report.session = std::move(run.session);
     }
   }
   return report;
@@ -135,22 +132,22 @@ class CheckedOutput {
 };
 
 
+std::uintmax_t InputBytesAtOnce(const BatchOptions& options);
+std::uintmax_t FileSize(const std::string& file);
+
 // The files' rows in order, and what the site report needs of them.
 struct SiteRuns {
   std::vector<model::SiteTest> tests;
   std::optional<std::vector<std::string>> site_lines;  // of the first file that opened
   struct CleanRun {
-    std::size_t row;
-    std::unique_ptr<model::Session> session;
+    std::size_t row;  // also the index of its file
     int pages;
   };
   std::vector<CleanRun> clean_runs;
 
   void Add(FileReport& report) {
     if (!site_lines) site_lines = std::move(report.site_lines);
-    if (report.session) {
-      clean_runs.push_back({tests.size(), std::move(report.session), report.report_pages});
-    }
+    if (report.site_test->clean) clean_runs.push_back({tests.size(), report.report_pages});
     tests.push_back(std::move(*report.site_test));
   }
 };
@@ -190,14 +187,39 @@ bool WriteSiteReport(const SiteRuns& site, const model::SiteSummary& summary,
       .k_units = model::KUnitsText(units.length_unit, units.time_unit)};
   std::vector<output::SiteReportTest> tests;
   for (const SiteRuns::CleanRun& run : site.clean_runs) {
-    tests.push_back({&site.tests[run.row], run.session.get(), run.pages});
+    tests.push_back({&site.tests[run.row], run.pages});
   }
+  // A site of many large files would not fit in memory whole: each clean
+  // test is analysed again, a few ahead of the page being printed, and
+  // dropped once its pages are done. Its run is the one before, the file
+  // read again with the same choices and nothing written.
+  const output::TestSessions sessions = [&](const output::PrintTest& print) {
+    std::atomic<bool> printing = true;
+    const toolkit::ParallelLimits limits{
+        .threads = static_cast<int>(toolkit::MachineCores()),
+        .weight = [&](std::size_t i) { return FileSize(options.files[site.clean_runs[i].row]); },
+        .budget = InputBytesAtOnce(options),
+        .ahead = 2 * toolkit::MachineCores()};
+    toolkit::RunInParallelInOrder<std::unique_ptr<model::Session>>(
+        site.clean_runs.size(), limits,
+        [&](std::size_t i) -> std::unique_ptr<model::Session> {
+          if (!printing) return nullptr;
+          RunProgress unseen;
+          return RunBatchFile(options.files[site.clean_runs[i].row], ChoicesOf(options), {},
+                              environment.plot_writer, environment.pdf_printers, unseen)
+              .session;
+        },
+        [&](std::size_t, std::unique_ptr<model::Session>& session) {
+          if (printing) printing = print(*session);
+        },
+        std::chrono::milliseconds(100), nullptr);
+  };
   toolkit::HeadlessDesktop desktop;
   desktop.SetPdfPrinters(environment.pdf_printers);
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(options.site_report_path);
   const actions::ActionResult printed =
       actions::PrintOn(desktop, printer.get(), [&](toolkit::Printer& on) {
-        return output::PrintSiteReport(pages, tests, on);
+        return output::PrintSiteReport(pages, tests, sessions, on);
       });
   return ShowBoxes(desktop, options.site_report_path, err) &&
          printed.ending == actions::Ending::kCompleted && printed.flag == model::kFine;

@@ -203,20 +203,21 @@ void PrintSitePages(const SitePages& site, std::span<const SiteReportTest> tests
 }
 
 int CountReportAndPlotPages(const model::Session& session, toolkit::Printer& measured_on) {
-  // Whatever fails here fails again, and is shown, when the pages are printed.
+  // Whatever fails here fails again, and is told, when the pages are printed.
   toolkit::PageCountingPrinter pages(measured_on);
   PrintReportAndPlot(session, pages);
   return pages.PageCount();
 }
 
 model::Outcome PrintSiteReport(const SitePages& site, std::span<const SiteReportTest> tests,
-                               toolkit::Printer& printer) {
+                               const TestSessions& sessions, toolkit::Printer& printer) {
   // The first pages are counted with every contents entry on page 0: the
-  // numbers' widths move no line.
+  // numbers' widths move no line. A fault in counting is met again, and
+  // told, in printing.
   std::vector<int> start_pages(tests.size(), 0);
-  model::Outcome unseen_fault;
+  model::Outcome unseen_faults;
   toolkit::PageCountingPrinter site_pages(printer);
-  PrintStep(unseen_fault, [&] { PrintSitePages(site, tests, start_pages, site_pages); });
+  PrintStep(unseen_faults, [&] { PrintSitePages(site, tests, start_pages, site_pages); });
   int page_count = site_pages.PageCount();
   for (std::size_t i = 0; i < tests.size(); ++i) {
     start_pages[i] = page_count + 1;
@@ -224,28 +225,28 @@ model::Outcome PrintSiteReport(const SitePages& site, std::span<const SiteReport
   }
 
   NumberedPagesPrinter numbered(printer, page_count);
-  model::Outcome first_fault;
+  model::Outcome faults;
   // A job that did not reach its end sends nothing.
   const auto abandoned = [&] {
     if (!numbered.Abandoned() && !numbered.Ended()) numbered.AbandonDocument();
-    first_fault.flag = model::kError;
-    return first_fault;
+    faults.flag = model::kError;
+    return faults;
   };
-  if (!PrintStep(first_fault,
-                 [&] { PrintSitePages(site, tests, start_pages, numbered); })) {
+  if (!PrintStep(faults, [&] { PrintSitePages(site, tests, start_pages, numbered); })) {
     return abandoned();
   }
-  if (!PrintStep(first_fault, [&] { numbered.EndDocument(); })) return abandoned();
+  if (!PrintStep(faults, [&] { numbered.EndDocument(); })) return abandoned();
   // Each test's plot page ends its own job, which here ends only its page;
-  // a part that failed on the way has shown its fault, and the job goes on.
-  for (const SiteReportTest& test : tests) {
-    model::NoteStep(first_fault, PrintReportAndPlot(*test.session, numbered));
-    if (numbered.Abandoned()) return abandoned();
-  }
-  PrintStep(first_fault, [&] { numbered.Finish(); });
+  // a part that failed on the way has its faults told, and the job goes on.
+  sessions([&](const model::Session& session) {
+    model::NoteStep(faults, PrintReportAndPlot(session, numbered));
+    return !numbered.Abandoned();
+  });
+  if (numbered.Abandoned()) return abandoned();
+  PrintStep(faults, [&] { numbered.Finish(); });
   if (!numbered.Ended()) return abandoned();
-  if (first_fault.flag != model::kFine) first_fault.flag = model::kWarning;
-  return first_fault;
+  if (faults.flag != model::kFine) faults.flag = model::kWarning;
+  return faults;
 }
 
 }  // namespace quenzo::output

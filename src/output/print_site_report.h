@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,9 +24,16 @@ struct SitePages {
 // A clean test whose report and plot page follow the first pages.
 struct SiteReportTest {
   const model::SiteTest* row;
-  const model::Session* session;  // the test's run, K computed
   int pages;  // of its report and plot page, as CountReportAndPlotPages gives them
 };
+
+// Prints the pages of one clean test's run, K computed; false once the job
+// is lost and no more is wanted.
+using PrintTest = std::function<bool(const model::Session& session)>;
+// Hands the runs of the clean tests, in their order, to `print`, one at a
+// time, until it returns false: so that the runs of a large site need not
+// all be held at once.
+using TestSessions = std::function<void(const PrintTest& print)>;
 
 // The pages the report and plot page of the session take when printed on a
 // printer like `measured_on`, which only measures their texts: on another
@@ -44,13 +52,13 @@ void PrintSitePages(const SitePages& site, std::span<const SiteReportTest> tests
 // The site's report as one print job: its first pages, then for each clean
 // test the pages of its printed report and its plot page, as printing both
 // at once makes them; every page of it has "Page N of M" in its bottom
-// margin. The pages of the tests are counted before, and those of the
-// first pages here, so that the contents and the page numbers are known
-// before the first page is drawn. Each part handles its own faults as it does alone, and a printer
-// fault abandons the whole job. Returns the first fault, with the boxes of
-// every fault in order: flag 1 when the job did not reach its end, else
-// flag 2 when a step failed; flag 0 when none did.
+// margin. The pages of the tests are counted before, and those of the first
+// pages here, so that the contents and the page numbers are known before the
+// first page is drawn. Each part handles its own faults as it does alone,
+// and a printer fault abandons the whole job. Returns the first fault with
+// the boxes of every fault in order: flag 1 when the job did not reach its
+// end, else flag 2 when a step failed; flag 0 when none did.
 model::Outcome PrintSiteReport(const SitePages& site, std::span<const SiteReportTest> tests,
-                               toolkit::Printer& printer);
+                               const TestSessions& sessions, toolkit::Printer& printer);
 
 }  // namespace quenzo::output

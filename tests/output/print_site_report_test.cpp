@@ -11,7 +11,6 @@
 #include "output/analysed_run.h"
 #include "output/build_results_summary.h"
 #include "output/failing_printer.h"
-#include "support/shown_boxes.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::output {
@@ -44,8 +43,7 @@ class PrintSiteReportTest : public ::testing::Test {
     ASSERT_EQ(report_pages_, 3);  // two of the report, one of the plot
   }
 
-  // `rows` tests, every third one failed; the clean ones take turns with
-  // the two sessions.
+  // `rows` tests, every third one failed.
   void MakeSite(int rows) {
     rows_.clear();
     for (int i = 0; i < rows; ++i) {
@@ -59,7 +57,7 @@ class PrintSiteReportTest : public ::testing::Test {
     tests_.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       if (!rows_[i].clean) continue;
-      tests_.push_back({&rows_[i], &sessions_[tests_.size() % 2], report_pages_});
+      tests_.push_back({&rows_[i], report_pages_});
     }
     site_ = {.site_lines = {"Example Service Station"},
              .tests = rows_,
@@ -67,9 +65,22 @@ class PrintSiteReportTest : public ::testing::Test {
              .k_units = "m/day"};
   }
 
+  // The clean tests take turns with the two sessions; the count of those
+  // handed over goes to printed_.
+  TestSessions Sessions() {
+    printed_ = 0;
+    return [this](const PrintTest& print) {
+      for (std::size_t i = 0; i < tests_.size(); ++i) {
+        ++printed_;
+        if (!print(sessions_[i % 2])) return;
+      }
+    };
+  }
+
   model::Session sessions_[2];
   toolkit::HeadlessDesktop desktop_;
   int report_pages_ = 0;
+  int printed_ = 0;
   std::vector<model::SiteTest> rows_;
   std::vector<SiteReportTest> tests_;
   SitePages site_;
@@ -82,9 +93,8 @@ TEST_F(PrintSiteReportTest, EveryPageIsNumberedAndTheContentsGiveWhereEachTestSt
     SCOPED_TRACE(rows);
     MakeSite(rows);
     FailingPrinter printer(std::numeric_limits<int>::max(), model::FaultCode::kOverflow);
-    EXPECT_EQ(quenzo::testing::Shown(desktop_, PrintSiteReport(site_, tests_, printer)), model::Outcome{});
+    EXPECT_EQ(PrintSiteReport(site_, tests_, Sessions(), printer), model::Outcome{});
     EXPECT_TRUE(printer.DocumentEnded());
-    EXPECT_TRUE(desktop_.Messages().empty());
 
     const auto& pages = printer.Pages();
     const int page_count = static_cast<int>(pages.size());
@@ -137,22 +147,25 @@ TEST_F(PrintSiteReportTest, APrinterFaultLosesTheWholeJobAndAFailedStepOnlyItsel
     model::FaultCode code;
     model::Flag flag;
     bool ended;
+    int printed;  // tests handed over before the job ended or was lost
   };
   const Case cases[] = {
-      {"printer gone on the first page", 3, model::FaultCode::kPrinterError, model::kError, false},
+      {"printer gone on the first page", 3, model::FaultCode::kPrinterError, model::kError, false,
+       0},
       {"printer gone in a test's report", site_texts + 5, model::FaultCode::kPrinterError,
-       model::kError, false},
+       model::kError, false, 1},
       {"a line of a test's report failing", site_texts + 5, model::FaultCode::kOverflow,
-       model::kWarning, true},
+       model::kWarning, true, 2},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
-    desktop_.ClearMessages();
     FailingPrinter printer(each.failing_text, each.code);
-    EXPECT_EQ(quenzo::testing::Shown(desktop_, PrintSiteReport(site_, tests_, printer)).flag, each.flag);
+    const model::Outcome printed = PrintSiteReport(site_, tests_, Sessions(), printer);
+    EXPECT_EQ(printed.flag, each.flag);
     EXPECT_EQ(printer.DocumentEnded(), each.ended);
     EXPECT_EQ(printer.DocumentAbandoned(), !each.ended);
-    EXPECT_EQ(desktop_.Messages().size(), 1u);
+    EXPECT_EQ(printed.messages.size(), 1u);
+    EXPECT_EQ(printed_, each.printed);
   }
 }
 

@@ -35,8 +35,8 @@ Preparation PrepareAnalysis(model::Session& session) {
   if (geometry.flag == model::kError) return {geometry, model::Panel::kWellGeometry};
 
   // The range warning is kept in the factors; only a failure stops here.
-  model::Outcome factors = ComputeGeometryFactors(analysis.geometry, analysis.factors,
-                                                   session.record.analysis_choices.coefficients);
+  model::Outcome factors =
+      ComputeGeometryFactors(analysis.geometry, analysis.factors, session.record.analysis_choices);
   if (factors.flag == model::kError) return {factors, model::Panel::kWellGeometry};
 
   checks::ClearCheckGrid(session.check_grid);

@@ -9,9 +9,6 @@
 namespace quenzo::analysis {
 namespace {
 
-constexpr double kSmallestRatio = 3.8;
-constexpr double kLargestRatio = 2000;
-
 struct CoefficientTable {
   std::array<double, 6> ratio;  // Le/rw
   std::array<double, 6> value;
@@ -35,28 +32,36 @@ double Interpolate(const CoefficientTable& table, double r) {
 
 }  // namespace
 
+model::Outcome RatioRangeOutcome(double le_rw) {
+  if (le_rw <= kSmallestRatio) {
+    return {model::kWarning,
+            "Le/rw ratio is smaller than smallest value in Bouwer-Rice paper. Smallest values for "
+            "A, B and C given by Bouwer-Rice are being used."};
+  }
+  if (le_rw >= kLargestRatio) {
+    return {model::kWarning,
+            "Le/rw ratio is larger than largest value in Bouwer-Rice paper. Largest values for "
+            "A, B and C given by Bouwer-Rice are being used."};
+  }
+  return {};
+}
+
 model::Outcome LookUpCoefficients(double le, double rw, double& a, double& b, double& c) {
   const double r = model::Divide(le, rw);
   if (r <= kSmallestRatio) {
     a = kTableA.value.front();
     b = kTableB.value.front();
     c = kTableC.value.front();
-    return {model::kWarning,
-            "Le/rw ratio is smaller than smallest value in Bouwer-Rice paper. Smallest values for "
-            "A, B and C given by Bouwer-Rice are being used."};
-  }
-  if (r >= kLargestRatio) {
+  } else if (r >= kLargestRatio) {
     a = kTableA.value.back();
     b = kTableB.value.back();
     c = kTableC.value.back();
-    return {model::kWarning,
-            "Le/rw ratio is larger than largest value in Bouwer-Rice paper. Largest values for "
-            "A, B and C given by Bouwer-Rice are being used."};
+  } else {
+    a = Interpolate(kTableA, r);
+    b = Interpolate(kTableB, r);
+    c = Interpolate(kTableC, r);
   }
-  a = Interpolate(kTableA, r);
-  b = Interpolate(kTableB, r);
-  c = Interpolate(kTableC, r);
-  return {};
+  return RatioRangeOutcome(r);
 }
 
 }  // namespace quenzo::analysis

@@ -1,7 +1,11 @@
 #include "analysis/fitted_coefficients.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "analysis/coefficient_lookup.h"
 
 #include "model/checked_math.h"
 
@@ -35,6 +39,23 @@ void FittedCoefficients(double le, double rw, double& a, double& b, double& c) {
   a = model::Finite(kCurveA.At(x));
   b = model::Finite(kCurveB.At(x));
   c = model::Finite(kCurveC.At(x));
+}
+
+model::Outcome FittedCoefficientsWithinRange(double le, double rw, double& a, double& b,
+                                            double& c) {
+  const double ratio = model::Divide(le, rw);
+  model::Outcome outcome = RatioRangeOutcome(ratio);
+  if (outcome.flag == model::kFine) {
+    FittedCoefficients(le, rw, a, b, c);
+    return outcome;
+  }
+  const double end = ratio <= kSmallestRatio ? kSmallestRatio : kLargestRatio;
+  FittedCoefficients(end, 1.0, a, b, c);
+  char text[32];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, end);
+  outcome.message += "\nThe fitted curves were taken at Le/rw = " +
+                     std::string(text, written.ptr) + ".";
+  return outcome;
 }
 
 }  // namespace quenzo::analysis

@@ -22,14 +22,17 @@ constexpr std::string_view kNoPositiveLnReRw =
 
 model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
                                       model::BouwerRiceFactors& factors,
-                                      model::CoefficientSource source) {
+                                      const model::AnalysisChoices& choices) {
   try {
     model::Outcome outcome;
+    const model::CoefficientSource source = choices.coefficients;
     if (source == model::CoefficientSource::kFitted) {
-      FittedCoefficients(geometry.le_cm, geometry.rw_cm, factors.a, factors.b, factors.c);
+      outcome = FittedCoefficientsWithinRange(geometry.le_cm, geometry.rw_cm, factors.a, factors.b,
+                                              factors.c);
     } else {
       outcome = LookUpCoefficients(geometry.le_cm, geometry.rw_cm, factors.a, factors.b, factors.c);
     }
+    factors.source = source;
     factors.range_flag = outcome.flag;
     factors.range_message = outcome.message;
 
@@ -39,8 +42,10 @@ model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
     factors.b_text = model::ResultText(factors.b);
     factors.c_text = model::ResultText(factors.c);
 
-    const double ln_re_rw = ComputeLnReRw(geometry.h_cm, geometry.le_cm, geometry.lw_cm,
-                                          geometry.rw_cm, factors.a, factors.b, factors.c);
+    const double ln_re_rw =
+        ComputeLnReRw(geometry.h_cm, geometry.le_cm, geometry.lw_cm, geometry.rw_cm, factors.a,
+                      factors.b, factors.c, choices.ln_limit);
+    factors.ln_aquifer = AquiferLnTerm(geometry.h_cm, geometry.lw_cm, geometry.rw_cm);
     // Lw below rw, or H - Lw far below rw, turns the factor negative, and a
     // negative K would pass as a result.
     if (!(ln_re_rw > 0) || !std::isfinite(ln_re_rw)) {

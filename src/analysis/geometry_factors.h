@@ -1,15 +1,16 @@
 #pragma once
 
 #include "model/bouwer_rice_factors.h"
-#include "model/coefficient_source.h"
+#include "model/analysis_choices.h"
 #include "model/geometry_values.h"
 #include "model/outcome.h"
 
 namespace quenzo::analysis {
 
-// Fills the factors from the checked geometry in cm: A, B, C (from the
-// tables, with the range flag and message, or from the fitted curves), Le/rw, ln(Re/rw) and their texts. Returns the lookup's
-// flag and message (0, or 2 with the range message). A fault anywhere on the
+// Fills the factors from the checked geometry in cm, with the coefficient
+// source and the ln limit of the choices: A, B, C with the range flag and
+// message, Le/rw, ln((H - Lw)/rw) as computed, ln(Re/rw) and their texts.
+// Returns the lookup's flag and message (0, or 2 with the range message). A fault anywhere on the
 // way (rw of 0, Lw equal to rw, the logarithm of a non-positive number) comes
 // back as flag 1 with its common fault message: factors left at
 // 0 would otherwise let a K of 0 pass as a result. A ln(Re/rw) that is not
@@ -17,6 +18,6 @@ namespace quenzo::analysis {
 // What was not reached stays as it was (0 after ClearAnalysis).
 model::Outcome ComputeGeometryFactors(const model::GeometryValues& geometry,
                                       model::BouwerRiceFactors& factors,
-                                      model::CoefficientSource source = model::CoefficientSource::kTables);
+                                      const model::AnalysisChoices& choices = {});
 
 }  // namespace quenzo::analysis

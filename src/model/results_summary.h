@@ -24,6 +24,8 @@ struct ResultsSummary {
   std::string k_line;
   std::string h_line, lw_line, le_line, dw_line, dc_line, rw_line, rc_line, porosity_line, re_line;
   std::string le_rw_line, a_line, b_line, c_line, ln_re_rw_line;
+  // Names where A, B and C came from when not the tables; empty otherwise.
+  std::string coefficient_source_line;
   std::string slug_test_type_line, recovery_data_type_line, static_water_level_line;
   std::string details_text;
   ResultsTable results_table;

@@ -118,6 +118,9 @@ void FillCoefficientLines(const model::BouwerRiceFactors& factors, model::Result
   summary.b_line = "B: " + factors.b_text;
   summary.c_line = "C: " + factors.c_text;
   summary.ln_re_rw_line = "Ln(Re/rw): " + factors.ln_re_rw_text;
+  summary.coefficient_source_line = factors.source == model::CoefficientSource::kFitted
+                                        ? "Coefficients: Van Rooy (1988) fitted curves"
+                                        : "";
 }
 
 void FillTestLines(const model::ProjectRecord& record, model::ResultsSummary& summary) {

@@ -55,6 +55,7 @@ std::string DetailsText(const model::ResultsSummary& summary, const model::Proje
   lines.Item(summary.b_line);
   lines.Item(summary.c_line);
   lines.Item(summary.ln_re_rw_line);
+  if (!summary.coefficient_source_line.empty()) lines.Item(summary.coefficient_source_line);
   lines.Separator();
   lines.Heading("LEAST SQUARES BEST FIT");
   lines.Item("Ln(Y)-cm versus Time-sec");

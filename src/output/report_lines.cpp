@@ -99,6 +99,7 @@ std::vector<ReportLine> ReportLines(const model::ProjectRecord& record,
                                   &summary.c_line, &summary.ln_re_rw_line}) {
     report.Item(*line);
   }
+  report.ItemIfSet(summary.coefficient_source_line);
   report.Separator();
 
   report.Heading("LEAST SQUARES BEST FIT");

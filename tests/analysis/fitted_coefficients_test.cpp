@@ -30,7 +30,9 @@ TEST(FittedCoefficientsTest, PublishedCaseGivesItsCoefficientsAndFactor) {
   model::BouwerRiceFactors factors;
   toolkit::HeadlessDesktop desktop;
   const model::Outcome outcome =
-      quenzo::testing::Shown(desktop, ComputeGeometryFactors(geometry, factors, model::CoefficientSource::kFitted));
+      quenzo::testing::Shown(desktop, ComputeGeometryFactors(
+                                          geometry, factors,
+                                          {.coefficients = model::CoefficientSource::kFitted}));
   EXPECT_EQ(outcome, model::Outcome{});
   EXPECT_NEAR(factors.le_rw, 29.09, 0.005);
   EXPECT_NEAR(factors.a, 2.530, 0.0005);

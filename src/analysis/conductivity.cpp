@@ -4,13 +4,17 @@
 
 namespace quenzo::analysis {
 
-double ConductivityForSlope(const model::AnalysisResult& analysis, double slope) {
-  const double rc = analysis.geometry.rc_effective_cm;
-  const double le = analysis.geometry.le_cm;
+double ConductivityForSlope(const model::GeometryValues& geometry,
+                            const model::BouwerRiceFactors& factors, double slope) {
+  const double rc = geometry.rc_effective_cm;
+  const double le = geometry.le_cm;
   // In this order of operations, so that K matches to the last bit.
-  const double numerator =
-      model::Finite(((rc * rc) * (slope * (-1))) * analysis.factors.ln_re_rw);
+  const double numerator = model::Finite(((rc * rc) * (slope * (-1))) * factors.ln_re_rw);
   return model::Divide(numerator, model::Finite(le + le));
+}
+
+double ConductivityForSlope(const model::AnalysisResult& analysis, double slope) {
+  return ConductivityForSlope(analysis.geometry, analysis.factors, slope);
 }
 
 void ComputeConductivity(model::AnalysisResult& analysis) {

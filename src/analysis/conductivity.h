@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/analysis_result.h"
+#include "model/bouwer_rice_factors.h"
+#include "model/geometry_values.h"
 
 namespace quenzo::analysis {
 
@@ -11,7 +13,9 @@ namespace quenzo::analysis {
 void ComputeConductivity(model::AnalysisResult& analysis);
 
 // K in cm/s for the given slope, with the geometry and factors of the
-// analysis; raises as ComputeConductivity does.
+// analysis, or those given; raises as ComputeConductivity does.
 double ConductivityForSlope(const model::AnalysisResult& analysis, double slope);
+double ConductivityForSlope(const model::GeometryValues& geometry,
+                            const model::BouwerRiceFactors& factors, double slope);
 
 }  // namespace quenzo::analysis

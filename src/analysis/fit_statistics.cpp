@@ -25,12 +25,23 @@ std::optional<FitStatistics> ComputeFitStatistics(const model::RecoveryTable& ta
   int n = 0;
   double sum_x = 0;
   double sum_y = 0;
+  double x_first = 0;
+  bool one_time = true;
+  double y_first = 0;
+  bool flat = true;
   ForEachUsedPoint(table, [&](double x, double y) {
+    if (n == 0) {
+      x_first = x;
+      y_first = y;
+    }
+    one_time = one_time && x == x_first;
+    flat = flat && y == y_first;
     ++n;
     sum_x += x;
     sum_y += y;
   });
-  if (n <= 2) return std::nullopt;
+  if (n < 2 || one_time) return std::nullopt;
+  if (n == 2) return FitStatistics{.n_used = n};
   const double mean_x = sum_x / n;
   const double mean_y = sum_y / n;
   double sxx = 0;
@@ -48,24 +59,32 @@ std::optional<FitStatistics> ComputeFitStatistics(const model::RecoveryTable& ta
   });
   if (!(sxx > 0)) return std::nullopt;
 
-  FitStatistics statistics;
-  statistics.n_used = n;
-  if (syy > 0) statistics.r_squared = 1 - residual_squares / syy;
-  statistics.slope_se = std::sqrt(residual_squares / (n - 2) / sxx);
+  FitStatistics statistics{.n_used = n};
+  // Used points of one height make the line flat with nothing to explain,
+  // whatever rounding leaves in their sums.
+  if (!flat && syy > 0) {
+    const double r_squared = 1 - residual_squares / syy;
+    if (std::isfinite(r_squared)) statistics.r_squared = r_squared;
+  }
+  SlopeSpread spread;
+  spread.slope_se = std::sqrt(residual_squares / (n - 2) / sxx);
   const boost::math::students_t distribution(n - 2);
-  statistics.t_quantile = boost::math::quantile(distribution, 0.975);
-  statistics.slope_low = slope - statistics.t_quantile * statistics.slope_se;
-  statistics.slope_high = slope + statistics.t_quantile * statistics.slope_se;
+  spread.t_quantile = boost::math::quantile(distribution, 0.975);
+  spread.slope_low = slope - spread.t_quantile * spread.slope_se;
+  spread.slope_high = slope + spread.t_quantile * spread.slope_se;
+  if (std::isfinite(spread.slope_low) && std::isfinite(spread.slope_high)) {
+    statistics.spread = spread;
+  }
   return statistics;
 }
 
 ConductivityInterval ComputeConductivityInterval(const model::AnalysisResult& analysis,
-                                                 const FitStatistics& statistics) {
+                                                 const SlopeSpread& spread) {
   ConductivityInterval interval;
-  if (statistics.slope_high < 0) {
-    interval.low_cm_per_s = ConductivityForSlope(analysis, statistics.slope_high);
+  if (spread.slope_high < 0) {
+    interval.low_cm_per_s = ConductivityForSlope(analysis, spread.slope_high);
   }
-  interval.high_cm_per_s = ConductivityForSlope(analysis, statistics.slope_low);
+  interval.high_cm_per_s = ConductivityForSlope(analysis, spread.slope_low);
   return interval;
 }
 

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
+#include "model/fault.h"
 #include "model/numeric_text.h"
 #include "model/plain_text.h"
 #include "model/program_version.h"
@@ -35,22 +39,60 @@ std::optional<int> PositiveCount(std::string_view text) {
 constexpr std::string_view kNoChoice = "none";
 constexpr std::string_view kAutomaticH0 = "auto";
 
+// A number the tool can stand behind: numeric and finite. A text too large
+// for a double is no such number, not a fault.
+std::optional<double> FiniteNumber(std::string_view text) {
+  try {
+    const std::optional<double> number = model::ParseNumber(text);
+    if (number && std::isfinite(*number)) return number;
+  } catch (const model::Fault&) {
+  }
+  return std::nullopt;
+}
+
+// The dash between LOW and HIGH: the first one after the first character
+// that is not an exponent's sign, so "2e-1-3e-1" splits after "2e-1".
+std::string_view::size_type BandDash(std::string_view text) {
+  for (std::string_view::size_type i = 1; i < text.size(); ++i) {
+    if (text[i] == '-' && text[i - 1] != 'e' && text[i - 1] != 'E') return i;
+  }
+  return std::string_view::npos;
+}
+
+bool StartsLikeANumber(std::string_view text) {
+  return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '.' || text[0] == '+');
+}
+
+// The argument after --band is its value when it has the form of one, two
+// parts around the dash of which one starts as a number does, and names no
+// file; "--band FILE" still takes the default band.
+bool LooksLikeHeadBand(const std::string& text) {
+  const std::string_view::size_type dash = BandDash(text);
+  if (dash == std::string_view::npos || dash + 1 == text.size()) return false;
+  const std::string_view view = text;
+  if (view.find('/') != std::string_view::npos) return false;
+  if (!StartsLikeANumber(view.substr(0, dash)) && !StartsLikeANumber(view.substr(dash + 1))) {
+    return false;
+  }
+  std::error_code error;
+  return !std::filesystem::exists(text, error);
+}
+
 }  // namespace
 
 void AnalysisOverrides::ApplyTo(model::AnalysisChoices& choices) const {
   if (coefficients) choices.coefficients = *coefficients;
   if (band) choices.band = *band;
   if (h0) choices.h0 = *h0;
+  if (ln_limit) choices.ln_limit = *ln_limit;
 }
 
 std::optional<model::HeadBand> ParseHeadBand(std::string_view text) {
-  // The dash between the two is the first one after the first character, so
-  // that neither bound may be negative yet an exponent's sign still reads.
-  const std::string_view::size_type dash = text.find('-', 1);
+  const std::string_view::size_type dash = BandDash(text);
   if (dash == std::string_view::npos) return std::nullopt;
-  const std::optional<double> low = model::ParseNumber(text.substr(0, dash));
-  const std::optional<double> high = model::ParseNumber(text.substr(dash + 1));
-  if (!low || !high || !(*low >= 0) || !(*low <= *high)) return std::nullopt;
+  const std::optional<double> low = FiniteNumber(text.substr(0, dash));
+  const std::optional<double> high = FiniteNumber(text.substr(dash + 1));
+  if (!low || !high || !(*low >= 0) || !(*low <= *high) || !(*high <= 1)) return std::nullopt;
   return model::HeadBand{.low = *low, .high = *high};
 }
 
@@ -97,10 +139,11 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--band") {
       ChoiceOverride<model::HeadBand>& band = options.analysis.band;
       if (band) return UsageError("--band given twice");
-      // The band is optional: a next argument is taken only when it is one,
-      // or none, which clears a band the project saved.
+      // The band is optional: a next argument is taken only when it looks
+      // like one, and then it must be one, or when it is none, which clears
+      // a band the project saved.
       if (!value && i + 1 < arguments.size() &&
-          (arguments[i + 1] == kNoChoice || ParseHeadBand(arguments[i + 1]))) {
+          (arguments[i + 1] == kNoChoice || LooksLikeHeadBand(arguments[i + 1]))) {
         value = arguments[++i];
       }
       if (value == kNoChoice) {
@@ -110,14 +153,15 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       const std::optional<model::HeadBand> parsed_band =
           value ? ParseHeadBand(*value) : model::HeadBand{};
       if (!parsed_band) {
-        return UsageError("--band " + *value + ": not LOW-HIGH with 0 <= LOW <= HIGH");
+        return UsageError("--band " + *value + ": not LOW-HIGH with 0 <= LOW <= HIGH <= 1");
       }
       band = parsed_band;
       continue;
     }
-    if (name == "--json" || name == "--stats") {
+    if (name == "--json" || name == "--stats" || name == "--sensitivity") {
       if (value) return UsageError(name + " takes no value");
-      (name == "--json" ? options.json : options.stats) = true;
+      (name == "--json" ? options.json : name == "--stats" ? options.stats : options.sensitivity) =
+          true;
       continue;
     }
     std::string* path = nullptr;
@@ -130,7 +174,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--import") path = &import_path;
     if (name == "--template") path = &import.template_path;
     if (path == nullptr && name != "--k-units" && name != "--jobs" && name != "--coefficients" &&
-        name != "--h0" && name != "--time-col" && name != "--level-col" && name != "--start") {
+        name != "--h0" && name != "--ln-limit" && name != "--time-col" &&
+        name != "--level-col" && name != "--start") {
       return UsageError("unknown option " + name);
     }
     if (!value) {
@@ -155,18 +200,20 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       options.jobs = *jobs;
       continue;
     }
-    if (name == "--h0") {
-      ChoiceOverride<double>& h0 = options.analysis.h0;
-      if (h0) return UsageError("--h0 given twice");
-      if (*value == kAutomaticH0) {
-        h0.emplace();
+    if (name == "--h0" || name == "--ln-limit") {
+      const bool h0_given = name == "--h0";
+      ChoiceOverride<double>& choice = h0_given ? options.analysis.h0 : options.analysis.ln_limit;
+      if (choice) return UsageError(name + " given twice");
+      if (*value == (h0_given ? kAutomaticH0 : kNoChoice)) {
+        choice.emplace();
         continue;
       }
-      const std::optional<double> number = model::ParseNumber(*value);
+      const std::optional<double> number = FiniteNumber(*value);
       if (!number || !(*number > 0)) {
-        return UsageError("--h0 " + *value + ": not a number above 0 or auto");
+        return UsageError(name + " " + *value + ": not a finite number above 0 or " +
+                          std::string(h0_given ? kAutomaticH0 : kNoChoice));
       }
-      h0 = number;
+      choice = number;
       continue;
     }
     if (name == "--time-col" || name == "--level-col") {
@@ -229,7 +276,7 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
 std::string BatchUsage() {
   return "usage: quenzo-batch [--json] [--k-units LEN/TIME] [--results PATH] [--plot PATH]\n"
          "                    [--report PATH] [--save PATH] [--jobs N] [--stats]\n"
-         "                    [--coefficients SOURCE]\n"
+         "                    [--sensitivity] [--coefficients SOURCE] [--ln-limit X|none]\n"
          "                    [--band [LOW-HIGH|none]] [--h0 VALUE|auto] [--table PATH]\n"
          "                    [--site-report PATH] FILE...\n"
          "       quenzo-batch [options] --import READINGS --template PROJECT [--time-col C]\n"
@@ -257,17 +304,26 @@ std::string BatchUsage() {
          "                      and plot page, every page numbered (PATH ends in .pdf)\n"
          "  --jobs N            analyse N files at once (default: one per core); the\n"
          "                      report is the same, in the order of the FILEs\n"
-         "  --stats             add how sure K is: its 95 % interval, r² and the points\n"
-         "                      used, after the K line (and in the JSON)\n"
+         "  --stats             add how well the line fits the points used: the 95 % fit\n"
+         "                      interval of K, r² and the points used, after the K line of\n"
+         "                      a K computed from a falling line (and in the JSON)\n"
+         "  --sensitivity       add K under the other reasonable choices of the analysis\n"
+         "                      (the saved marks, three bands, H0 10 % either way, the\n"
+         "                      other coefficients, the ln limit) and their spread, after\n"
+         "                      the K line (and in the JSON)\n"
          "  --coefficients SOURCE  take A, B and C from the six-point tables (tables, the\n"
-         "                      default) or from Van Rooy's fitted curves (fitted)\n"
-         "  --band [LOW-HIGH]   before Compute K/Plot, mark Use the readings whose Y/H0\n"
-         "                      lies from LOW to HIGH (default 0.20-0.30) and Ignore the\n"
-         "                      others; fewer than two in the band keep the saved marks;\n"
-         "                      none: no band, even one the project saved\n"
-         "  --h0 VALUE          H0 in the readings' level unit (default: the Y of the\n"
-         "                      earliest reading with Y > 0); auto: the default, even\n"
-         "                      when the project saved one\n"
+         "                      default) or from Van Rooy's fitted curves (fitted), both\n"
+         "                      within Le/rw 3.8 to 2000\n"
+         "  --ln-limit X        take ln((H-Lw)/rw) as at most X (Bouwer and Rice: 6);\n"
+         "                      none: no limit, even one the project saved\n"
+         "  --band [LOW-HIGH]   before Compute K/Plot, mark Use the readings with Y > 0\n"
+         "                      whose Y/H0 lies from LOW to HIGH (default 0.20-0.30, within\n"
+         "                      0 to 1) and Ignore the others; with fewer than two in the\n"
+         "                      band the saved marks stay and the run is not clean. The\n"
+         "                      next argument is the band when it has its form and names\n"
+         "                      no file; none: no band, even one the project saved\n"
+         "  --h0 VALUE          H0 in the readings' level unit (default: the largest Y);\n"
+         "                      auto: the default, even when the project saved one\n"
          "  --import READINGS   instead of FILEs, a logger's delimited text export (comma,\n"
          "                      semicolon or tab; a decimal comma with semicolons or tabs),\n"
          "                      made a project with --template PROJECT's geometry, units\n"

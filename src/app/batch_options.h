@@ -37,7 +37,8 @@ struct AnalysisOverrides {
   // Suggest the marks from the normalized-head band before Compute K/Plot.
   ChoiceOverride<model::HeadBand> band;
   ChoiceOverride<double> h0;  // in the readings' level unit; none takes the default
-  bool Given() const { return coefficients || band || h0; }
+  ChoiceOverride<double> ln_limit;  // the upper limit of ln((H - Lw)/rw)
+  bool Given() const { return coefficients || band || h0 || ln_limit; }
   // The project's choices with those given put over them.
   void ApplyTo(model::AnalysisChoices& choices) const;
 };
@@ -56,7 +57,8 @@ struct BatchOptions {
   std::string table_path;
   std::string site_report_path;
   int jobs = 0;  // files analysed at once; 0 for one per core
-  bool stats = false;  // how sure K is: its 95 % interval, r² and n
+  bool stats = false;  // how well the line fits: the 95 % fit interval of K, r² and n
+  bool sensitivity = false;  // K under the other reasonable choices of the analysis
   AnalysisOverrides analysis;
   std::optional<ImportOptions> import;
   std::vector<std::string> files;  // with --import, the export alone
@@ -74,7 +76,8 @@ struct ParsedArguments {
 // --plot and --report are usage errors.
 ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments, bool plot_available);
 
-// "0.20-0.30": LOW-HIGH with 0 <= LOW <= HIGH.
+// "0.20-0.30": LOW-HIGH with 0 <= LOW <= HIGH <= 1, split at the dash that
+// is no exponent's sign.
 std::optional<model::HeadBand> ParseHeadBand(std::string_view text);
 
 // "ft/day" and the like, with the names of the unit lists.

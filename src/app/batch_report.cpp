@@ -1,9 +1,13 @@
 #include "app/batch_report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
 #include "analysis/fit_statistics.h"
+#include "analysis/head_band.h"
+#include "analysis/sensitivity.h"
 #include "app/json_object.h"
 #include "model/conductivity_display.h"
 #include "model/fault.h"
@@ -47,23 +51,27 @@ std::optional<T> If(bool present, T value) {
 }  // namespace
 
 std::optional<RunStatistics> StatisticsOf(const BatchRun& run) {
-  if (!run.ComputedK()) return std::nullopt;
+  if (!run.ComputedK() || !(run.session->summary.slope < 0)) return std::nullopt;
   const model::Session& session = *run.session;
   const auto fit = analysis::ComputeFitStatistics(session.analysis.recovery, session.summary.slope);
   if (!fit) return std::nullopt;
   RunStatistics statistics{.fit = *fit};
+  if (!fit->spread) return statistics;
   try {
-    statistics.interval = analysis::ComputeConductivityInterval(session.analysis, *fit);
+    const analysis::ConductivityInterval interval =
+        analysis::ComputeConductivityInterval(session.analysis, *fit->spread);
+    statistics.interval = interval;
     const model::ProjectRecord& record = session.record;
     const auto text_of = [&](double k) {
       return model::ResultText(model::ConductivityInDisplayUnits(record, k));
     };
-    statistics.interval_text = text_of(statistics.interval.low_cm_per_s) + " to " +
-                               text_of(statistics.interval.high_cm_per_s) + " " +
-                               model::KUnitsText(record);
+    statistics.interval_text = text_of(interval.low_cm_per_s) + " to " +
+                               text_of(interval.high_cm_per_s) + " " + model::KUnitsText(record);
   } catch (const model::Fault&) {
-    // A bound too large for its text, or K units without a selection: the
-    // interval has no text.
+    // A bound too large for a number or its text, or K units without a
+    // selection: the interval has neither.
+    statistics.interval.reset();
+    statistics.interval_text.reset();
   }
   return statistics;
 }
@@ -76,12 +84,63 @@ std::string FourDecimals(double value) {
   return text;
 }
 
-// "  (95 % interval 0.700 to 0.931 m/day, r² 0.9987, n 3)" after the K line.
+// "  (95 % fit interval 0.700 to 0.931 m/day, r² 0.9987, n 3)" after the K
+// line: the interval covers the scatter of the used points about the line,
+// not the choice of the points, H0, the coefficients or the geometry.
 std::string StatisticsSuffix(const RunStatistics& statistics) {
   std::string text = "  (";
-  if (statistics.interval_text) text += "95 % interval " + *statistics.interval_text + ", ";
+  if (statistics.interval_text) text += "95 % fit interval " + *statistics.interval_text + ", ";
   if (statistics.fit.r_squared) text += "r\u00b2 " + FourDecimals(*statistics.fit.r_squared) + ", ";
   return text + "n " + std::to_string(statistics.fit.n_used) + ")";
+}
+
+// The spread of the K of the choices that gave one: "K from 2.97 to 3.61
+// m/day over 7 choices", or "over 5 of 7 choices" when some gave none.
+std::optional<std::string> SensitivityText(const BatchRun& run) {
+  if (!run.sensitivity) return std::nullopt;
+  const analysis::SensitivityEntry* low = nullptr;
+  const analysis::SensitivityEntry* high = nullptr;
+  int computed = 0;
+  for (const analysis::SensitivityEntry& entry : *run.sensitivity) {
+    if (!entry.k_cm_per_s) continue;
+    ++computed;
+    if (low == nullptr || *entry.k_cm_per_s < *low->k_cm_per_s) low = &entry;
+    if (high == nullptr || *entry.k_cm_per_s > *high->k_cm_per_s) high = &entry;
+  }
+  const std::optional<std::string> units = KUnitsTextIfAny(run.session->record);
+  if (computed == 0 || !units) return std::nullopt;
+  const std::string total = std::to_string(run.sensitivity->size());
+  return "K from " + *low->k_text + " to " + *high->k_text + " " + *units + " over " +
+         (computed == static_cast<int>(run.sensitivity->size())
+              ? total
+              : std::to_string(computed) + " of " + total) +
+         " choices";
+}
+
+JsonObject SensitivityJson(const BatchRun& run) {
+  std::vector<JsonObject> entries;
+  for (const analysis::SensitivityEntry& entry : *run.sensitivity) {
+    JsonObject json;
+    json.AddText("choice", entry.choice)
+        .AddBool("computed", entry.k_cm_per_s.has_value())
+        .AddNumberOrNull("k_cm_per_s", entry.k_cm_per_s)
+        .AddTextOrNull("k_text", entry.k_text)
+        .AddInteger("n", entry.n_used);
+    entries.push_back(std::move(json));
+  }
+  std::optional<double> low;
+  std::optional<double> high;
+  for (const analysis::SensitivityEntry& entry : *run.sensitivity) {
+    if (!entry.k_cm_per_s) continue;
+    low = low ? std::min(*low, *entry.k_cm_per_s) : *entry.k_cm_per_s;
+    high = high ? std::max(*high, *entry.k_cm_per_s) : *entry.k_cm_per_s;
+  }
+  JsonObject json;
+  json.AddObjects("entries", entries)
+      .AddNumberOrNull("k_low_cm_per_s", low)
+      .AddNumberOrNull("k_high_cm_per_s", high)
+      .AddTextOrNull("text", SensitivityText(run));
+  return json;
 }
 
 // Column 1 "Date": a column of the export, from 1, and its header name.
@@ -169,9 +228,14 @@ std::vector<std::string> BatchTextLines(const BatchRun& run, const BatchOptions&
   if (options.stats) {
     if (const auto statistics = StatisticsOf(run)) k_line += StatisticsSuffix(*statistics);
   }
-  if (run.Clean()) return {prefix + k_line};
   std::vector<std::string> lines;
-  if (run.ComputedK() && !k_line.empty()) lines.push_back(prefix + k_line);
+  if (run.ComputedK() && !k_line.empty()) {
+    lines.push_back(prefix + k_line);
+    if (const std::optional<std::string> spread = SensitivityText(run)) {
+      lines.push_back(prefix + *spread);
+    }
+  }
+  if (run.Clean()) return lines;
   // Every action that stops a run ends with its message, so a run without
   // a K line has the first one to give.
   const std::string message = run.FirstMessage();
@@ -221,10 +285,19 @@ std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
       .AddTexts("warnings", warnings);
   if (run.band) {
     const std::optional<analysis::BandSuggestion>& suggestion = run.band_suggestion;
+    const std::optional<double> h0 = suggestion ? suggestion->h0 : std::nullopt;
+    const std::optional<double> expected =
+        prepared ? analysis::ExpectedH0(session.record.Text(model::TextKey::SLUGVOLUME),
+                                        analysis.geometry, recovery.level_unit)
+                 : std::nullopt;
+    std::optional<double> ratio;
+    if (h0 && expected && std::isfinite(*h0 / *expected)) ratio = *h0 / *expected;
     JsonObject band;
     band.AddNumber("low", run.band->low)
         .AddNumber("high", run.band->high)
-        .AddNumberOrNull("h0", suggestion ? suggestion->h0 : std::nullopt)
+        .AddNumberOrNull("h0", h0)
+        .AddNumberOrNull("h0_expected", expected)
+        .AddNumberOrNull("h0_ratio", ratio)
         .AddIntegerOrNull("in_band", suggestion ? std::optional<long long>(suggestion->in_band)
                                                 : std::nullopt)
         .AddBool("applied", suggestion && suggestion->applied);
@@ -242,18 +315,26 @@ std::string BatchJsonLine(const BatchRun& run, const BatchOptions& options) {
   }
   if (options.stats) {
     const std::optional<RunStatistics> statistics = StatisticsOf(run);
-    const auto of = [&](auto member) {
-      return statistics ? std::optional<double>(member(*statistics)) : std::nullopt;
-    };
+    const std::optional<analysis::SlopeSpread> spread =
+        statistics ? statistics->fit.spread : std::nullopt;
+    const std::optional<analysis::ConductivityInterval> interval =
+        statistics ? statistics->interval : std::nullopt;
     json.AddIntegerOrNull("n_used", statistics ? std::optional<long long>(statistics->fit.n_used)
                                                : std::nullopt)
         .AddNumberOrNull("r_squared", statistics ? statistics->fit.r_squared : std::nullopt)
-        .AddNumberOrNull("slope_se", of([](const RunStatistics& s) { return s.fit.slope_se; }))
+        .AddNumberOrNull("slope_se", spread ? std::optional(spread->slope_se) : std::nullopt)
         .AddNumberOrNull("k_low_cm_per_s",
-                         of([](const RunStatistics& s) { return s.interval.low_cm_per_s; }))
+                         interval ? std::optional(interval->low_cm_per_s) : std::nullopt)
         .AddNumberOrNull("k_high_cm_per_s",
-                         of([](const RunStatistics& s) { return s.interval.high_cm_per_s; }))
+                         interval ? std::optional(interval->high_cm_per_s) : std::nullopt)
         .AddTextOrNull("k_interval_text", statistics ? statistics->interval_text : std::nullopt);
+  }
+  if (options.sensitivity) {
+    if (run.sensitivity) {
+      json.AddObject("sensitivity", SensitivityJson(run));
+    } else {
+      json.AddNull("sensitivity");
+    }
   }
   return json.Text();
 }

@@ -10,11 +10,12 @@
 
 namespace quenzo::app {
 
-// How sure the K of a run is; nothing before K is computed or with two used
-// points or fewer.
+// How well the line fits the points the run used; only for a K computed
+// from a falling line, the one K the statistics describe. The interval and
+// its text need three used points and bounds that are numbers.
 struct RunStatistics {
   analysis::FitStatistics fit;
-  analysis::ConductivityInterval interval;
+  std::optional<analysis::ConductivityInterval> interval;
   std::optional<std::string> interval_text;  // "0.700 to 0.931 m/day"
 };
 std::optional<RunStatistics> StatisticsOf(const BatchRun& run);
@@ -22,8 +23,9 @@ std::optional<RunStatistics> StatisticsOf(const BatchRun& run);
 // The text lines of one run, each "FILE: " and then: the K line of a clean
 // run; the message that stopped a run; or the K line and then, on a second
 // line, the first message of a run that computed K but was not clean. With
-// --stats the K line ends with how sure K is, when the fit used more than
-// two points.
+// --stats the K line ends with how well the line fits, for a K from a
+// falling line; with --sensitivity the K line is followed by the spread of
+// K over the other choices.
 std::vector<std::string> BatchTextLines(const BatchRun& run, const BatchOptions& options);
 
 // What an import found, for standard error in text mode: the readings

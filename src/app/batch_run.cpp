@@ -164,10 +164,18 @@ void RunSteps(BatchRun& run, toolkit::HeadlessDesktop& desktop, const BatchRunCh
   // Entering the panel shows no warning: only a stop counts.
   if (!run.prepared) run.Ended(run.preparation);
   const model::AnalysisChoices& analysis_choices = session.record.analysis_choices;
+  // While the grid still holds the saved marks, which the band replaces.
+  if (run.prepared && choices.sensitivity) {
+    run.sensitivity = analysis::ComputeSensitivity(session, analysis_choices);
+  }
   if (run.prepared && analysis_choices.band) {
     run.band_suggestion =
         analysis::SuggestBandMarks(session.analysis.recovery, *analysis_choices.band,
                                    analysis_choices.h0, session.weight_grid);
+    // The K of the saved marks is not the K of the band asked for.
+    if (!run.band_suggestion->applied) {
+      run.Ended({actions::Ending::kCompleted, model::kWarning, run.band_suggestion->warning});
+    }
   }
   if (run.prepared) {
     progress.step = Step::kComputing;
@@ -230,6 +238,11 @@ std::vector<std::string> BatchRun::Warnings() const {
   if (preparation.flag == model::kWarning) warnings.push_back(preparation.message);
   const model::BouwerRiceFactors& factors = session->analysis.factors;
   if (factors.range_flag == model::kWarning) warnings.push_back(factors.range_message);
+  if (factors.ln_aquifer && *factors.ln_aquifer > analysis::kBouwerRiceLnLimit) {
+    warnings.push_back("ln((H-Lw)/rw) is " + model::ResultText(*factors.ln_aquifer) +
+                       ", above the effective upper limit of 6 given by Bouwer and Rice (1976); "
+                       "--ln-limit 6 applies it.");
+  }
   if (band_suggestion && !band_suggestion->warning.empty()) {
     warnings.push_back(band_suggestion->warning);
   }

@@ -9,6 +9,7 @@
 
 #include "actions/action_result.h"
 #include "analysis/head_band.h"
+#include "analysis/sensitivity.h"
 #include "app/batch_options.h"
 #include "app/batch_progress.h"
 #include "model/analysis_choices.h"
@@ -43,6 +44,7 @@ struct BatchRunChoices {
   std::optional<KUnits> k_units;  // replace the file's before Compute K/Plot
   // Put over the file's before the panel is prepared.
   AnalysisOverrides analysis;
+  bool sensitivity = false;  // K under the other reasonable choices too
   // Make the project of a template and the file, an export, instead of
   // opening the file.
   std::optional<ImportOptions> import;
@@ -62,6 +64,8 @@ struct BatchRun {
   // The band the run applies: the file's or the one asked for.
   std::optional<model::HeadBand> band;
   std::optional<analysis::BandSuggestion> band_suggestion;  // once the panel was prepared
+  // Once the panel was prepared, when asked for.
+  std::optional<std::vector<analysis::SensitivityEntry>> sensitivity;
   std::optional<import::ImportReport> import_report;  // once the export was imported
 
   // Notes how one action of the run ended and passes it on.
@@ -80,7 +84,7 @@ struct BatchRun {
   // when neither.
   std::string FirstMessage() const;
   // The warnings no box showed: some Y <= 0, Le/rw outside the tables,
-  // too few readings in the band.
+  // ln((H - Lw)/rw) above 6, too few readings in the band.
   std::vector<std::string> Warnings() const;
 };
 

@@ -58,7 +58,10 @@ bool SiteOutputs(const BatchOptions& options) {
 }
 
 BatchRunChoices ChoicesOf(const BatchOptions& options) {
-  return {.k_units = options.k_units, .analysis = options.analysis, .import = options.import};
+  return {.k_units = options.k_units,
+          .analysis = options.analysis,
+          .sensitivity = options.sensitivity,
+          .import = options.import};
 }
 
 FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
@@ -83,8 +86,14 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
     for (const std::string& line : BatchImportLines(run)) {
       report.err_text += file + ": " + line + '\n';
     }
+    // A warning of two lines is two lines of the file's.
     for (const std::string& warning : run.Warnings()) {
-      report.err_text += file + ": " + warning + '\n';
+      std::string_view rest = warning;
+      for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;
+           rest.remove_prefix(end + 1)) {
+        report.err_text += file + ": " + std::string(rest.substr(0, end)) + '\n';
+      }
+      report.err_text += file + ": " + std::string(rest) + '\n';
     }
     for (const std::string& line : BatchTextLines(run, options)) report.out_text += line + '\n';
   }

@@ -70,9 +70,9 @@ model::SiteTest SiteTestOf(const BatchRun& run, const BatchOptions& options) {
   test.n_used = session.analysis.fit.used_count;
   if (const std::optional<RunStatistics> statistics = StatisticsOf(run)) {
     test.r_squared = statistics->fit.r_squared;
-    if (options.stats) {
-      test.k_low = in_units(statistics->interval.low_cm_per_s);
-      test.k_high = in_units(statistics->interval.high_cm_per_s);
+    if (options.stats && statistics->interval) {
+      test.k_low = in_units(statistics->interval->low_cm_per_s);
+      test.k_high = in_units(statistics->interval->high_cm_per_s);
     }
   }
   return test;

@@ -166,22 +166,37 @@ bool DrawFittedLine(toolkit::Canvas& canvas, const PlotFrame& frame,
   const double b = summary.intercept;
   if (!(m < 0)) return false;
 
-  // Two points of the fit in centimetres and seconds, then in display units.
-  const double y0 = Exp(b);
-  const double y10 = 0.1 * y0;
-  const double t10 = Divide(Ln(y10) - b, m);
   const double time_factor = Divide(1.0, model::SecondsPerUnit(summary.time_unit));
   const double length_factor = model::FromCentimetres(1.0, summary.level_unit);
-  const double y0_display = y0 * length_factor;
-  const double y10_display = y10 * length_factor;
-  const double t0_display = 0;
-  const double t10_display = t10 * time_factor;
-  const double mu = Divide(Ln(y10_display) - Ln(y0_display), t10_display - t0_display);
-  const double bu = Ln(y10_display) - mu * t10_display;
-
+  double mu = 0;
+  double bu = 0;
   double xs = 0;
-  double ys = Exp(mu * xs + bu);
-  if (ys > summary.y_axis_max) {
+  double ys = 0;
+  bool above_top = false;
+  if (std::isfinite(std::exp(b))) {
+    // Two points of the fit in centimetres and seconds, then in display units.
+    const double y0 = Exp(b);
+    const double y10 = 0.1 * y0;
+    const double t10 = Divide(Ln(y10) - b, m);
+    const double y0_display = y0 * length_factor;
+    const double y10_display = y10 * length_factor;
+    const double t0_display = 0;
+    const double t10_display = t10 * time_factor;
+    mu = Divide(Ln(y10_display) - Ln(y0_display), t10_display - t0_display);
+    bu = Ln(y10_display) - mu * t10_display;
+    ys = Exp(mu * xs + bu);
+    above_top = ys > summary.y_axis_max;
+  } else {
+    // Times that start late (a clock time of the day in minutes) put the
+    // line's height at time 0 beyond any double: the line in display units
+    // comes straight from the fit, and a height is only ever taken as one
+    // exponent, at a time on the plot.
+    mu = Divide(m, time_factor);
+    bu = b + Ln(length_factor);
+    above_top = bu > Ln(summary.y_axis_max);
+    if (!above_top) ys = Exp(bu);
+  }
+  if (above_top) {
     ys = summary.y_axis_max;
     xs = Divide(Ln(summary.y_axis_max) - bu, mu);
   }

@@ -38,17 +38,25 @@ TEST(FitStatisticsTest, ThreePointsCheckedByHand) {
   ASSERT_TRUE(statistics->r_squared.has_value());
   EXPECT_NEAR(*statistics->r_squared, 1 - residual_squares / syy, 1e-13);
   EXPECT_NEAR(*statistics->r_squared, 0.996678, 1e-6);
-  EXPECT_NEAR(statistics->slope_se, std::sqrt(residual_squares / 200), 1e-15);
+  ASSERT_TRUE(statistics->spread.has_value());
+  const SlopeSpread& spread = *statistics->spread;
+  EXPECT_NEAR(spread.slope_se, std::sqrt(residual_squares / 200), 1e-15);
   // Student's t at 0.975 with one degree of freedom is tan(0.475 π).
-  EXPECT_NEAR(statistics->t_quantile, std::tan(0.475 * M_PI), 1e-10);
-  EXPECT_NEAR(statistics->slope_low, -0.1 - 12.7062047 * 0.00577350, 1e-7);
-  EXPECT_NEAR(statistics->slope_high, -0.1 + 12.7062047 * 0.00577350, 1e-7);
+  EXPECT_NEAR(spread.t_quantile, std::tan(0.475 * M_PI), 1e-10);
+  EXPECT_NEAR(spread.slope_low, -0.1 - 12.7062047 * 0.00577350, 1e-7);
+  EXPECT_NEAR(spread.slope_high, -0.1 + 12.7062047 * 0.00577350, 1e-7);
 }
 
-TEST(FitStatisticsTest, NoneWithTwoUsedPointsOrOneTime) {
+TEST(FitStatisticsTest, TwoUsedPointsGiveTheirCountOnlyAndOneTimeNothing) {
+  // Two points lie on their line whatever their scatter: an r² of 1 and a
+  // spread of 0 would claim a certainty they do not have.
   model::RecoveryTable table = ThreeUsedPoints();
   table.weights[4] = 0;
-  EXPECT_FALSE(ComputeFitStatistics(table, -0.1).has_value());
+  const auto two = ComputeFitStatistics(table, -0.09);
+  ASSERT_TRUE(two.has_value());
+  EXPECT_EQ(two->n_used, 2);
+  EXPECT_FALSE(two->r_squared.has_value());
+  EXPECT_FALSE(two->spread.has_value());
 
   model::RecoveryTable one_time =
       TableOf({{"1", "a", 60, 3}, {"1", "b", 60, 2}, {"1", "c", 60, 1}});
@@ -57,12 +65,17 @@ TEST(FitStatisticsTest, NoneWithTwoUsedPointsOrOneTime) {
 }
 
 TEST(FitStatisticsTest, FlatLineHasNoRSquared) {
-  model::RecoveryTable table = TableOf({{"1", "a", 1, 5}, {"2", "b", 2, 5}, {"3", "c", 3, 5}});
-  table.weights.assign(table.points.size(), 1);
-  const auto statistics = ComputeFitStatistics(table, 0);
-  ASSERT_TRUE(statistics.has_value());
-  EXPECT_FALSE(statistics->r_squared.has_value());
-  EXPECT_EQ(statistics->slope_se, 0);
+  // ln(0.3) three times: their mean is not 0.3's logarithm to the last
+  // bit, so the centred sums keep a trace of rounding that gave r² 0.
+  for (const double y : {5.0, 0.3, 1.1}) {
+    model::RecoveryTable table = TableOf({{"1", "a", 1, y}, {"2", "b", 2, y}, {"3", "c", 3, y}});
+    table.weights.assign(table.points.size(), 1);
+    const auto statistics = ComputeFitStatistics(table, 0);
+    ASSERT_TRUE(statistics.has_value());
+    EXPECT_FALSE(statistics->r_squared.has_value()) << y;
+    ASSERT_TRUE(statistics->spread.has_value());
+    EXPECT_NEAR(statistics->spread->slope_se, 0, 1e-15);
+  }
 }
 
 TEST(FitStatisticsTest, LateTimesAndATinySlopeMatchLongDouble) {
@@ -107,7 +120,8 @@ TEST(FitStatisticsTest, LateTimesAndATinySlopeMatchLongDouble) {
   ASSERT_TRUE(statistics.has_value());
   ASSERT_TRUE(statistics->r_squared.has_value());
   EXPECT_NEAR(*statistics->r_squared, static_cast<double>(r_squared), 1e-6);
-  EXPECT_NEAR(statistics->slope_se / static_cast<double>(slope_se), 1, 1e-6);
+  ASSERT_TRUE(statistics->spread.has_value());
+  EXPECT_NEAR(statistics->spread->slope_se / static_cast<double>(slope_se), 1, 1e-6);
 }
 
 TEST(ConductivityIntervalTest, BoundsFromTheSlopeInterval) {
@@ -115,16 +129,16 @@ TEST(ConductivityIntervalTest, BoundsFromTheSlopeInterval) {
   analysis.geometry.rc_effective_cm = 2.54;
   analysis.geometry.le_cm = 152.4;
   analysis.factors.ln_re_rw = 1.93134;
-  FitStatistics statistics{.n_used = 3, .slope_low = -0.03, .slope_high = -0.01};
-  ConductivityInterval interval = ComputeConductivityInterval(analysis, statistics);
+  SlopeSpread spread{.slope_low = -0.03, .slope_high = -0.01};
+  ConductivityInterval interval = ComputeConductivityInterval(analysis, spread);
   EXPECT_DOUBLE_EQ(interval.low_cm_per_s, ConductivityForSlope(analysis, -0.01));
   EXPECT_DOUBLE_EQ(interval.high_cm_per_s, ConductivityForSlope(analysis, -0.03));
   EXPECT_GT(interval.high_cm_per_s, interval.low_cm_per_s);
 
   // A slope interval reaching 0 or above leaves the interval no lower bound.
   for (const double high : {0.0, 0.02}) {
-    statistics.slope_high = high;
-    interval = ComputeConductivityInterval(analysis, statistics);
+    spread.slope_high = high;
+    interval = ComputeConductivityInterval(analysis, spread);
     EXPECT_EQ(interval.low_cm_per_s, 0) << high;
     EXPECT_DOUBLE_EQ(interval.high_cm_per_s, ConductivityForSlope(analysis, -0.03));
   }

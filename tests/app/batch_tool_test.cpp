@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fitted_coefficients.h"
 #include "app/batch_tool_fixture.h"
 #include "app/json_object.h"
 #include "checks/change_in_head.h"
@@ -575,7 +577,7 @@ TEST_F(BatchToolTest, StatsFollowTheKLineAndFillTheJson) {
   ToolRun run = Run({"--stats", kCompleteRun});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kCompleteRun + ": " + kCompleteK +
-                         "  (95 % interval 0.816 to 0.816 m/day, r\u00b2 1.0000, n 3)\n");
+                         "  (95 % fit interval 0.816 to 0.816 m/day, r\u00b2 1.0000, n 3)\n");
 
   // A fourth reading off the line widens the interval past a slope of 0:
   // the interval then has no lower bound.
@@ -591,15 +593,47 @@ TEST_F(BatchToolTest, StatsFollowTheKLineAndFillTheJson) {
   EXPECT_LT(JsonNumberOf(run.out, "r_squared"), 0.9);
   EXPECT_THAT(run.out, HasSubstr("\"k_interval_text\":\"0.00e+0 to "));
 
-  // Two used readings give no statistics: nulls, and the plain K line.
+  // Two used readings lie on their line whatever their scatter: their
+  // count, null figures, and no interval on the K line.
   const std::string two = CompleteRunWith(
       "two.qz2", "\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"\r\n", "");
   run = Run({"--stats", "--json", two});
-  EXPECT_THAT(run.out, HasSubstr("\"n_used\":null,\"r_squared\":null,\"slope_se\":null,"
+  EXPECT_THAT(run.out, HasSubstr("\"n_used\":2,\"r_squared\":null,\"slope_se\":null,"
                                  "\"k_low_cm_per_s\":null,\"k_high_cm_per_s\":null,"
                                  "\"k_interval_text\":null}"));
   run = Run({"--stats", two});
-  EXPECT_THAT(run.out, Not(HasSubstr("interval")));
+  EXPECT_EQ(run.out, two + ": " + kCompleteK + "  (n 2)\n");
+}
+
+TEST_F(BatchToolTest, StatsOnlyForAKFromAFallingLineAndNeverNanOrInf) {
+  const std::string nulls = "\"n_used\":null,\"r_squared\":null,\"slope_se\":null,"
+                            "\"k_low_cm_per_s\":null,\"k_high_cm_per_s\":null,"
+                            "\"k_interval_text\":null";
+  const struct {
+    std::string name, from, to;
+  } cases[] = {
+      // Rising readings: the line rises, K is no result, and an interval
+      // of it ("0.00e+0 to -8.16e-1 m/day") would be nonsense.
+      {"rising.qz2", "\"1.5\",\"10.5\"", "\"1.5\",\"14\""},
+      // One used reading: no fit at all.
+      {"one.qz2", "\"1\",\"11\"\r\n\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"",
+       "\"1\",\"10\"\r\n\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10\""},
+      // A casing of 1e30 in: K, its interval and their texts overflow.
+      {"huge.qz2", "\"DC\",\"2\"", "\"DC\",\"1e30\""},
+  };
+  for (const auto& c : cases) {
+    const std::string file = CompleteRunWith(c.name, c.from, c.to);
+    ToolRun run = Run({"--stats", "--json", file});
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_THAT(run.out, HasSubstr(nulls)) << c.name;
+    run = Run({"--stats", file});
+    for (const std::string& text : {run.out, run.err}) {
+      EXPECT_THAT(text, Not(HasSubstr("interval"))) << c.name;
+      EXPECT_THAT(text, Not(HasSubstr("nan"))) << c.name;
+      EXPECT_THAT(text, Not(HasSubstr("inf"))) << c.name;
+      EXPECT_THAT(text, Not(HasSubstr("(n "))) << c.name;
+    }
+  }
 }
 
 }  // namespace
@@ -636,17 +670,21 @@ namespace quenzo::app {
 namespace {
 
 TEST_F(BatchToolTest, TheBandSuggestsTheMarksBeforeComputeK) {
-  // Y 2, 1 and 0.5 ft with H0 the first, 2: Y/H0 1, 0.5 and 0.25.
+  // Y 2, 1 and 0.5 ft with H0 the largest, 2: Y/H0 1, 0.5 and 0.25. A band
+  // that could not be applied leaves the K of the saved marks, which is not
+  // the K asked for: the run is not clean and says why.
   ToolRun run = Run({"--band", "--json", kCompleteRun});
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, 1) << run.err;
   const std::string few =
       "Fewer than two readings lie in the normalized-head band 0.20 to 0.30; the saved marks were "
       "kept.";
+  EXPECT_THAT(run.out, HasSubstr("\"ok\":false,\"message\":\"" + few + "\""));
   EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Use\",\"Use\",\"Use\"],\"warnings\":[\"" + few +
-                                 "\"],\"band\":{\"low\":0.2,\"high\":0.3,\"h0\":2,\"in_band\":1,"
+                                 "\"],\"band\":{\"low\":0.2,\"high\":0.3,\"h0\":2,"
+                                 "\"h0_expected\":null,\"h0_ratio\":null,\"in_band\":1,"
                                  "\"applied\":false}"));
   run = Run({"--band", kCompleteRun});
-  EXPECT_EQ(run.out, kCompleteRun + ": " + kCompleteK + "\n");
+  EXPECT_EQ(run.out, kCompleteRun + ": " + kCompleteK + "\n" + kCompleteRun + ": " + few + "\n");
   EXPECT_EQ(run.err, kCompleteRun + ": " + few + "\n");
 
   const std::string saved = In("banded.qz2");
@@ -654,14 +692,16 @@ TEST_F(BatchToolTest, TheBandSuggestsTheMarksBeforeComputeK) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("\"points_used\":2,"));
   EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Ignore\",\"Use\",\"Use\"],\"warnings\":[],"
-                                 "\"band\":{\"low\":0.2,\"high\":0.5,\"h0\":2,\"in_band\":2,"
+                                 "\"band\":{\"low\":0.2,\"high\":0.5,\"h0\":2,"
+                                 "\"h0_expected\":null,\"h0_ratio\":null,\"in_band\":2,"
                                  "\"applied\":true}"));
   // The saved project keeps the suggested marks.
   EXPECT_THAT(Contents(saved), HasSubstr("\"LSWEIGHT\",\"0.512\""));
 
   // A given H0 of 8 ft leaves one reading, 2 ft, in the band.
   run = Run({"--band=0.2-0.3", "--h0", "8", "--json", kCompleteRun});
-  EXPECT_THAT(run.out, HasSubstr("\"h0\":8,\"in_band\":1,\"applied\":false}"));
+  EXPECT_THAT(run.out, HasSubstr("\"h0\":8,\"h0_expected\":null,\"h0_ratio\":null,\"in_band\":1,"
+                                 "\"applied\":false}"));
 
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--h0", "2", kCompleteRun},
@@ -848,6 +888,302 @@ TEST_F(BatchToolTest, AnExportWithoutReadingsStopsTheRun) {
   EXPECT_EQ(run.out, file + ": " + message + "\n");
   EXPECT_EQ(run.err, file + ": " + message + "\n");
   EXPECT_FALSE(fs::exists(In("p.qz2")));
+}
+
+}  // namespace
+}  // namespace quenzo::app
+
+namespace quenzo::app {
+namespace {
+
+// The three readings of the complete run, for replacing them.
+const std::string kCompleteReadings =
+    "\"RECDATA\",\"DATAPOINT\",\"0.5\",\"12\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"11\"\r\n"
+    "\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"\r\n";
+
+// DATAPOINT records of (time, level) texts, then the ignore list's keys.
+std::string ReadingRecords(const std::vector<std::pair<std::string, std::string>>& readings,
+                           const std::vector<std::string>& ignored = {}) {
+  std::string records;
+  for (const auto& [time, level] : readings) {
+    records += "\"RECDATA\",\"DATAPOINT\",\"" + time + "\",\"" + level + "\"\r\n";
+  }
+  for (const std::string& key : ignored) records += "\"LSWEIGHT\",\"" + key + "\"\r\n";
+  return records;
+}
+
+// The text between the quotes after "key": in a JSON line.
+std::string JsonTextOf(const std::string& json, const std::string& key) {
+  const std::string member = "\"" + key + "\":\"";
+  const std::size_t at = json.find(member);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + member.size();
+  return json.substr(from, json.find('"', from) - from);
+}
+
+TEST_F(BatchToolTest, FittedCoefficientsStayWithinTheirChart) {
+  // Fully penetrating (H = Lw) with rw 1/3 ft: Le 0.6667 ft is Le/rw 2 and
+  // 0.26667 ft is 0.8, below the chart, where the fitted curves ran off (C
+  // negative at 0.8). They are taken at 3.8, with the tables' warning.
+  const std::string below =
+      "Le/rw ratio is smaller than smallest value in Bouwer-Rice paper. Smallest values for A, B "
+      "and C given by Bouwer-Rice are being used.";
+  const std::string above =
+      "Le/rw ratio is larger than largest value in Bouwer-Rice paper. Largest values for A, B "
+      "and C given by Bouwer-Rice are being used.";
+  double a = 0, b = 0, c_at_smallest = 0;
+  analysis::FittedCoefficients(3.8, 1, a, b, c_at_smallest);
+  const struct {
+    std::string le;
+    std::string h;
+    std::string warning;  // the first line; empty for none
+    std::string end;
+  } cases[] = {
+      {"0.6667", "10", below, "3.8"},
+      {"0.26667", "10", below, "3.8"},
+      {"700", "1001", above, "2000"},
+      {"5", "20", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string text = Contents(kCompleteRun);
+    text.replace(text.find("\"LE\",\"5\""), 8, "\"LE\",\"" + c.le + "\"");
+    text.replace(text.find("\"H\",\"20\""), 8, "\"H\",\"" + c.h + "\"");
+    if (c.h == "1001") text.replace(text.find("\"LW\",\"10\""), 9, "\"LW\",\"1000\"");
+    const std::string file = In("le_" + c.le + ".qz2");
+    std::ofstream(file, std::ios::binary) << text;
+
+    ToolRun run = Run({"--coefficients", "fitted", "--json", file});
+    EXPECT_EQ(run.status, 0) << c.le << run.err;
+    EXPECT_GT(JsonNumberOf(run.out, "k_cm_per_s"), 0) << c.le;
+    if (c.warning.empty()) {
+      EXPECT_THAT(run.out, HasSubstr("\"warnings\":[]")) << c.le;
+      continue;
+    }
+    EXPECT_THAT(run.out, HasSubstr("\"warnings\":[\"" + c.warning +
+                                   "\\nThe fitted curves were taken at Le/rw = " + c.end + ".\"]"))
+        << c.le;
+    if (c.end == "3.8") EXPECT_EQ(JsonNumberOf(run.out, "c"), c_at_smallest) << c.le;
+    // Each line of the warning is a line of the file's on standard error.
+    run = Run({"--coefficients", "fitted", file});
+    EXPECT_EQ(run.err, file + ": " + c.warning + "\n" + file +
+                           ": The fitted curves were taken at Le/rw = " + c.end + ".\n");
+  }
+}
+
+TEST_F(BatchToolTest, TheResultsNameTheFittedCurvesOnlyWhenTheyWereUsed) {
+  const std::string line = "Coefficients: Van Rooy (1988) fitted curves";
+  for (const std::string source : {"fitted", "tables"}) {
+    const std::string results = In(source + ".res");
+    const std::string report = In(source + ".pdf");
+    const ToolRun run =
+        Run({"--coefficients", source, "--results", results, "--report", report, kCompleteRun});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = Contents(results);
+    if (source == "fitted") {
+      EXPECT_THAT(text, HasSubstr("Ln(Re/rw): 1.86\r\n" + line + "\r\n    \r\n"));
+      EXPECT_THAT(quenzo::testing::PdfLayoutText(report), HasSubstr(line));
+    } else {
+      EXPECT_THAT(text, HasSubstr("Ln(Re/rw): 1.93\r\n    \r\n"));
+      EXPECT_THAT(text, Not(HasSubstr("Van Rooy")));
+      EXPECT_THAT(quenzo::testing::PdfLayoutText(report), Not(HasSubstr("Van Rooy")));
+    }
+  }
+}
+
+TEST_F(BatchToolTest, TheLnLimitIsAnOptionAndItsExcessAWarningInEveryMode) {
+  // H 300 ft, Lw 10 ft, rw 1/3 ft: ln((H - Lw)/rw) = ln(870) = 6.77.
+  const std::string deep = CompleteRunWith("deep.qz2", "\"H\",\"20\"", "\"H\",\"300\"");
+  const std::string warning =
+      "ln((H-Lw)/rw) is 6.77, above the effective upper limit of 6 given by Bouwer and Rice "
+      "(1976); --ln-limit 6 applies it.";
+  for (const std::string source : {"tables", "fitted"}) {
+    ToolRun run = Run({"--coefficients", source, deep});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, deep + ": " + warning + "\n");
+    run = Run({"--coefficients", source, "--json", deep});
+    EXPECT_THAT(run.out, HasSubstr("\"warnings\":[\"" + warning + "\"]"));
+    const double unlimited = JsonNumberOf(run.out, "k_cm_per_s");
+
+    run = Run({"--coefficients", source, "--ln-limit", "6", "--json", deep});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const double a = JsonNumberOf(run.out, "a");
+    const double b = JsonNumberOf(run.out, "b");
+    const double expected = 1 / (1.1 / std::log(30.0) + (a + b * 6) / 15);
+    EXPECT_NEAR(JsonNumberOf(run.out, "ln_re_rw"), expected, 1e-12);
+    EXPECT_GT(JsonNumberOf(run.out, "k_cm_per_s"), unlimited * 1.02);
+  }
+  // Below the limit, and a limit above the term, change nothing.
+  EXPECT_EQ(Run({"--ln-limit", "6", kCompleteRun}).out, kCompleteRun + ": " + kCompleteK + "\n");
+  EXPECT_EQ(Run({"--ln-limit", "7", deep}).out, Run({deep}).out);
+}
+
+TEST_F(BatchToolTest, HostileBandAndH0ValuesAreUsageErrorsNamingTheOption) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string option;
+  } cases[] = {
+      {{"--band", "0-1e400"}, "--band 0-1e400"},
+      {{"--band", "0.2-0.3", "--h0", "1e400"}, "--h0 1e400"},
+      {{"--band", "0.3-0.2"}, "--band 0.3-0.2"},
+      {{"--band", "nan-0.3"}, "--band nan-0.3"},
+      {{"--band", "0x1-2"}, "--band 0x1-2"},
+      {{"--band", "0.2-1.5"}, "--band 0.2-1.5"},
+      {{"--band=-0.1-0.3"}, "--band -0.1-0.3"},
+      {{"--band", "0.2-0.3", "--h0", "0"}, "--h0 0"},
+      {{"--ln-limit", "0"}, "--ln-limit 0"},
+      {{"--ln-limit", "inf"}, "--ln-limit inf"},
+      {{"--ln-limit", "1e999"}, "--ln-limit 1e999"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back(kCompleteRun);
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.status, 2) << c.option;
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, StartsWith("quenzo-batch: " + c.option + ": ")) << c.option;
+  }
+  // The dash of an exponent does not split the band, and an argument that
+  // names a file is the file, after the default band.
+  ToolRun run = Run({"--band", "2e-1-5e-1", "--json", kCompleteRun});
+  EXPECT_THAT(run.out, HasSubstr("\"band\":{\"low\":0.2,\"high\":0.5,"));
+  const std::string dashed = In("mw-1.qz2");
+  fs::copy_file(kCompleteRun, dashed);
+  run = Run({"--band", dashed, "--json"});
+  EXPECT_THAT(run.out, HasSubstr("\"band\":{\"low\":0.2,\"high\":0.3,"));
+}
+
+TEST_F(BatchToolTest, ABandCountsOnlyReadingsAboveZeroAndKeepsTheSavedMarks) {
+  // Two readings at the pre-slug level (Y 0) and the first reading saved
+  // as Ignore: the band 0-0 holds no reading that the fit could use.
+  const std::string file = CompleteRunWith(
+      "zeros.qz2", kCompleteReadings,
+      ReadingRecords({{"0.5", "12"}, {"1", "11"}, {"1.5", "10.5"}, {"2", "10"}, {"2.5", "10"}},
+                     {"0.512"}));
+  const std::string saved = In("saved.qz2");
+  const ToolRun run = Run({"--band", "0-0", "--json", "--save", saved, file});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.out, HasSubstr("\"in_band\":0,\"applied\":false}"));
+  EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Ignore\",\"Use\",\"Use\",\"Ignore\",\"Ignore\"]"));
+  // The saved Ignore stays, the two used readings stay used, and the two
+  // readings of Y 0 are left out as every fit leaves them.
+  const std::string project = Contents(saved);
+  EXPECT_THAT(project, HasSubstr("\"LSWEIGHT\",\"0.512\"\r\n\"LSWEIGHT\",\"210\"\r\n"
+                                 "\"LSWEIGHT\",\"2.510\"\r\n\"PLOTINFO\""));
+  EXPECT_EQ(Run({saved}).out, saved + ": Hydraulic Conductivity: 0.816 m/day\n");
+}
+
+TEST_F(BatchToolTest, H0IsTheLargestYAndIsCheckedAgainstTheSlugVolume) {
+  // A logger started before the slug went in: its first reading is 0.001
+  // ft of noise, which as H0 emptied the band. H0 is the largest Y, 2 ft,
+  // and Y 0.5 and 0.45 lie in the band 0.20-0.30.
+  const std::string file = CompleteRunWith(
+      "pretest.qz2", kCompleteReadings,
+      ReadingRecords({{"0", "10.001"}, {"0.5", "12"}, {"1", "11"}, {"1.5", "10.5"},
+                      {"1.6", "10.45"}}));
+  ToolRun run = Run({"--band", "--json", file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("\"h0\":2,\"h0_expected\":null,\"h0_ratio\":null,\"in_band\":2,"
+                                 "\"applied\":true}"));
+  EXPECT_THAT(run.out, HasSubstr("\"marks\":[\"Ignore\",\"Ignore\",\"Ignore\",\"Use\",\"Use\"]"));
+
+  // One litre in a casing of 2 in: H0 = 1000 cm³ / (π (2.54 cm)²), in ft.
+  const std::string slug =
+      CompleteRunWith("slug.qz2", "\"SLUGVOLUME\",\"\"", "\"SLUGVOLUME\",\" 1 \"");
+  run = Run({"--band", "0.2-0.5", "--json", slug});
+  const double expected = 1000 / (M_PI * 2.54 * 2.54) / 30.48;
+  EXPECT_NEAR(JsonNumberOf(run.out, "h0_expected"), expected, 1e-12 * expected);
+  EXPECT_NEAR(JsonNumberOf(run.out, "h0_ratio"), 2 / expected, 1e-12);
+  // A volume that is not a number gives neither.
+  const std::string words =
+      CompleteRunWith("words.qz2", "\"SLUGVOLUME\",\"\"", "\"SLUGVOLUME\",\"one bucket\"");
+  EXPECT_THAT(Run({"--band", "--json", words}).out,
+              HasSubstr("\"h0_expected\":null,\"h0_ratio\":null,"));
+}
+
+TEST_F(BatchToolTest, ALateStartingTestDrawsItsFittedLine) {
+  // Minutes of the clock, 1440.5 to 1441.5: the line's height at time 0 is
+  // e^2001, beyond any double. K is the complete run's, and nothing faults.
+  const std::string file = CompleteRunWith(
+      "late.qz2", kCompleteReadings,
+      ReadingRecords({{"1440.5", "12"}, {"1441", "11"}, {"1441.5", "10.5"}}));
+  const std::string plot = In("late.svg");
+  const ToolRun run = Run({"--plot", plot, file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, file + ": " + kCompleteK + "\n");
+  EXPECT_EQ(run.err, "");
+  // The fitted line is the plot's one red line.
+  EXPECT_THAT(Contents(plot), HasSubstr("#ff0000"));
+}
+
+// Every choice given as it is in `choices`, over whatever the file saved.
+AnalysisOverrides Overriding(const model::AnalysisChoices& choices) {
+  return {.coefficients = choices.coefficients,
+          .band = std::make_optional(choices.band),
+          .h0 = std::make_optional(choices.h0),
+          .ln_limit = std::make_optional(choices.ln_limit)};
+}
+
+// Every entry of the sensitivity is the K of a run of its own with its
+// choices, to the last bit, and the spread line follows the K line.
+void ExpectEachEntryIsARunOfItsOwn(const std::string& file, const BatchRunChoices& as_run) {
+  RunProgress progress;
+  BatchRunChoices choices = as_run;
+  choices.sensitivity = true;
+  const BatchRun run = RunBatchFile(file, choices, {}, {}, {}, progress);
+  ASSERT_TRUE(run.sensitivity.has_value());
+  for (const analysis::SensitivityEntry& entry : *run.sensitivity) {
+    BatchRunChoices alone = as_run;
+    alone.analysis = Overriding(entry.choices);
+    const BatchRun separate = RunBatchFile(file, alone, {}, {}, {}, progress);
+    ASSERT_EQ(entry.k_cm_per_s.has_value(), separate.Clean()) << entry.choice;
+    if (!entry.k_cm_per_s) continue;
+    EXPECT_EQ(*entry.k_cm_per_s, separate.session->analysis.k_cm_per_s) << entry.choice;
+    EXPECT_EQ(*entry.k_text, separate.session->computed_k_label) << entry.choice;
+    EXPECT_EQ(entry.n_used, separate.session->analysis.recovery.used_count) << entry.choice;
+  }
+}
+
+TEST_F(BatchToolTest, SensitivityEntriesAreRunsOfTheirOwn) {
+  // A recovery with curvature: a fast and a slow decay, so that every band
+  // gives a K of its own.
+  std::vector<std::pair<std::string, std::string>> readings;
+  for (int i = 0; i < 40; ++i) {
+    const double minutes = 0.25 * i;
+    const double y = 1.5 * std::exp(-minutes / 1.5) + 0.5 * std::exp(-minutes / 12);
+    readings.emplace_back(JsonNumber(minutes), JsonNumber(10 + y));
+  }
+  // And ln((H - Lw)/rw) above 6, for the ln limit's entry.
+  std::string curved = Contents(
+      CompleteRunWith("curved.qz2", kCompleteReadings, ReadingRecords(readings, {"010"})));
+  curved.replace(curved.find("\"H\",\"20\""), 8, "\"H\",\"300\"");
+  std::ofstream(In("curved.qz2"), std::ios::binary) << curved;
+  const std::string file = In("curved.qz2");
+
+  ExpectEachEntryIsARunOfItsOwn(kCompleteRun, {});
+  ExpectEachEntryIsARunOfItsOwn(file, {});
+  ExpectEachEntryIsARunOfItsOwn(
+      file, {.analysis = {.coefficients = model::CoefficientSource::kFitted,
+                          .band = model::HeadBand{.low = 0.3, .high = 0.6},
+                          .h0 = 1.9,
+                          .ln_limit = 6}});
+
+  ToolRun run = Run({"--sensitivity", "--json", file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("\"sensitivity\":{\"entries\":[{\"choice\":\"saved marks\","));
+  for (const std::string choice :
+       {"band 0.20-0.30", "band 0.15-0.25", "band 0.25-0.35", "H0 +10 % in the band 0.20-0.30",
+        "H0 -10 % in the band 0.20-0.30", "fitted coefficients", "ln limit 6"}) {
+    EXPECT_THAT(run.out, HasSubstr("{\"choice\":\"" + choice + "\",\"computed\":true,")) << choice;
+  }
+  const std::string spread = JsonTextOf(run.out, "text");
+  EXPECT_THAT(spread, ::testing::MatchesRegex("K from [0-9.]+ to [0-9.]+ m/day over 8 choices"));
+  run = Run({"--sensitivity", file});
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  EXPECT_THAT(lines[0], StartsWith(file + ": Hydraulic Conductivity: "));
+  EXPECT_EQ(lines[1], file + ": " + spread);
+  // Without the option, nothing of it.
+  EXPECT_THAT(Run({"--json", file}).out, Not(HasSubstr("sensitivity")));
 }
 
 }  // namespace

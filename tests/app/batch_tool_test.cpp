@@ -1069,7 +1069,9 @@ TEST_F(BatchToolTest, ABandCountsOnlyReadingsAboveZeroAndKeepsTheSavedMarks) {
   const std::string project = Contents(saved);
   EXPECT_THAT(project, HasSubstr("\"LSWEIGHT\",\"0.512\"\r\n\"LSWEIGHT\",\"210\"\r\n"
                                  "\"LSWEIGHT\",\"2.510\"\r\n\"PLOTINFO\""));
-  EXPECT_EQ(Run({saved}).out, saved + ": Hydraulic Conductivity: 0.816 m/day\n");
+  // The project keeps the band it was analysed with; without it, the
+  // saved marks give their K.
+  EXPECT_EQ(Run({"--band", "none", saved}).out, saved + ": Hydraulic Conductivity: 0.816 m/day\n");
 }
 
 TEST_F(BatchToolTest, H0IsTheLargestYAndIsCheckedAgainstTheSlugVolume) {

@@ -12,7 +12,6 @@
 #include "model/conductivity_display.h"
 #include "model/fault.h"
 #include "model/number_text.h"
-#include "toolkit/headless_desktop.h"
 #include "toolkit/parallel_blocks.h"
 
 namespace quenzo::analysis {
@@ -120,9 +119,7 @@ void Compute(SensitivityEntry& entry, const model::Session& session, const FitTe
   const bool same_factors = choices.coefficients == session.record.analysis_choices.coefficients &&
                             choices.ln_limit == session.record.analysis_choices.ln_limit;
   if (!same_factors) {
-    toolkit::HeadlessDesktop quiet;
-    if (ComputeGeometryFactors(analysis.geometry, other_factors, quiet, choices).flag ==
-        model::kError) {
+    if (ComputeGeometryFactors(analysis.geometry, other_factors, choices).flag == model::kError) {
       return;
     }
   }

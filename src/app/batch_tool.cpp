@@ -58,16 +58,15 @@ bool SiteOutputs(const BatchOptions& options) {
 }
 
 BatchRunChoices ChoicesOf(const BatchOptions& options) {
-  return {.k_units = options.k_units,
-          .analysis = options.analysis,
-          .sensitivity = options.sensitivity,
-          .import = options.import};
+  return {.k_units = options.k_units, .analysis = options.analysis, .import = options.import};
 }
 
 FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
                    const BatchEnvironment& environment, const std::string& file,
                    RunProgress& progress) {
-  BatchRun run = RunBatchFile(file, ChoicesOf(options), outputs, environment.plot_writer,
+  BatchRunChoices choices = ChoicesOf(options);
+  choices.sensitivity = options.sensitivity;
+  BatchRun run = RunBatchFile(file, choices, outputs, environment.plot_writer,
                               environment.pdf_printers, progress);
   FileReport report{.clean = run.Clean()};
   for (const toolkit::ShownMessage& message : run.messages) {

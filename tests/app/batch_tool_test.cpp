@@ -1190,3 +1190,70 @@ TEST_F(BatchToolTest, SensitivityEntriesAreRunsOfTheirOwn) {
 
 }  // namespace
 }  // namespace quenzo::app
+
+namespace quenzo::app {
+namespace {
+
+// The outputs of the tool as it was before these mends, kept in the
+// fixtures, and the only changes the mends make to them when none of the
+// options added with them is given: the ln warning (standard error and the
+// JSON's warnings) and the exit status and message of a band that could
+// not be applied (with the JSON band's two new members). A usage error's
+// one line is held by the usage test; every other output, on the examples
+// and the fixtures, by WithoutTheAddedOptionsTheOutputIsAsBefore.
+TEST_F(BatchToolTest, TheMendsAreTheOnlyChangesToTheEarlierOutputs) {
+  const std::string root = fs::path(kExamples).parent_path().string() + "/";
+  const std::string folder = root + "tests/fixtures/batch_output/";
+  const auto relative = [&](std::string text) {
+    for (std::size_t at; (at = text.find(root)) != std::string::npos;) text.erase(at, root.size());
+    return text;
+  };
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  const std::string ln =
+      "ln((H-Lw)/rw) is 6.77, above the effective upper limit of 6 given by Bouwer and Rice "
+      "(1976); --ln-limit 6 applies it.";
+  const std::string few =
+      "Fewer than two readings lie in the normalized-head band 0.20 to 0.30; the saved marks were "
+      "kept.";
+  for (const bool json : {false, true}) {
+    const std::string mode = json ? "json" : "text";
+    std::vector<std::string> arguments;
+    if (json) arguments.push_back("--json");
+    std::vector<std::string> deep = arguments;
+    deep.push_back(folder + "deep.qz2");
+    ToolRun run = Run(deep);
+    EXPECT_EQ(run.status, 0);
+    std::string out = Contents(folder + "deep_" + mode + ".out");
+    std::string err = Contents(folder + "deep_" + mode + ".err");
+    if (json) {
+      out = replaced(out, "\"warnings\":[]", "\"warnings\":[\"" + ln + "\"]");
+    } else {
+      err += "tests/fixtures/batch_output/deep.qz2: " + ln + "\n";
+    }
+    EXPECT_EQ(relative(run.out), out) << mode;
+    EXPECT_EQ(relative(run.err), err) << mode;
+
+    std::vector<std::string> band = arguments;
+    band.insert(band.end(), {"--band", kCompleteRun});
+    run = Run(band);
+    EXPECT_EQ(run.status, 1);
+    out = Contents(folder + "band_" + mode + ".out");
+    if (json) {
+      out = replaced(out, "\"ok\":true,\"message\":null",
+                     "\"ok\":false,\"message\":\"" + few + "\"");
+      out = replaced(out, "\"h0\":2,", "\"h0\":2,\"h0_expected\":null,\"h0_ratio\":null,");
+    } else {
+      out += "examples/complete_run.qz2: " + few + "\n";
+    }
+    EXPECT_EQ(relative(run.out), out) << mode;
+    EXPECT_EQ(relative(run.err), Contents(folder + "band_" + mode + ".err")) << mode;
+  }
+}
+
+}  // namespace
+}  // namespace quenzo::app

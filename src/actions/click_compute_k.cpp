@@ -19,7 +19,7 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
   session.computed_k_label.clear();
   // The views show the cleared K and plot before any box of the fit.
   events.PlotChanged();
-  events.TextChanged(toolkit::ShownText::kComputedK);
+  session.SetResults(model::ResultsState::kNone);  // reported as a change of the K
 
   const model::Outcome fit = analysis::RunFit(session);
   if (fit.flag == model::kError) {
@@ -38,6 +38,7 @@ ActionResult ClickComputeK(model::Session& session, toolkit::Desktop& desktop) {
     }
   };
   note(fit);
+  session.SetResults(model::ResultsState::kCurrent);
   note(output::BuildResultsSummary(session));
   output::FillDetailsWindow(session);
   events.DetailsChanged();

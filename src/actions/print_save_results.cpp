@@ -5,6 +5,7 @@
 
 #include "actions/page_count_question.h"
 #include "actions/print_job.h"
+#include "actions/results_required.h"
 #include "actions/shown_messages.h"
 #include "model/plain_text.h"
 #include "output/print_results_report.h"
@@ -21,6 +22,7 @@ ActionResult PrintReportOn(const model::Session& session, toolkit::Desktop& desk
 
 ActionResult ClickPrtResults(const PrtResults& dialog, const model::Session& session,
                              toolkit::Desktop& desktop) {
+  if (auto refused = RefuseWithoutResults(session, desktop)) return *refused;
   if (dialog.option == ResultsOption::kSendToPrinter) {
     toolkit::Printer* printer = desktop.DefaultPrinter();
     if (printer == nullptr) return PrintReportOn(session, desktop, nullptr);

@@ -5,6 +5,7 @@
 
 #include "actions/print_job.h"
 #include "actions/print_save_results.h"
+#include "actions/results_required.h"
 #include "model/plain_text.h"
 #include "output/print_plot_page.h"
 
@@ -16,10 +17,12 @@ ActionResult PrintPlotPageOn(const model::Session& session, toolkit::Desktop& de
 }
 
 ActionResult ClickPrtPlot(const model::Session& session, toolkit::Desktop& desktop) {
+  if (auto refused = RefuseWithoutResults(session, desktop)) return *refused;
   return PrintPlotPageOn(session, desktop, desktop.DefaultPrinter());
 }
 
 ActionResult ClickSavePlotPdf(const model::Session& session, toolkit::Desktop& desktop) {
+  if (auto refused = RefuseWithoutResults(session, desktop)) return *refused;
   const std::string path = model::Trimmed(desktop.SaveFileDialog(kPdfFileFilter));
   if (path.empty()) return {Ending::kCancelled};
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);

@@ -18,7 +18,11 @@ ActionResult SelectTab(model::Session& session, toolkit::Desktop& desktop, model
   session.Events().PanelChanged();
   ActionResult result;
   if (panel == model::Panel::kComputeConductivity) {
+    // Entering the panel again puts back the marks of the last run from its
+    // Ignore list, which leaves its results as current as they were.
+    const model::ResultsState results = session.Results();
     const analysis::Preparation preparation = analysis::PrepareAnalysis(session);
+    if (session.Results() != results) session.SetResults(results);
     const model::Outcome& outcome = preparation.outcome;
     if (outcome.flag == model::kError) {
       // A fault's box is due where it happened; a message of the data shows

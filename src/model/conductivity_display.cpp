@@ -19,6 +19,10 @@ double ConductivityInUnits(double k_cm_per_s, std::optional<LengthUnit> length_u
 }
 
 Outcome ShowComputedK(Session& session) {
+  if (session.Results() == ResultsState::kNone) {
+    session.computed_k_label.clear();
+    return {};
+  }
   try {
     session.computed_k_label =
         ResultText(ConductivityInDisplayUnits(session.record, session.analysis.k_cm_per_s));

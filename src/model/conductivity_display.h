@@ -18,8 +18,9 @@ double ConductivityInUnits(double k_cm_per_s, std::optional<LengthUnit> length_u
                            std::optional<TimeUnit> time_unit);
 
 // ComputedKLabel = the kind-2 text of the K of the last run in the display
-// units. A fault leaves the label as it was and comes back as flag 1 with
-// its common fault message.
+// units; empty while the project has no results, so that no other
+// project's K is shown. A fault leaves the label as it was and comes back as
+// flag 1 with its common fault message.
 Outcome ShowComputedK(Session& session);
 
 // The K display units as one text, "m/day". Raises a fault when a unit has

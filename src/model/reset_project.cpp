@@ -27,6 +27,8 @@ void ResetInOrder(Session& session, Outcome& boxes) {
 
   session.analysis.recovery.points.clear();
   session.analysis.recovery.weights.clear();
+  // Before the K units are selected, which would show the old K again.
+  session.ForgetResults();
 
   for (TextKey key : SiteIdKeys()) {
     if (!IsConsultantField(key)) record.SetText(key, {});
@@ -66,10 +68,6 @@ void ResetInOrder(Session& session, Outcome& boxes) {
   select(ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kMetres));
   select(ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kDays));
 
-  session.plot_shown = false;
-  events.PlotChanged();
-  session.computed_k_label.clear();
-  events.TextChanged(toolkit::ShownText::kComputedK);
 
   for (TextKey key : {TextKey::TITLE0, TextKey::TITLE1, TextKey::TITLE2}) record.SetText(key, {});
 }

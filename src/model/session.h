@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "model/check_grid.h"
 #include "model/details_grid.h"
 #include "model/project_record.h"
+#include "model/results_state.h"
+#include "model/results_watch.h"
 #include "model/results_summary.h"
 #include "model/weight_grid.h"
 #include "toolkit/change_listener.h"
@@ -45,6 +48,14 @@ struct Session {
   // Sets the window title and reports it.
   void SetWindowTitle(std::string title);
 
+  ResultsState Results() const { return results_->State(); }
+  // Sets the state of the results and reports it as a change of the K shown.
+  void SetResults(ResultsState state);
+  // Puts the results in their program-start state: no summary, no K (a K
+  // unit change then shows nothing), the details window and the plot empty.
+  // Another project never shows this one's numbers.
+  void ForgetResults();
+
   ProjectRecord record;
   std::string project_file_path;  // ProjectFilePath
   std::string window_title{kWindowTitle};
@@ -66,6 +77,8 @@ struct Session {
 
  private:
   toolkit::ChangeListener* listener_ = &toolkit::NoChangeListener();
+  // On the heap, where the grids find it after a move.
+  std::unique_ptr<ResultsWatch> results_ = std::make_unique<ResultsWatch>();
 };
 
 // "Quenzo: Bouwer-Rice Slug Test Analysis/ " and the path, after a save or an

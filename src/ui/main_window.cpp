@@ -12,6 +12,7 @@
 
 #include "actions/menu_commands.h"
 #include "actions/open_recent_file.h"
+#include "actions/results_required.h"
 #include "actions/select_tab.h"
 #include "ui/dialogs/computed_y_frm.h"
 #include "ui/dialogs/prt_plot_frm.h"
@@ -235,9 +236,15 @@ void MainForm::OpenRecentFile(const std::string& path) {
   recent_files_->Update();
 }
 
-void MainForm::ShowPrintSummary() { ShowSecondaryWindow(*prt_results_); }
+void MainForm::ShowPrintSummary() {
+  if (actions::RefuseWithoutResults(session_, desktop_)) return;
+  ShowSecondaryWindow(*prt_results_);
+}
 
-void MainForm::ShowPrintGraph() { ShowSecondaryWindow(*prt_plot_frm_); }
+void MainForm::ShowPrintGraph() {
+  if (actions::RefuseWithoutResults(session_, desktop_)) return;
+  ShowSecondaryWindow(*prt_plot_frm_);
+}
 
 void MainForm::SaveProject() { actions::ClickSave(session_, desktop_); }
 

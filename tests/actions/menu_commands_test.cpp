@@ -162,6 +162,7 @@ TEST_F(MenuCommandsTest, AboutNamesTheProgramAndItsVersion) {
 
 TEST_F(MenuCommandsTest, AListSelectionTheListDoesNotHaveStopsAndChangesNothing) {
   session_.analysis.k_cm_per_s = 1e-3;
+  session_.SetResults(model::ResultsState::kCurrent);
   EXPECT_EQ(SelectChoice(session_, desktop_, model::ChoiceKey::KLENGTHUNITS,
                          model::ListIndex(model::LengthUnit::kFeet)),
             ActionResult{});

@@ -47,6 +47,7 @@ class CompleteRunTest : public ::testing::Test {
   // Compute K/Plot as far as this folder goes: the fit, K and its display.
   void ComputeK() {
     ASSERT_EQ(quenzo::testing::Shown(desktop_, RunFit(session_)).flag, model::kFine);
+    session_.SetResults(model::ResultsState::kCurrent);
     quenzo::testing::Shown(desktop_, model::ShowComputedK(session_));
   }
 
@@ -127,6 +128,7 @@ TEST_P(KDisplayTest, OneThousandthCmPerSecondInTheChosenUnits) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
   session.analysis.k_cm_per_s = 1e-3;
+  session.SetResults(model::ResultsState::kCurrent);
   quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KLENGTHUNITS,
                       model::ListIndex(GetParam().length_unit)));
   quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KTIMEUNITS,
@@ -145,12 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                       KTextCase{model::LengthUnit::kCentimetres, model::TimeUnit::kSeconds,
                                 "1.00e-3", "Hydraulic Conductivity: 1.00e-3 cm/sec"}));
 
-TEST(KDisplayBeforeAnyRunTest, ShowsZero) {
+// Before any run there is no K to show in other units: not a zero that could
+// pass for a result, and not the K of another project.
+TEST(KDisplayBeforeAnyRunTest, ShowsNothing) {
   model::Session session;
   toolkit::HeadlessDesktop desktop;
+  session.analysis.k_cm_per_s = 1e-3;
   quenzo::testing::Shown(desktop, model::SelectChoice(session, ChoiceKey::KLENGTHUNITS,
                       model::ListIndex(model::LengthUnit::kFeet)));
-  EXPECT_EQ(session.computed_k_label, "0.00e+0");
+  EXPECT_EQ(session.computed_k_label, "");
+  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 }  // namespace

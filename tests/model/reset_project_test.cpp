@@ -90,15 +90,20 @@ TEST_F(ResetProjectTest, EmptiesTheGridsAndTheWindowState) {
   EXPECT_FALSE(session_.plot_shown);
 }
 
-TEST_F(ResetProjectTest, AKTooLargeToShowIsReportedByEachKUnitAndTheResetGoesOn) {
-  // Redisplaying a K too large for single precision traps its own overflow
-  // at each of the two K unit selections; the reset then empties the display.
+TEST_F(ResetProjectTest, AKTooLargeToShowIsReportedByAKUnitAndNotByTheReset) {
+  // Redisplaying a K too large for single precision traps its own overflow;
+  // the reset forgets that K before it selects the K units, so the next
+  // project's display neither shows nor redisplays it.
   session_.analysis.k_cm_per_s = 1e300;
-  quenzo::testing::Shown(desktop_, ResetProject(session_));
-  ASSERT_EQ(desktop_.Messages().size(), 2u);
-  EXPECT_EQ(desktop_.Messages()[0].text, "6 Overflow");
+  session_.SetResults(ResultsState::kCurrent);
+  quenzo::testing::Shown(desktop_, SelectChoice(session_, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kMinutes)));
+  ASSERT_EQ(desktop_.MessageTexts(), std::vector<std::string>{"6 Overflow"});
   EXPECT_EQ(desktop_.Messages()[0].title, "Quenzo");
+  quenzo::testing::Shown(desktop_, ResetProject(session_));
+  EXPECT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(session_.computed_k_label, "");
+  EXPECT_EQ(session_.Results(), ResultsState::kNone);
+  EXPECT_EQ(session_.analysis.k_cm_per_s, 0);
   EXPECT_EQ(session_.record.Text(TextKey::TITLE0), "");
 }
 
@@ -118,6 +123,7 @@ TEST(SelectChoiceTest, AKUnitRedisplaysTheKOfTheLastRun) {
   toolkit::HeadlessDesktop desktop;
   quenzo::testing::Shown(desktop, ResetProject(session));
   session.analysis.k_cm_per_s = 1e-3;
+  session.SetResults(ResultsState::kCurrent);
   quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::KLENGTHUNITS, ListIndex(LengthUnit::kFeet)));
   quenzo::testing::Shown(desktop, SelectChoice(session, ChoiceKey::KTIMEUNITS, ListIndex(TimeUnit::kMinutes)));
   EXPECT_EQ(session.computed_k_label, "0.00197");

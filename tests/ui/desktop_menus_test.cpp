@@ -66,6 +66,18 @@ TEST_F(DesktopMenusTest, MenuItemsHaveTheirShortcutsAndThePrintItemsOpenTheDialo
     EXPECT_EQ(item->shortcut(), c.keys) << c.item;
   }
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // Before a Compute K/Plot of this project there is nothing to print: a
+  // box says so and no dialog opens.
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+    QTest::keyClick(&form, Qt::Key_P, modifiers);
+    EXPECT_FALSE(form.PrintSaveResults().isVisible());
+    EXPECT_FALSE(form.PrintPlot().isVisible());
+  }
+  EXPECT_EQ(desktop_.MessageTexts(),
+            std::vector<std::string>(2, std::string(model::kNoResultsYet)));
+  desktop_.ClearMessages();
+  session.SetResults(model::ResultsState::kCurrent);  // as after a run
   // The keys themselves, typed into the window, on any panel.
   QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(form.PrintSaveResults().isVisible());

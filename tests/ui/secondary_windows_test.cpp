@@ -60,6 +60,7 @@ class SecondaryWindowTest : public ::testing::Test {
 };
 
 TEST_F(SecondaryWindowTest, PrtResultsReportsTheMissingPrinterAndSavesToFile) {
+  session_.SetResults(model::ResultsState::kCurrent);  // as after a run
   PrtResults dialog(context_, &main_window_);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Print/Save the Results");
   EXPECT_FALSE(dialog.isModal());
@@ -100,6 +101,7 @@ TEST_F(SecondaryWindowTest, ThePrintDialogsAreCentredOnTheScreen) {
 
 TEST_F(SecondaryWindowTest, PrtPlotFrmTitlesAreTheProjectsTitles) {
   session_.record.Text(model::TextKey::TITLE2) = "Well MW-3";
+  session_.SetResults(model::ResultsState::kCurrent);  // as after a run
   PrtPlotFrm dialog(context_, &main_window_);
   binding_.ShowAll();
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Print The Plot");

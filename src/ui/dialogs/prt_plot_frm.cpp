@@ -8,6 +8,7 @@
 
 #include "model/project_record.h"
 #include "actions/print_the_plot.h"
+#include "actions/results_required.h"
 #include "ui/center_form.h"
 #include "ui/dialogs/print_preview.h"
 #include "ui/panels/field_widgets.h"
@@ -79,6 +80,7 @@ void PrtPlotFrm::Print() {
 
 void PrtPlotFrm::ShowPreview() {
   context_.Run([&] {
+    if (actions::RefuseWithoutResults(context_.Session(), context_.Desktop())) return;
     if (preview_ == nullptr) preview_ = new PrintPreview(this);
     preview_->Preview([&](toolkit::Printer* printer) {
       return actions::PrintPlotPageOn(context_.Session(), context_.Desktop(), printer);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "actions/print_save_results.h"
+#include "actions/results_required.h"
 #include "ui/center_form.h"
 #include "ui/dialogs/print_preview.h"
 #include "ui/window_context.h"
@@ -58,6 +59,7 @@ PrtResults::PrtResults(const WindowContext& context, QWidget* parent)
 
 void PrtResults::ShowPreview() {
   context_.Run([&] {
+    if (actions::RefuseWithoutResults(context_.Session(), context_.Desktop())) return;
     if (preview_ == nullptr) preview_ = new PrintPreview(this);
     preview_->Preview([&](toolkit::Printer* printer) {
       return actions::PrintReportOn(context_.Session(), context_.Desktop(), printer);

@@ -77,7 +77,12 @@ ComputeKPanel::ComputeKPanel(const WindowContext& context, QWidget* parent)
   result->addWidget(details);
   band->addLayout(result);
   context.Binding().WatchText(toolkit::ShownText::kComputedK, [this] {
-    computed_k_->setText(FromUtf8(context_.Session().computed_k_label));
+    const model::Session& session = context_.Session();
+    computed_k_->setText(FromUtf8(session.computed_k_label));
+    // A K that no longer matches the readings or marks shown is greyed.
+    const bool stale = session.Results() == model::ResultsState::kStale;
+    computed_k_->setEnabled(!stale);
+    computed_k_->setToolTip(stale ? FromUtf8(model::kStaleResultsTip) : QString());
   });
 
   auto* k_units = new QVBoxLayout;

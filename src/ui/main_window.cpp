@@ -14,6 +14,7 @@
 #include "actions/open_recent_file.h"
 #include "actions/results_required.h"
 #include "actions/select_tab.h"
+#include "ui/accessible_names.h"
 #include "ui/dialogs/computed_y_frm.h"
 #include "ui/dialogs/prt_plot_frm.h"
 #include "ui/dialogs/prt_results.h"
@@ -79,6 +80,7 @@ void MainForm::InitializeMainWindow() {
   BuildSecondaryWindows();
   BuildMenus();
   BuildPanels();
+  NameControls(*this);
   binding_.WatchText(toolkit::ShownText::kWindowTitle, [this] {
     setWindowTitle(FromUtf8(session_.window_title));
     // The title names the file whenever one was opened or saved.

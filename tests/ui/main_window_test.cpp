@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
@@ -126,6 +128,54 @@ TEST_F(MainFormTest, TheTabKeyVisitsTheFieldsInTheirOrder) {
             (std::vector<std::string>{"WellGeoVertUnitsDDL", "H", "LW", "LE",
                                       "WellGeoRadUnitsDDL", "DW", "DC", "DP",
                                       "SSCmdWellGeoCheckData", "SSRibbon1", "SSRibbon2"}));
+}
+
+// The Tab key itself, not only the focus chain: after Check Data it stops at
+// both illustration buttons in turn, whichever is down.
+TEST_F(MainFormTest, TabStopsAtBothIllustrationButtonsInTurn) {
+  ClickTab(Panel::kWellGeometry);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  for (const char* down : {"SSRibbon1", "SSRibbon2"}) {
+    Find<QAbstractButton>(down).click();
+    Find<QPushButton>("SSCmdWellGeoCheckData").setFocus();
+    for (const char* next : {"SSRibbon1", "SSRibbon2"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next) << down << " down";
+    }
+  }
+}
+
+// Every control of the window and of its secondary windows has a name a
+// screen reader says: its caption, its label's caption, or its control name.
+TEST_F(MainFormTest, EveryControlHasAnAccessibleName) {
+  int named = 0;
+  for (const QWidget* widget : form_.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+                         qobject_cast<const QLineEdit*>(widget) != nullptr ||
+                         qobject_cast<const QComboBox*>(widget) != nullptr ||
+                         qobject_cast<const GridView*>(widget) != nullptr ||
+                         qobject_cast<const PlotWidget*>(widget) != nullptr;
+    // A grid's own corner button is part of the grid; Qt's own buttons (the
+    // menu bar's overflow) are Qt's to name.
+    if (!control || qobject_cast<const QAbstractItemView*>(widget->parentWidget()) != nullptr ||
+        widget->objectName().startsWith(QLatin1String("qt_"))) {
+      continue;
+    }
+    EXPECT_FALSE(widget->accessibleName().isEmpty())
+        << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    ++named;
+  }
+  EXPECT_GT(named, 60);
+  const std::pair<const char*, const char*> names[] = {
+      {"SITENAME", "Name (Site Information)"}, {"CFNAME", "Company Name (Consultant)"},
+      {"H", "H (Vertical Measurements)"}, {"CmdComputeK", "Compute K/ Plot"},
+      {"SSRibbon2", "Water Table above the Screen/Filter Pack."},
+      {"RecDatGrid", "RecDatGrid"},      {"Plot1", "Plot1"},
+      {"Image1_0", "Image1_0"},          {"CmdPrtResults", "OK"}};
+  for (const auto& [control, name] : names) {
+    EXPECT_EQ(Find<QWidget>(control).accessibleName().toStdString(), name) << control;
+  }
 }
 
 TEST_F(MainFormTest, TypingIntoABoxSetsTheRecordField) {

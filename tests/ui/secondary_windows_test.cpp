@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include "ui/grid_view.h"
 #include <QTest>
 #include <gtest/gtest.h>
@@ -171,10 +172,9 @@ TEST_F(SecondaryWindowTest, ComputedYFrmLaysOutItsGridAndText) {
 }
 
 // The complete run's method line is wider than the box at the layout's
-// width, and a well label of one long word wider still: both are wrapped
-// in the box, so no part of a line is left beyond its edge, while the text
-// keeps the lines the run built.
-TEST_F(SecondaryWindowTest, ComputedYFrmShowsItsLongestLinesWhole) {
+// width, and a well label of one long word wider still: the box scrolls
+// sideways to show them, each line of the text one line in the box.
+TEST_F(SecondaryWindowTest, ComputedYFrmScrollsSidewaysToItsLongestLines) {
   testing::FillCompleteRun(session_, desktop_);
   actions::SelectTab(session_, desktop_, model::Panel::kComputeConductivity);
   ComputedYFrm dialog(context_, 14000, &main_window_);
@@ -194,7 +194,10 @@ TEST_F(SecondaryWindowTest, ComputedYFrmShowsItsLongestLinesWhole) {
               QString::fromStdString(session_.details_text)
                   .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                   .toStdString());
-    EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0) << "well label " << label;
+    EXPECT_GT(text.horizontalScrollBar()->maximum(), 0) << "well label " << label;
+    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
+      EXPECT_EQ(block.lineCount(), 1) << block.text().toStdString();
+    }
   }
 }
 

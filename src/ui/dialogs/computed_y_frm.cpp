@@ -48,12 +48,10 @@ ComputedYFrm::ComputedYFrm(const WindowContext& context, double main_window_heig
   summary_ = new QPlainTextEdit(this);
   summary_->setObjectName(QStringLiteral("SummaryText"));
   summary_->setReadOnly(true);
-  // The box keeps the layout's width, so a line longer than the box (the
-  // method's name, or a long well label) is wrapped at the box's edge, in a
-  // word too when it alone is longer, rather than left behind the edge. The
-  // text itself keeps its lines: a copy of it is as the run built it.
-  summary_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  summary_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Each line of the text stays one line: one longer than the box (the
+  // method's name, or a long well label) scrolls sideways, as a table of
+  // figures should, rather than wrapping into the line below.
+  summary_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   resize(TwipsToPixels(kLeft + kGridWidth + kRightMargin, *this),
          TwipsToPixels(main_window_height_twips - kLowerThanMainWindow, *this));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "actions/page_count_question.h"
+#include "ui/accessible_names.h"
 #include "ui/center_form.h"
 #include "ui/preview_printer.h"
 
@@ -42,6 +43,7 @@ PrintPreview::PrintPreview(QWidget* parent)
     resize(height * 3 / 4, height);
   }
   CenterForm(*this);
+  NameControls(*this);
 }
 
 void PrintPreview::Preview(const std::function<actions::ActionResult(toolkit::Printer*)>& print) {

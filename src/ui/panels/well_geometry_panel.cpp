@@ -1,6 +1,5 @@
 #include "ui/panels/well_geometry_panel.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,13 +96,13 @@ WellGeometryPanel::WellGeometryPanel(const WindowContext& context, QWidget* pare
   columns->addLayout(right, 1);
   QGroupBox* illustration_box = MakeCaptionedBox(QStringLiteral("Illustration"));
   auto* choices = new QGridLayout(illustration_box);
-  auto* group = new QButtonGroup(this);
-  group->setExclusive(true);
   const auto add_choice = [&](int row, const char* caption, const char* name) {
     // The caption is the button's own, so that a click on it presses it too.
     auto* button = new QRadioButton(QString::fromUtf8(caption));
     button->setObjectName(QString::fromUtf8(name));
-    group->addButton(button);
+    // Exactly one is down, which this panel sees to itself: Qt's own
+    // exclusive buttons take the Tab key's stop from the one that is up.
+    button->setAutoExclusive(false);
     choices->addWidget(button, row, 0);
     return button;
   };
@@ -114,18 +113,27 @@ WellGeometryPanel::WellGeometryPanel(const WindowContext& context, QWidget* pare
   // Both drawings fill the same area; only one is ever visible.
   in_screen_ = new WellIllustration(WellIllustration::WaterTable::kInScreen);
   above_screen_ = new WellIllustration(WellIllustration::WaterTable::kAboveScreen);
+  in_screen_->setObjectName(QStringLiteral("Image1_0"));
+  above_screen_->setObjectName(QStringLiteral("Image1_1"));
   right->addWidget(in_screen_, 1);
   right->addWidget(above_screen_, 1);
 
-  // Pressing the lower button releases the upper one, whose click then
-  // reports it up: the choice always follows SSRibbon1.
-  connect(in_screen_button_, &QAbstractButton::toggled, this, [this](bool down) {
+  // Pressing a button puts it down and the other up; pressing the lower one
+  // releases the upper one, whose click then reports it up: the choice
+  // always follows SSRibbon1.
+  const auto press = [this](QAbstractButton* pressed) {
+    in_screen_button_->setChecked(pressed == in_screen_button_);
+    above_screen_button_->setChecked(pressed == above_screen_button_);
+    const bool down = in_screen_button_->isChecked();
     if (down == (context_.Session().record.Choice(ChoiceKey::PICSELECT) == 1)) return;
     context_.Run([this, down] {
       actions::SelectChoice(context_.Session(), context_.Desktop(), ChoiceKey::PICSELECT,
                             down ? 1 : 2);
     });
-  });
+  };
+  for (QAbstractButton* button : {in_screen_button_, above_screen_button_}) {
+    connect(button, &QAbstractButton::clicked, this, [press, button] { press(button); });
+  }
   context.Binding().WatchField(model::KeyName(ChoiceKey::PICSELECT),
                                [this] { ShowIllustrationChoice(); });
 
@@ -141,7 +149,8 @@ WellGeometryPanel::WellGeometryPanel(const WindowContext& context, QWidget* pare
 
 void WellGeometryPanel::ShowIllustrationChoice() {
   const bool in_screen = context_.Session().record.Choice(ChoiceKey::PICSELECT) == 1;
-  (in_screen ? in_screen_button_ : above_screen_button_)->setChecked(true);
+  in_screen_button_->setChecked(in_screen);
+  above_screen_button_->setChecked(!in_screen);
   in_screen_->setVisible(in_screen);
   above_screen_->setVisible(!in_screen);
 }

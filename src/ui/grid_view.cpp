@@ -87,25 +87,27 @@ QSize GridView::sizeHint() const {
 void GridView::ShowGridSelection() {
   if (reporting_selection_) return;
   const toolkit::GridSource& grid = model_.Grid();
+  // The grid's current cell is the fixed corner of its selection and the
+  // selection end the moving one; Qt's current index is the moving one.
   const toolkit::CellPosition current = grid.Current();
   const toolkit::CellPosition end = grid.SelectionEnd();
   showing_grid_selection_ = true;
   if (current.column >= grid.FixedColumns() && current.row >= grid.FixedRows()) {
-    const QModelIndex current_index = model_.IndexOf(current);
+    const QModelIndex end_index = model_.IndexOf(end);
     const QPoint scrolled = ScrollPosition();
     // Setting the current index scrolls to it; only a move of it may.
-    selectionModel()->setCurrentIndex(current_index, QItemSelectionModel::NoUpdate);
-    selectionModel()->select(QItemSelection(current_index, model_.IndexOf(end)),
+    selectionModel()->setCurrentIndex(end_index, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(model_.IndexOf(current), end_index),
                              QItemSelectionModel::ClearAndSelect);
-    if (current == shown_current_) {
+    if (end == shown_end_) {
       ScrollBackTo(scrolled);
     } else {
-      scrollTo(current_index, QAbstractItemView::EnsureVisible);
+      scrollTo(end_index, QAbstractItemView::EnsureVisible);
     }
   } else {
     selectionModel()->clearSelection();
   }
-  shown_current_ = current;
+  shown_end_ = end;
   showing_grid_selection_ = false;
 }
 
@@ -137,20 +139,20 @@ void GridView::selectionChanged(const QItemSelection& selected, const QItemSelec
 
 void GridView::ReportSelection() {
   if (showing_grid_selection_ || !selection_listener_) return;
-  const QModelIndex current = currentIndex();
-  if (!current.isValid()) return;
-  toolkit::CellPosition corner = model_.CellOf(current);
-  // The selection is one rectangle; its corner opposite the current cell is
-  // the grid's selection corner.
+  const QModelIndex moving = currentIndex();
+  if (!moving.isValid()) return;
+  // The selection is one rectangle that Qt's current index moves: its
+  // corner opposite that index is fixed, and is the grid's current cell.
+  toolkit::CellPosition fixed = model_.CellOf(moving);
   for (const QItemSelectionRange& range : selectionModel()->selection()) {
-    if (!range.contains(current)) continue;
-    const int row = current.row() == range.top() ? range.bottom() : range.top();
-    const int column = current.column() == range.left() ? range.right() : range.left();
-    corner = model_.CellOf(model_.index(row, column));
+    if (!range.contains(moving)) continue;
+    const int row = moving.row() == range.top() ? range.bottom() : range.top();
+    const int column = moving.column() == range.left() ? range.right() : range.left();
+    fixed = model_.CellOf(model_.index(row, column));
   }
-  shown_current_ = model_.CellOf(current);
+  shown_end_ = model_.CellOf(moving);
   reporting_selection_ = true;
-  selection_listener_(shown_current_, corner);
+  selection_listener_(fixed, shown_end_);
   reporting_selection_ = false;
 }
 

@@ -58,7 +58,8 @@ class GridView : public QTableView {
   // While the view tells the grid of the user's selection, the grid's word
   // that its selection moved is the view's own.
   bool reporting_selection_ = false;
-  toolkit::CellPosition shown_current_{-1, -1};
+  // The moving end of the selection the view shows, in grid positions.
+  toolkit::CellPosition shown_end_{-1, -1};
   QPoint scroll_before_reset_;
 };
 

@@ -75,6 +75,34 @@ TEST_F(ReadingsGridTest, TypingGoesIntoTheCellWithNoEditBox) {
   EXPECT_EQ(Cell(2, 2), "7");
 }
 
+// A Shift-click moves the selection's far end: the cell clicked first stays
+// the current cell, the view shows the selection from it to the cell
+// Shift-clicked, and Insert Rows inserts at that moving end.
+TEST_F(ReadingsGridTest, AShiftClickMovesTheSelectionEndAndKeepsTheCurrentCell) {
+  grid().SetCell(2, 1, "2");
+  grid().SetCell(5, 1, "5");
+  ClickCell(2, 1);
+  const QModelIndex far = view().model()->index(4, 2);
+  QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::ShiftModifier, view().visualRect(far).center());
+  EXPECT_EQ(grid().Current(), (CellPosition{2, 1}));
+  EXPECT_EQ(grid().SelectionEnd(), (CellPosition{5, 2}));
+
+  view().ShowGridSelection();
+  EXPECT_EQ(view().currentIndex(), far);
+  EXPECT_TRUE(view().selectionModel()->isSelected(view().model()->index(1, 1)));
+  EXPECT_TRUE(view().selectionModel()->isSelected(far));
+  EXPECT_EQ(grid().Current(), (CellPosition{2, 1}));
+
+  Click("CmdInsertRows");
+  auto* count = form_.findChild<QLineEdit*>(QStringLiteral("RecDatInsertRowsText"));
+  ASSERT_NE(count, nullptr);
+  count->setText(QStringLiteral("1"));
+  Click("CmdInsertRowsOK");
+  EXPECT_EQ(Cell(2, 1), "2");
+  EXPECT_EQ(Cell(5, 1), "");
+  EXPECT_EQ(Cell(6, 1), "5");
+}
+
 TEST_F(ReadingsGridTest, TabAndEnterMoveOnThroughTheLastRowAndTabKeepsTheFocus) {
   const int last = grid().Rows() - 1;
   ClickCell(last, 1);

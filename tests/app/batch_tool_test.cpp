@@ -756,6 +756,24 @@ TEST_F(BatchToolTest, SavedChoicesGiveTheSameKWhenTheProjectIsOpenedAgain) {
   EXPECT_EQ(Contents(cleared), expected);
 }
 
+TEST_F(BatchToolTest, ASavedLnLimitGivesTheSameKAndNoneClearsIt) {
+  // ln((H - Lw)/rw) = ln(870) = 6.77, above the limit.
+  const std::string deep = CompleteRunWith("deep.qz2", "\"H\",\"20\"", "\"H\",\"300\"");
+  const std::string limited = In("limited.qz2");
+  const ToolRun first = Run({"--ln-limit", "6", "--json", "--save", limited, deep});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_THAT(Contents(limited), HasSubstr("\"ANALYSIS\",\"LNLIMIT\",\"6\"\r\n\"END OF FILE\""));
+  const ToolRun reopened = Run({"--json", limited});
+  for (const char* key : {"k_cm_per_s", "ln_re_rw"}) {
+    EXPECT_EQ(JsonNumberOf(reopened.out, key), JsonNumberOf(first.out, key)) << key;
+  }
+  const std::string cleared = In("cleared.qz2");
+  const ToolRun unlimited = Run({"--ln-limit", "none", "--json", "--save", cleared, limited});
+  EXPECT_EQ(JsonNumberOf(unlimited.out, "k_cm_per_s"),
+            JsonNumberOf(Run({"--json", deep}).out, "k_cm_per_s"));
+  EXPECT_EQ(Contents(cleared), Contents(deep));
+}
+
 TEST_F(BatchToolTest, AMalformedSavedChoiceIsAReadErrorAndTheRunGoesOn) {
   const std::string file = CompleteRunWith("malformed.qz2", "\"END OF FILE\"",
                                            "\"ANALYSIS\",\"H0\",\"-1\"\r\n"

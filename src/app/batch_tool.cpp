@@ -140,6 +140,7 @@ class CheckedOutput {
 };
 
 
+int JobsFor(const BatchOptions& options);
 std::uintmax_t InputBytesAtOnce(const BatchOptions& options);
 std::uintmax_t FileSize(const std::string& file);
 
@@ -204,10 +205,10 @@ bool WriteSiteReport(const SiteRuns& site, const model::SiteSummary& summary,
   const output::TestSessions sessions = [&](const output::PrintTest& print) {
     std::atomic<bool> printing = true;
     const toolkit::ParallelLimits limits{
-        .threads = static_cast<int>(toolkit::MachineCores()),
+        .threads = JobsFor(options),
         .weight = [&](std::size_t i) { return FileSize(options.files[site.clean_runs[i].row]); },
         .budget = InputBytesAtOnce(options),
-        .ahead = 2 * toolkit::MachineCores()};
+        .ahead = 2 * static_cast<std::size_t>(JobsFor(options))};
     toolkit::RunInParallelInOrder<std::unique_ptr<model::Session>>(
         site.clean_runs.size(), limits,
         [&](std::size_t i) -> std::unique_ptr<model::Session> {

@@ -16,6 +16,7 @@
 #include "actions/select_tab.h"
 #include "ui/accessible_names.h"
 #include "ui/dialogs/computed_y_frm.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/prt_plot_frm.h"
 #include "ui/dialogs/prt_results.h"
 #include "ui/panels/compute_k_panel.h"
@@ -130,6 +131,17 @@ void MainForm::BuildMenus() {
   QAction* about = menuBar()->addAction(QStringLiteral("&About"));
   about->setObjectName(QStringLiteral("mnuAbout"));
   connect(about, &QAction::triggered, this, [this] { context_.Run([this] { ShowAbout(); }); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* guide = help->addAction(QStringLiteral("Quenzo &Help"));
+  guide->setObjectName(QStringLiteral("mnuHelpContents"));
+  guide->setShortcut(QKeySequence::HelpContents);
+  connect(guide, &QAction::triggered, this, [this] { context_.Run([this] { ShowHelp(); }); });
+  // The same box as the menu bar's About.
+  QAction* about_quenzo = help->addAction(QStringLiteral("&About Quenzo"));
+  about_quenzo->setObjectName(QStringLiteral("mnuHelpAbout"));
+  connect(about_quenzo, &QAction::triggered, this, [this] { context_.Run([this] { ShowAbout(); }); });
 }
 
 void MainForm::BuildPanels() {
@@ -260,6 +272,11 @@ void MainForm::ExitProgram() {
   if (!ConfirmExit()) return;
   exit_confirmed_ = true;
   close();
+}
+
+void MainForm::ShowHelp() {
+  if (help_window_ == nullptr) help_window_ = new dialogs::HelpWindow(this);
+  ShowSecondaryWindow(*help_window_);
 }
 
 void MainForm::ShowAbout() { actions::ClickAbout(desktop_); }

@@ -22,6 +22,7 @@ class RecoveryDataPanel;
 class WellGeometryPanel;
 namespace dialogs {
 class ComputedYFrm;
+class HelpWindow;
 class PrtPlotFrm;
 class PrtResults;
 }  // namespace dialogs
@@ -59,6 +60,8 @@ class MainForm : public QMainWindow {
   dialogs::PrtPlotFrm& PrintPlot() const { return *prt_plot_frm_; }
   dialogs::ComputedYFrm& Details() const { return *computed_y_frm_; }
   RecentFilesMenu& RecentFiles() const { return *recent_files_; }
+  // Help > Quenzo Help's window, made when first asked for; null before.
+  dialogs::HelpWindow* Help() const { return help_window_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -82,6 +85,7 @@ class MainForm : public QMainWindow {
   void SaveProjectAs();
   void ExitProgram();
   void ShowAbout();
+  void ShowHelp();
   bool ConfirmExit();
 
   model::Session& session_;
@@ -99,6 +103,7 @@ class MainForm : public QMainWindow {
   dialogs::PrtPlotFrm* prt_plot_frm_ = nullptr;
   dialogs::ComputedYFrm* computed_y_frm_ = nullptr;
   RecentFilesMenu* recent_files_ = nullptr;  // File > Recent Files
+  dialogs::HelpWindow* help_window_ = nullptr;
   bool showing_panel_ = false;  // the tab strip follows the session, not the user
   bool exit_confirmed_ = false;
 };

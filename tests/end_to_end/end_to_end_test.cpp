@@ -318,12 +318,26 @@ TEST_F(EndToEndTest, ACompleteRunEnteredInThePanelsSavesTheExample) {
     EXPECT_TRUE(WaitFor([&] { return fs::exists(results) && program.Ask("modal") == "none"; }));
     EXPECT_EQ(Bytes(results), ExampleResultsFile(folder_ / "expected.res"));
     EXPECT_EQ(program.Ask("visible PrtResults"), "1");
+    // Preview… shows the report's two pages beside the dialog.
+    program.Click("CmdPreview");
+    EXPECT_TRUE(WaitFor([&] { return program.Ask("visible PrintPreview") == "1"; }));
+    EXPECT_EQ(program.Ask("text PageCountLbl").rfind("2 pages ", 0), 0u)
+        << program.Ask("text PageCountLbl");
+    program.Shot("PrintPreview", "print_preview.png");
+    program.Click("CmdClosePreview");
   }
 
   // The plot's first title is typed into Print The Plot, which stays open
   // beside the main window; then the project is saved from the main window.
   program.Enter("PlotText_0", "Slug test MW-1");
   EXPECT_EQ(program.Ask("text PlotText_0"), "Slug test MW-1");
+  program.Click("CmdComputeK");
+  // F1 opens the user guide in a window of its own; a click brings the main
+  // window back to the front.
+  program.Keys("F1");
+  EXPECT_TRUE(WaitFor([&] { return program.Ask("visible HelpWindow") == "1"; }));
+  program.Shot("HelpWindow", "help_window.png");
+  program.Click("CmdCloseHelp");
   program.Click("CmdComputeK");
   const std::string before = Bytes(project);
   program.Keys("ctrl+s");

@@ -3,6 +3,10 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include "files/temporary_folder.h"
 #include "model/session.h"
 #include "toolkit/headless_desktop.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/prt_plot_frm.h"
 #include "ui/dialogs/prt_results.h"
 #include "ui/main_window.h"
@@ -59,6 +64,7 @@ TEST_F(DesktopMenusTest, MenuItemsHaveTheirShortcutsAndThePrintItemsOpenTheDialo
       {"mnuPrintSummary", QKeySequence(Qt::CTRL | Qt::Key_P)},
       {"mnuPrintGraph", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
       {"mnuExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"mnuHelpContents", QKeySequence(Qt::Key_F1)},
   };
   for (const Case& c : cases) {
     const auto* item = form.findChild<QAction*>(QString::fromUtf8(c.item));
@@ -97,6 +103,43 @@ TEST_F(DesktopMenusTest, MenuItemsHaveTheirShortcutsAndThePrintItemsOpenTheDialo
   ASSERT_EQ(desktop_.Messages().size(), 1u);
   EXPECT_EQ(desktop_.Messages()[0].text, "Exit QUENZO? (Unsaved data will be lost.)");
   EXPECT_TRUE(form.isVisible());
+}
+
+// F1 opens the user guide, with every picture it shows found; About Quenzo
+// is the menu bar's About.
+TEST_F(DesktopMenusTest, HelpShowsTheGuideWithItsPicturesAndAboutQuenzoTheAboutBox) {
+  model::Session session;
+  MainForm form(session, desktop_);
+  form.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(form.Help(), nullptr);
+  QTest::keyClick(&form, Qt::Key_F1);
+  ASSERT_NE(form.Help(), nullptr);
+  EXPECT_TRUE(form.Help()->isVisible());
+  EXPECT_EQ(form.Help()->windowTitle(), QStringLiteral("Quenzo Help"));
+  QTextDocument& guide = *form.Help()->Guide().document();
+  EXPECT_TRUE(guide.toPlainText().contains(QStringLiteral("A first analysis")));
+  int pictures = 0;
+  for (QTextBlock block = guide.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextCharFormat format = fragment.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      const QString name = format.toImageFormat().name();
+      const QVariant image = form.Help()->Guide().loadResource(QTextDocument::ImageResource,
+                                                               QUrl(name));
+      EXPECT_TRUE(image.isValid() && !image.isNull()) << name.toStdString();
+      ++pictures;
+    }
+  }
+  EXPECT_GE(pictures, 9);
+
+  form.findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
+  form.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  ASSERT_EQ(desktop_.Messages().size(), 2u);
+  for (const auto& message : desktop_.Messages()) {
+    EXPECT_EQ(message.text, "Bouwer-Rice Slug Test Analysis\r\nVersion 3.0\r\n");
+    EXPECT_EQ(message.title, "About");
+  }
 }
 
 // Files opened and saved come first, each once; the list outlives the run;

@@ -618,8 +618,9 @@ TEST_F(BatchToolTest, StatsOnlyForAKFromAFallingLineAndNeverNanOrInf) {
       // One used reading: no fit at all.
       {"one.qz2", "\"1\",\"11\"\r\n\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10.5\"",
        "\"1\",\"10\"\r\n\"RECDATA\",\"DATAPOINT\",\"1.5\",\"10\""},
-      // A casing of 1e30 in: K, its interval and their texts overflow.
-      {"huge.qz2", "\"DC\",\"2\"", "\"DC\",\"1e30\""},
+      // Levels of some 1e307 ft: their Y in cm overflow, and the run faults.
+      {"huge.qz2", "\"0.5\",\"12\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"11\"",
+       "\"0.5\",\"9e307\"\r\n\"RECDATA\",\"DATAPOINT\",\"1\",\"4e307\""},
   };
   for (const auto& c : cases) {
     const std::string file = CompleteRunWith(c.name, c.from, c.to);

@@ -6,6 +6,7 @@
 // spread over (0 for all of them), shows how much of the cost per reading
 // of a large file comes from spreading its work over the cores.
 #include <benchmark/benchmark.h>
+#include <oneapi/tbb/task_arena.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,7 +15,6 @@
 
 #include "app/batch_run.h"
 #include "support/recovering_well.h"
-#include "toolkit/core_share.h"
 
 namespace {
 
@@ -54,12 +54,15 @@ void BM_BatchRunOfOneFile(benchmark::State& state) {
   const std::string& project = Projects().Of(readings);
   const app::BatchRunOutputs outputs{.results_path = Projects().Path("run.res")};
   const std::size_t cores = static_cast<std::size_t>(state.range(1));
-  const toolkit::CoreShare share(cores == 0 ? toolkit::MachineCores() : cores);
+  oneapi::tbb::task_arena arena(cores == 0 ? oneapi::tbb::task_arena::automatic
+                                            : static_cast<int>(cores));
   for (auto _ : state) {
-    app::RunProgress progress;
-    app::BatchRun run = app::RunBatchFile(project, {}, outputs, {}, {}, progress);
-    if (!run.Clean()) state.SkipWithError("the run was not clean");
-    benchmark::DoNotOptimize(run);
+    arena.execute([&] {
+      app::RunProgress progress;
+      app::BatchRun run = app::RunBatchFile(project, {}, outputs, {}, {}, progress);
+      if (!run.Clean()) state.SkipWithError("the run was not clean");
+      benchmark::DoNotOptimize(run);
+    });
   }
   state.counters["per_reading"] = benchmark::Counter(
       readings, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

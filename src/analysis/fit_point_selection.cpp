@@ -7,9 +7,7 @@
 
 #include "analysis/fit_mark.h"
 #include "model/project_record.h"
-#include "toolkit/core_share.h"
 #include "toolkit/parallel_blocks.h"
-#include "toolkit/parallel_in_order.h"
 
 namespace quenzo::analysis {
 namespace {
@@ -90,9 +88,8 @@ model::Outcome Select(model::RecoveryTable& table, model::WeightGrid& grid,
   const auto select = [&](std::size_t block) {
     return SelectBlock(points, table.weights, grid, block * kPointsPerBlock, sums != nullptr);
   };
-  const toolkit::CoreShare share(toolkit::BlocksFor(points.points.size(), toolkit::kRowsWorthAThread));
   toolkit::RunBlocksInOrder<BlockSelection>(
-      (points.points.size() + kPointsPerBlock - 1) / kPointsPerBlock, select, take);
+      points.points.size(), kPointsPerBlock, select, take);
 
   table.used_count = used;
   if (used < 2) {

@@ -129,7 +129,7 @@ std::vector<bool> FirstKeyedPoints(const model::RecoveryTable& table,
   std::vector<bool> ignored(points, false);
   if (ignore_list.empty()) return ignored;
   const KeySet keys(ignore_list);
-  const std::size_t blocks = toolkit::BlocksFor(points, toolkit::kRowsWorthAThread);
+  const std::size_t blocks = toolkit::BlocksFor(points, toolkit::kRowsWorthATask);
   const std::vector<std::vector<KeyedPoint>> found =
       toolkit::RunBlocksInParallel<std::vector<KeyedPoint>>(blocks, [&](std::size_t block) {
         return FindKeyedPoints(table, keys, block * points / blocks, (block + 1) * points / blocks);

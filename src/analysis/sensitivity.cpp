@@ -32,7 +32,7 @@ struct FitTerms {
 FitTerms TermsOf(const model::RecoveryTable& table) {
   const std::size_t count = table.points.size();
   FitTerms terms{std::vector<double>(count), std::vector<double>(count)};
-  const std::size_t blocks = toolkit::BlocksFor(count, toolkit::kRowsWorthAThread);
+  const std::size_t blocks = toolkit::BlocksFor(count, toolkit::kRowsWorthATask);
   const std::size_t per_block = (count + blocks - 1) / blocks;
   toolkit::RunBlocksInParallel<char>(blocks, [&](std::size_t block) -> char {
     const std::size_t end = std::min(count, (block + 1) * per_block);

@@ -1,9 +1,9 @@
 #include "app/batch_run.h"
 
+#include <oneapi/tbb/parallel_invoke.h>
+
 #include <cmath>
-#include <future>
 #include <new>
-#include <system_error>
 
 #include "actions/click_compute_k.h"
 #include "actions/import_readings.h"
@@ -115,21 +115,20 @@ void WriteResultsAndPlot(BatchRun& run, toolkit::HeadlessDesktop& desktop,
     return;
   }
   toolkit::HeadlessDesktop plot_desktop;
-  std::future<actions::ActionResult> plot;
-  if (!outputs.results_path.empty()) {
-    try {
-      plot = std::async(std::launch::async, [&] {
-        return WritePlotFile(session, plot_desktop, plot_writer, outputs.plot_path);
-      });
-    } catch (const std::system_error&) {
-      // No thread to be had: one after the other, then.
-    }
-    results();
+  actions::ActionResult plotted;
+  const auto plot = [&] {
+    plotted = WritePlotFile(session, plot_desktop, plot_writer, outputs.plot_path);
+  };
+  if (outputs.results_path.empty()) {
+    progress.step = RunProgress::Step::kDrawingPlot;
+    plot();
+  } else {
+    // Drawn while the results file is written.
+    oneapi::tbb::parallel_invoke(plot, [&] {
+      results();
+      progress.step = RunProgress::Step::kDrawingPlot;
+    });
   }
-  // Drawn while the results file was written, or now.
-  progress.step = RunProgress::Step::kDrawingPlot;
-  const actions::ActionResult plotted =
-      plot.valid() ? plot.get() : WritePlotFile(session, plot_desktop, plot_writer, outputs.plot_path);
   EndedWriting(run, desktop, plot_desktop, outputs.plot_path, plotted);
 }
 

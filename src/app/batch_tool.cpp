@@ -2,21 +2,25 @@
 
 #include <unistd.h>
 
+#include <oneapi/tbb/task_arena.h>
+
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <ostream>
 #include <string_view>
 
 #include "actions/print_job.h"
 #include "actions/shown_messages.h"
-#include "app/allocator_for_threads.h"
 #include "app/batch_options.h"
 #include "app/batch_output_paths.h"
 #include "app/batch_progress.h"
 #include "app/batch_report.h"
+#include "app/files_at_once.h"
 #include "app/site_outputs.h"
 #include "files/atomic_file.h"
 #include "model/conductivity_display.h"
@@ -24,10 +28,10 @@
 #include "output/print_site_report.h"
 #include "output/report_lines.h"
 #include "output/site_table_csv.h"
-#include "toolkit/core_share.h"
 #include "toolkit/desktop.h"
 #include "toolkit/headless_desktop.h"
-#include "toolkit/parallel_in_order.h"
+#include "toolkit/parallel_blocks.h"
+#include "toolkit/pool_task.h"
 
 namespace quenzo::app {
 namespace {
@@ -140,9 +144,40 @@ class CheckedOutput {
 };
 
 
-int JobsFor(const BatchOptions& options);
+std::size_t JobsFor(const BatchOptions& options);
 std::uintmax_t InputBytesAtOnce(const BatchOptions& options);
 std::uintmax_t FileSize(const std::string& file);
+
+// Runs run(i) for each of the files at `paths` on the pool, at most `jobs`
+// of them and files of at most `budget` bytes together at once (a larger
+// file runs alone), with at most `in_hand` runs started and not taken, and
+// hands each result to take(i, result) in the files' order.
+template <typename Result, typename Run, typename Take>
+void RunFilesInOrder(const std::vector<std::string>& paths, std::size_t jobs,
+                     std::uintmax_t budget, std::size_t in_hand, Run run, Take take) {
+  FilesAtOnce at_once(jobs, budget);
+  // A file's size is asked for once, when it is next to start, so that the
+  // sizes of many files are found while the files before them run.
+  std::vector<std::uintmax_t> sizes(paths.size(), 0);
+  toolkit::RunInOrder<Result>(
+      paths.size(), in_hand,
+      [&](std::size_t i) {
+        sizes[i] = FileSize(paths[i]);
+        at_once.Enter(sizes[i]);
+      },
+      [&](std::size_t i) {
+        struct Leaving {
+          FilesAtOnce& at_once;
+          std::uintmax_t bytes;
+          ~Leaving() { at_once.Leave(bytes); }
+        } leaving{at_once, sizes[i]};
+        // While this file's own parallel steps wait for their blocks, the
+        // thread takes only their tasks: a task of a later file could wait
+        // for the room that this one holds.
+        return oneapi::tbb::this_task_arena::isolate([&] { return run(i); });
+      },
+      take);
+}
 
 // The files' rows in order, and what the site report needs of them.
 struct SiteRuns {
@@ -204,24 +239,20 @@ bool WriteSiteReport(const SiteRuns& site, const model::SiteSummary& summary,
   // read again with the same choices and nothing written.
   const output::TestSessions sessions = [&](const output::PrintTest& print) {
     std::atomic<bool> printing = true;
-    const toolkit::ParallelLimits limits{
-        .threads = JobsFor(options),
-        .weight = [&](std::size_t i) { return FileSize(options.files[site.clean_runs[i].row]); },
-        .budget = InputBytesAtOnce(options),
-        .ahead = 2 * static_cast<std::size_t>(JobsFor(options))};
-    toolkit::RunInParallelInOrder<std::unique_ptr<model::Session>>(
-        site.clean_runs.size(), limits,
+    std::vector<std::string> paths;
+    for (const SiteRuns::CleanRun& run : site.clean_runs) paths.push_back(options.files[run.row]);
+    RunFilesInOrder<std::unique_ptr<model::Session>>(
+        paths, JobsFor(options), InputBytesAtOnce(options), 2 * JobsFor(options),
         [&](std::size_t i) -> std::unique_ptr<model::Session> {
           if (!printing) return nullptr;
           RunProgress unseen;
-          return RunBatchFile(options.files[site.clean_runs[i].row], ChoicesOf(options), {},
-                              environment.plot_writer, environment.pdf_printers, unseen)
+          return RunBatchFile(paths[i], ChoicesOf(options), {}, environment.plot_writer,
+                              environment.pdf_printers, unseen)
               .session;
         },
         [&](std::size_t, std::unique_ptr<model::Session>& session) {
           if (printing) printing = print(*session);
-        },
-        std::chrono::milliseconds(100), nullptr);
+        });
   };
   toolkit::HeadlessDesktop desktop;
   desktop.SetPdfPrinters(environment.pdf_printers);
@@ -253,8 +284,8 @@ bool WriteSiteOutputs(const SiteRuns& site, const BatchOptions& options,
   return written;
 }
 
-int JobsFor(const BatchOptions& options) {
-  return options.jobs > 0 ? options.jobs : static_cast<int>(toolkit::MachineCores());
+std::size_t JobsFor(const BatchOptions& options) {
+  return options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : toolkit::PoolThreads();
 }
 
 // A run holds its whole file and everything derived from it. Measured at
@@ -325,43 +356,43 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
     }
   }
 
-  const toolkit::ParallelLimits limits{
-      .threads = JobsFor(options),
-      .weight = [&](std::size_t i) { return FileSize(options.files[i]); },
-      .budget = InputBytesAtOnce(options)};
-  if (options.files.size() > 1) KeepFreedMemoryForReuse();
-  // Files that run side by side already keep the cores busy: a file's own
-  // work spreads over its share of them, the cores over the files running
-  // when it starts. Many small files share them out one each; large files
-  // that the memory lets run only a few at once share them among those few.
-  std::atomic<std::size_t> files_running = 0;
   BatchProgress progress(err, environment.err_is_terminal, options.files,
                         SizesForProgress(options.files, environment.err_is_terminal));
+  // The line is redrawn on the calling thread while the files' lines come
+  // out on the pool's.
+  std::mutex progress_mutex;
   CheckedOutput checked(out, err);
   int status = 0;
   SiteRuns site;
-  toolkit::RunInParallelInOrder<FileReport>(
-      options.files.size(), limits,
-      [&](std::size_t i) {
-        struct Running {
-          std::atomic<std::size_t>& files;
-          ~Running() { --files; }
-        } running{files_running};
-        const toolkit::CoreShare share(toolkit::MachineCores() / ++files_running);
-        return RunFile(options, plan.outputs[i], environment, options.files[i], progress.Run(i));
-      },
-      [&](std::size_t i, FileReport& report) {
-        // The line goes before anything is written to its terminal, which
-        // standard output often is too.
-        if (!report.err_text.empty() || environment.out_is_terminal) progress.Erase();
-        err << report.err_text;
-        err.flush();
-        if (!checked.Write(report.out_text) || !report.clean) status = 1;
-        if (report.site_test) site.Add(report);
-        progress.FileDone(i);
-      },
-      std::chrono::milliseconds(100),
-      progress.Shown() ? std::function<void()>([&] { progress.Redraw(); }) : nullptr);
+  const auto run_files = [&] {
+    // Finished runs waiting for their turn hold only their text, so any
+    // number of them may wait.
+    RunFilesInOrder<FileReport>(
+        options.files, JobsFor(options), InputBytesAtOnce(options), options.files.size(),
+        [&](std::size_t i) {
+          return RunFile(options, plan.outputs[i], environment, options.files[i],
+                         progress.Run(i));
+        },
+        [&](std::size_t i, FileReport& report) {
+          const std::lock_guard lock(progress_mutex);
+          // The line goes before anything is written to its terminal, which
+          // standard output often is too.
+          if (!report.err_text.empty() || environment.out_is_terminal) progress.Erase();
+          err << report.err_text;
+          err.flush();
+          if (!checked.Write(report.out_text) || !report.clean) status = 1;
+          if (report.site_test) site.Add(report);
+          progress.FileDone(i);
+        });
+  };
+  if (progress.Shown()) {
+    toolkit::RunOnPoolWhileWaiting(run_files, std::chrono::milliseconds(100), [&] {
+      const std::lock_guard lock(progress_mutex);
+      progress.Redraw();
+    });
+  } else {
+    run_files();
+  }
   if (SiteOutputs(options) && !WriteSiteOutputs(site, options, environment, checked, err)) {
     status = 1;
   }

@@ -89,7 +89,7 @@ BlockCounts CompleteBlock(const model::RecoveryTable& table,
 void Compute(model::RecoveryTable& table, model::Outcome& outcome) {
   const int sign = HeadSign(table.method, table.test_type);
   const std::size_t points = table.points.size();
-  const std::size_t blocks = toolkit::BlocksFor(points, toolkit::kRowsWorthAThread);
+  const std::size_t blocks = toolkit::BlocksFor(points, toolkit::kRowsWorthATask);
   const auto first = [&](std::size_t block) { return block * points / blocks; };
   const auto without_fault = [&] {
     const std::vector<char> clean =

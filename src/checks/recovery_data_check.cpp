@@ -13,7 +13,6 @@
 #include "model/list_entries.h"
 #include "model/numeric_text.h"
 #include "model/plain_text.h"
-#include "toolkit/large_pages.h"
 #include "toolkit/parallel_blocks.h"
 
 namespace quenzo::checks {
@@ -169,9 +168,8 @@ model::Outcome ReadRows(model::ProjectRecord& record, model::RecoveryTable& tabl
   // Every row may be a point: each block writes its points from the place of
   // its first row on, and the gaps that blank rows leave are closed after.
   std::vector<model::RecoveryPoint>& kept = table.points.Edit();
-  toolkit::ReserveOnLargePages(kept, static_cast<std::size_t>(std::max(rows, 0)));
   kept.resize(static_cast<std::size_t>(std::max(rows, 0)));
-  const std::size_t block_count = toolkit::BlocksFor(kept.size(), toolkit::kRowsWorthAThread);
+  const std::size_t block_count = toolkit::BlocksFor(kept.size(), toolkit::kRowsWorthATask);
   model::RecoveryPoint* const points = kept.data();
   std::vector<RowBlock> blocks =
       toolkit::RunBlocksInParallel<RowBlock>(block_count, [&](std::size_t block) {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <random>
 
-#include "files/background_removal.h"
 #include "files/file_error.h"
 #include "model/fault.h"
 
@@ -49,15 +48,6 @@ class PosixFileSystem final : public FileSystem {
     return std::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
   }
   int Remove(const std::string& path) override { return ::unlink(path.c_str()) != 0 ? errno : 0; }
-  // Freeing a file of a few megabytes costs little; the room of a file of
-  // a million readings takes tens of milliseconds to free.
-  bool KeepLargeFile(const std::string& existing, const std::string& name) override {
-    constexpr off_t kLargeFile = 16 << 20;
-    struct stat status {};
-    return ::stat(existing.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           status.st_size >= kLargeFile && ::link(existing.c_str(), name.c_str()) == 0;
-  }
-  void RemoveLater(const std::string& path) override { RemoveInBackground(path); }
 };
 
 std::string FolderOf(const std::string& path) {
@@ -76,10 +66,6 @@ std::string SaveTarget(const std::string& path) {
 }
 
 }  // namespace
-
-bool FileSystem::KeepLargeFile(const std::string&, const std::string&) { return false; }
-
-void FileSystem::RemoveLater(const std::string& path) { Remove(path); }
 
 FileSystem& RealFileSystem() {
   static PosixFileSystem file_system;
@@ -143,15 +129,8 @@ void AtomicFile::Commit() {
   if (int error = file_system_.Flush(handle_)) Fail(error);
   open_ = false;
   if (int error = file_system_.Close(handle_)) Fail(error);
-  // Without a second name for the previous file, the rename frees it.
-  const std::string previous = temporary_ + "-previous";
-  previous_note_ = UnfinishedSave(previous);
-  const bool kept = file_system_.KeepLargeFile(target_, previous);
-  if (int error = file_system_.Rename(temporary_, target_)) {
-    if (kept) file_system_.Remove(previous);
-    Fail(error);
-  }
-  if (kept) file_system_.RemoveLater(previous);
+  // The rename frees the previous file.
+  if (int error = file_system_.Rename(temporary_, target_)) Fail(error);
   done_ = true;
 }
 

@@ -24,14 +24,6 @@ class FileSystem {
   virtual int Close(int handle) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& path) = 0;
-  // Gives an existing large file a second name, so that replacing it does
-  // not wait while its room on the disk is freed; false when there is no
-  // such file, it is small, or the file layer has no second names (the
-  // default).
-  virtual bool KeepLargeFile(const std::string& existing, const std::string& name);
-  // Removes the file without waiting for the room on the disk to be freed;
-  // by default, Remove.
-  virtual void RemoveLater(const std::string& path);
 };
 
 // The operating system's file layer.
@@ -39,10 +31,7 @@ FileSystem& RealFileSystem();
 
 // A file replaced whole or not at all: the bytes written go to a temporary
 // file beside the target, which Commit() flushes to the disk and renames
-// over the target, so the previous file survives any failure whole. A large
-// previous file keeps a second, hidden name through the rename, which is
-// then removed in the background, so that the commit does not wait while
-// its room is freed. A file
+// over the target, so the previous file survives any failure whole. A file
 // that may not be written into is not replaced either. A file replaced keeps
 // its permissions, and a path that is a symbolic link replaces the file the
 // link points to, so the link stays. Each step that fails raises a
@@ -69,10 +58,8 @@ class AtomicFile {
   FileSystem& file_system_;
   std::string target_;
   std::string temporary_;
-  // A program ending on a signal removes the temporary file and the second
-  // name of the previous file while they exist.
+  // A program ending on a signal removes the temporary file while it exists.
   UnfinishedSave temporary_note_;
-  UnfinishedSave previous_note_;
   int handle_ = -1;
   bool open_ = false;
   bool done_ = false;  // committed, or failed and cleaned up

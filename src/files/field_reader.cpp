@@ -15,7 +15,6 @@
 #include "files/windows_1252.h"
 #include "model/fault.h"
 #include "model/numeric_text.h"
-#include "toolkit/large_pages.h"
 
 namespace quenzo::files {
 namespace {
@@ -290,10 +289,7 @@ std::string_view FieldReader::LoadAhead(std::size_t bytes) {
   const std::size_t in_hand = bytes_.size() - position_;
   if (in_hand >= bytes) return Rest();
   const std::size_t wanted = std::min(bytes - in_hand, source_->BytesLeft());
-  if (bytes_.capacity() < bytes_.size() + wanted) {
-    bytes_.reserve(bytes_.size() + wanted);
-    toolkit::AdviseLargePages(bytes_.data(), bytes_.capacity());
-  }
+  bytes_.reserve(bytes_.size() + wanted);
   try {
     constexpr std::size_t kSmallestPiece = 1 << 16;
     while (bytes_.size() - position_ < bytes &&

@@ -19,9 +19,7 @@
 #include "model/plain_text.h"
 #include "model/units.h"
 #include "toolkit/cell_texts.h"
-#include "toolkit/core_share.h"
 #include "toolkit/parallel_blocks.h"
-#include "toolkit/parallel_in_order.h"
 
 namespace quenzo::files {
 namespace {
@@ -228,9 +226,8 @@ constexpr std::size_t kRecordRoom = 64;
 // the order of the items.
 template <typename WriteItem>
 void WriteInBlocks(RecordWriter& out, std::size_t count, const WriteItem& write) {
-  const toolkit::CoreShare share(toolkit::BlocksFor(count, toolkit::kRowsWorthAThread));
   toolkit::RunBlocksInOrder<RecordWriter>(
-      (count + kItemsPerBlock - 1) / kItemsPerBlock,
+      count, kItemsPerBlock,
       [&](std::size_t block) {
         const std::size_t first = block * kItemsPerBlock;
         const std::size_t end = std::min(count, first + kItemsPerBlock);

@@ -22,9 +22,8 @@ struct Note {
 };
 static_assert(std::atomic<int>::is_always_lock_free);
 
-// Each save has its temporary file and, for a large previous file, its
-// second name, and a run saves a few files at a time per job: far fewer than
-// this. The notes are zero until used, so the pages of those never used are
+// Each save has its temporary file, and a run saves a few files at a time
+// per job: far fewer than this. The notes are zero until used, so the pages of those never used are
 // never touched.
 constexpr std::size_t kNotes = 256;
 std::array<Note, kNotes> notes;

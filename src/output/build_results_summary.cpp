@@ -15,7 +15,7 @@
 #include "model/units.h"
 #include "output/details_text.h"
 #include "output/unit_headings.h"
-#include "toolkit/parallel_in_order.h"
+#include "toolkit/parallel_blocks.h"
 
 namespace quenzo::output {
 namespace {
@@ -73,7 +73,7 @@ void CheckFitYs(model::ResultsSummary& summary) {
   model::ResultsTable& table = summary.results_table;
   FitYFaults found;
   toolkit::RunBlocksInOrder<FitYFaults>(
-      (table.size() + kRowsPerBlock - 1) / kRowsPerBlock,
+      table.size(), kRowsPerBlock,
       [&](std::size_t block) {
         return FindFitYFaults(table, summary.level_unit, block * kRowsPerBlock);
       },

@@ -10,9 +10,7 @@
 #include "model/fault.h"
 #include "output/report_lines.h"
 #include "output/results_table_lines.h"
-#include "toolkit/core_share.h"
 #include "toolkit/parallel_blocks.h"
-#include "toolkit/parallel_in_order.h"
 
 namespace quenzo::output {
 namespace {
@@ -57,9 +55,8 @@ std::string BlockBytes(const model::ResultsTable& rows, std::size_t first) {
 }
 
 void WriteTable(files::AtomicFile& file, const model::ResultsTable& rows) {
-  const toolkit::CoreShare share(toolkit::BlocksFor(rows.size(), toolkit::kRowsWorthAThread));
   toolkit::RunBlocksInOrder<std::string>(
-      (rows.size() + kRowsPerBlock - 1) / kRowsPerBlock,
+      rows.size(), kRowsPerBlock,
       [&](std::size_t block) { return BlockBytes(rows, block * kRowsPerBlock); },
       [&](std::size_t, std::string& bytes) { file.Write(bytes); });
 }

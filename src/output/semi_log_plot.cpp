@@ -135,7 +135,7 @@ void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame,
 void MapPoints(const PlotFrame& frame, const model::ResultsSummary& summary) {
   const PointScales scales(frame, summary);
   const model::ResultsTable& table = summary.results_table;
-  const std::size_t blocks = toolkit::BlocksFor(table.size(), toolkit::kRowsWorthAThread);
+  const std::size_t blocks = toolkit::BlocksFor(table.size(), toolkit::kRowsWorthATask);
   const std::size_t per_block = (table.size() + blocks - 1) / blocks;
   toolkit::RunBlocksInParallel<char>(blocks, [&](std::size_t block) -> char {
     const std::size_t end = std::min(table.size(), (block + 1) * per_block);

@@ -1,5 +1,7 @@
 #include "render/pdf_document.h"
 
+#include <oneapi/tbb/task_group.h>
+
 #include <QByteArray>
 
 #include <charconv>
@@ -73,23 +75,37 @@ void PdfDocument::AddPage(std::string content) {
   if (batch_.size() == kBatchPages) StartBatch();
 }
 
+struct PdfDocument::Compressing {
+  std::vector<std::string> pages;
+  oneapi::tbb::task_group group;
+};
+
+PdfDocument::~PdfDocument() {
+  for (const std::unique_ptr<Compressing>& batch : compressing_) {
+    try {
+      batch->group.wait();
+    } catch (...) {
+      // The document is given up: what went wrong was raised before.
+    }
+  }
+}
+
 void PdfDocument::StartBatch() {
   if (compressing_.size() == kBatchesAtOnce) TakeOldestBatch();
-  // Compressed here when no thread can be had.
-  const auto policy = std::launch::async | std::launch::deferred;
-  compressing_.push_back(std::async(policy, [pages = std::move(batch_)] {
-    std::vector<std::string> compressed;
-    compressed.reserve(pages.size());
-    for (const std::string& page : pages) compressed.push_back(Compressed(page));
-    return compressed;
-  }));
+  auto batch = std::make_unique<Compressing>();
+  batch->pages = std::move(batch_);
   batch_.clear();
+  batch->group.run([pages = &batch->pages] {
+    for (std::string& page : *pages) page = Compressed(page);
+  });
+  compressing_.push_back(std::move(batch));
 }
 
 void PdfDocument::TakeOldestBatch() {
-  const std::vector<std::string> compressed = compressing_.front().get();
+  const std::unique_ptr<Compressing> batch = std::move(compressing_.front());
   compressing_.pop_front();
-  for (const std::string& stream : compressed) {
+  batch->group.wait();
+  for (const std::string& stream : batch->pages) {
     const int contents = NewObject();
     AddStream(contents, "/Filter /FlateDecode", stream.data(), stream.size());
     const int page = NewObject();

@@ -1,40 +1,44 @@
 #pragma once
 
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/parallel_pipeline.h>
+#include <oneapi/tbb/task_arena.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <system_error>
-#include <thread>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
-#include "toolkit/core_share.h"
-
 namespace quenzo::toolkit {
 
-// The fewest rows of a table worth a thread of their own: a row costs the
-// program's steps some ten to a few hundred nanoseconds, starting a thread
-// and the allocator's arena it takes tens of microseconds. Below two such
-// shares the calling thread does all the work.
-inline constexpr std::size_t kRowsWorthAThread = 16384;
+// The fewest rows of a table worth a task of their own: a row costs the
+// program's steps some ten to a few hundred nanoseconds, handing a block to
+// another thread of the pool a few microseconds. Below two such shares the
+// calling thread does all the work.
+inline constexpr std::size_t kRowsWorthATask = 16384;
 
-// How many blocks of at least `smallest` items `count` items are worth
-// splitting into: one per core this thread may spread over at most, and one
-// alone for a small table, so that it pays for no thread.
-inline std::size_t BlocksFor(std::size_t count, std::size_t smallest) {
-  return std::clamp<std::size_t>(count / std::max<std::size_t>(smallest, 1), 1,
-                                 CoresToSpreadOver());
+// The threads of the pool that work on the calling thread's behalf.
+inline std::size_t PoolThreads() {
+  return static_cast<std::size_t>(std::max(1, oneapi::tbb::this_task_arena::max_concurrency()));
 }
 
-// Runs work(block) for every block from 0 to blocks - 1, each on a thread of
-// its own but the first, which the calling thread runs; the results come in
-// block order. The work of a block must touch nothing another block writes.
-// An exception of a block is raised again once all are done, the first in
-// block order. When the machine gives no more threads, the calling thread
-// runs the blocks that have none.
+// How many blocks of at least `smallest` items `count` items are worth
+// splitting into: one per thread of the pool at most, and one alone for a
+// small table.
+inline std::size_t BlocksFor(std::size_t count, std::size_t smallest) {
+  return std::clamp<std::size_t>(count / std::max<std::size_t>(smallest, 1), 1, PoolThreads());
+}
+
+// Runs work(block) for every block from 0 to blocks - 1 on the pool; the
+// results come in block order. The work of a block must touch nothing
+// another block writes. An exception of a block is raised again once all are
+// done, the first in block order, as if the blocks had run one after the
+// other and the later ones had not mattered.
 template <typename Result, typename Work>
 std::vector<Result> RunBlocksInParallel(std::size_t blocks, Work work) {
-  // The threads write their results side by side: the bits of a
+  // The blocks write their results side by side: the bits of a
   // std::vector<bool> share their bytes.
   static_assert(!std::is_same_v<Result, bool>, "bool results would share bytes");
   std::vector<Result> results(blocks);
@@ -46,23 +50,81 @@ std::vector<Result> RunBlocksInParallel(std::size_t blocks, Work work) {
       errors[block] = std::current_exception();
     }
   };
-  {
-    std::vector<std::jthread> threads;
-    std::size_t started = 1;
-    for (; started < blocks; ++started) {
-      try {
-        threads.emplace_back(run, started);
-      } catch (const std::system_error&) {
-        break;
-      }
-    }
+  if (blocks == 1) {
     run(0);
-    for (std::size_t block = started; block < blocks; ++block) run(block);
+  } else {
+    oneapi::tbb::parallel_for(std::size_t{0}, blocks, run);
   }
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);
   }
   return results;
+}
+
+// Runs start(i) and then task(i) for every i from 0 to count - 1 on the
+// pool, and hands every result to `deliver` in index order, one at a time,
+// as soon as it and all results before it are done, on whichever thread of
+// the pool is free. start(i) is called in index order, one at a time, when
+// fewer than `in_hand` tasks have started and not been delivered; it may
+// wait, as for room for its task. An exception of a task is raised again
+// when its result is due, as if the tasks had run one after the other;
+// nothing after it is delivered.
+template <typename Result, typename Start, typename Task, typename Deliver>
+void RunInOrder(std::size_t count, std::size_t in_hand, Start start, Task task,
+                Deliver deliver) {
+  struct Done {
+    std::size_t index = 0;
+    std::optional<Result> result;
+    std::exception_ptr error;
+  };
+  using oneapi::tbb::filter_mode;
+  using oneapi::tbb::make_filter;
+  std::size_t next = 0;
+  oneapi::tbb::parallel_pipeline(
+      std::max<std::size_t>(in_hand, 1),
+      make_filter<void, std::size_t>(filter_mode::serial_in_order,
+                                     [&](oneapi::tbb::flow_control& control) -> std::size_t {
+                                       if (next == count) {
+                                         control.stop();
+                                         return 0;
+                                       }
+                                       start(next);
+                                       return next++;
+                                     }) &
+          make_filter<std::size_t, Done>(filter_mode::parallel,
+                                         [&](std::size_t index) {
+                                           Done done{.index = index};
+                                           try {
+                                             done.result.emplace(task(index));
+                                           } catch (...) {
+                                             done.error = std::current_exception();
+                                           }
+                                           return done;
+                                         }) &
+          make_filter<Done, void>(filter_mode::serial_in_order, [&](Done done) {
+            if (done.error) std::rethrow_exception(done.error);
+            deliver(done.index, *done.result);
+          }));
+}
+
+// Runs task(0) … task(blocks - 1) over the blocks of `block_size` items
+// that `items` items make, with twice as many results in hand as the pool
+// has threads at most, and hands each result to `deliver` in block order,
+// as RunInOrder does: for work split into blocks of a large table whose
+// results must be taken in the table's order, as the bytes of a file. A
+// table too small for two tasks is done on the calling thread alone.
+template <typename Result, typename Task, typename Deliver>
+void RunBlocksInOrder(std::size_t items, std::size_t block_size, Task task, Deliver deliver) {
+  const std::size_t blocks = (items + block_size - 1) / block_size;
+  if (BlocksFor(items, kRowsWorthATask) < 2) {
+    for (std::size_t block = 0; block < blocks; ++block) {
+      Result result = task(block);
+      deliver(block, result);
+    }
+    return;
+  }
+  RunInOrder<Result>(
+      blocks, 2 * PoolThreads(), [](std::size_t) {}, task, deliver);
 }
 
 }  // namespace quenzo::toolkit

@@ -68,12 +68,12 @@ void GridModel::CellsChanged(toolkit::CellBlock block) {
   if (block.first_row < grid_.FixedRows()) HeadingsChanged();
   const int first_row = std::max(block.first_row, grid_.FixedRows());
   if (block.last_row < first_row) return;
-  emit dataChanged(IndexOf({first_row, block.first_column}),
+  Q_EMIT dataChanged(IndexOf({first_row, block.first_column}),
                    IndexOf({block.last_row, block.last_column}));
 }
 
 void GridModel::HeadingsChanged() {
-  if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+  if (columns_ > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {

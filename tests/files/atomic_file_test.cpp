@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "files/background_removal.h"
 #include "files/temporary_folder.h"
 #include "model/fault.h"
 
@@ -49,9 +48,6 @@ class FailingFileSystem final : public FileSystem {
     return RealFileSystem().Rename(from, to);
   }
   int Remove(const std::string& path) override { return RealFileSystem().Remove(path); }
-  bool KeepLargeFile(const std::string& existing, const std::string& name) override {
-    return RealFileSystem().KeepLargeFile(existing, name);
-  }
 
  private:
   Step step_;
@@ -102,8 +98,8 @@ TEST(AtomicFileTest, ReplacesTheFileWhole) {
   EXPECT_EQ(folder.Names(), std::set<std::string>{"project.qz2"});
 }
 
-// The room of a large previous file is freed after the commit; its second
-// name through the rename is gone then, and a failed rename removes it too.
+// A large previous file survives a failed rename whole, and a commit
+// replaces it leaving nothing else behind.
 TEST(AtomicFileTest, ALargePreviousFileIsReplacedAndLeavesNothingBehind) {
   TemporaryFolder folder;
   const std::string target = folder.File("million.res");
@@ -116,7 +112,6 @@ TEST(AtomicFileTest, ALargePreviousFileIsReplacedAndLeavesNothingBehind) {
 
   WriteFileAtomically(target, "new\r\n");
   EXPECT_EQ(ReadBytes(target), "new\r\n");
-  FinishBackgroundRemovals();
   EXPECT_EQ(folder.Names(), std::set<std::string>{"million.res"});
 }
 

@@ -71,7 +71,7 @@ bool CompletesWithoutFault(const model::RecoveryTable& table, int sign, std::siz
 }
 
 BlockCounts CompleteBlock(const model::RecoveryTable& table,
-                          std::vector<model::RecoveryPoint>& points, int sign, std::size_t first,
+                          model::RecoveryPoints::Points& points, int sign, std::size_t first,
                           std::size_t end) {
   BlockCounts counts;
   for (std::size_t i = first; i < end; ++i) {
@@ -102,7 +102,7 @@ void Compute(model::RecoveryTable& table, model::Outcome& outcome) {
     ComputeInOrder(table, outcome);
   } else {
     // The blocks change their own points of the one store, taken before.
-    std::vector<model::RecoveryPoint>& completed = table.points.Edit();
+    model::RecoveryPoints::Points& completed = table.points.Edit();
     const std::vector<BlockCounts> counts =
         toolkit::RunBlocksInParallel<BlockCounts>(blocks, [&](std::size_t block) {
           return CompleteBlock(table, completed, sign, first(block), first(block + 1));

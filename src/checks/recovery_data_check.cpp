@@ -141,7 +141,7 @@ RowBlock ReadRowBlock(const model::ProjectRecord& record, int first_row, int end
 // Takes the blocks in row order: trims the rows read, packs the points and
 // ends at the first stop, as the check of one row after the other would.
 model::Outcome TakeBlocksInOrder(model::ProjectRecord& record, std::vector<RowBlock>& blocks,
-                                 std::vector<model::RecoveryPoint>& points) {
+                                 model::RecoveryPoints::Points& points) {
   std::size_t kept = 0;
   for (RowBlock& block : blocks) {
     for (int row : block.untrimmed_rows) {
@@ -167,7 +167,7 @@ model::Outcome ReadRows(model::ProjectRecord& record, model::RecoveryTable& tabl
   const int rows = record.ReadingRows();
   // Every row may be a point: each block writes its points from the place of
   // its first row on, and the gaps that blank rows leave are closed after.
-  std::vector<model::RecoveryPoint>& kept = table.points.Edit();
+  model::RecoveryPoints::Points& kept = table.points.Edit();
   kept.resize(static_cast<std::size_t>(std::max(rows, 0)));
   const std::size_t block_count = toolkit::BlocksFor(kept.size(), toolkit::kRowsWorthATask);
   model::RecoveryPoint* const points = kept.data();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quenzo::model {
@@ -11,12 +12,35 @@ namespace quenzo::model {
 // keeps; its Y text is made from Y when it is shown. What follows from these
 // numbers and the table's units (the time in seconds, Y in centimetres and
 // its logarithm) is worked out where it is needed, in the same operations
-// every time, so it is never stored.
+// every time, so it is never stored. RecoveryPoint{} is all zeros; a point
+// that the points' own resize makes is unset until it is written.
 struct RecoveryPoint {
-  double time = 0;     // in the time unit
-  double reading = 0;  // in the level unit
-  double y = 0;        // change in head, level unit
-  int row = 0;         // the readings grid row it was read from
+  double time;     // in the time unit
+  double reading;  // in the level unit
+  double y;        // change in head, level unit
+  int row;         // the readings grid row it was read from
+};
+
+// The allocator of the points: growing the points leaves the new ones unset
+// (the check of a large table writes each of them on the pool, and zeroing
+// them all first on one thread would take as long again as the check).
+template <typename T>
+struct PointsRoom : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = PointsRoom<U>;
+  };
+  PointsRoom() = default;
+  template <typename U>
+  PointsRoom(const PointsRoom<U>&) noexcept {}
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Arguments>
+  void construct(U* at, Arguments&&... arguments) {
+    ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+  }
 };
 
 // The points of a recovery table. A copy shares them, so the grids that show
@@ -25,7 +49,7 @@ struct RecoveryPoint {
 // copy first, and emptying shared points lets them go.
 class RecoveryPoints {
  public:
-  using Points = std::vector<RecoveryPoint>;
+  using Points = std::vector<RecoveryPoint, PointsRoom<RecoveryPoint>>;
 
   std::size_t size() const { return points_->size(); }
   bool empty() const { return points_->empty(); }
@@ -39,12 +63,14 @@ class RecoveryPoints {
   const RecoveryPoint& back() const { return points_->back(); }
   RecoveryPoint& back() { return Own().back(); }
   void push_back(const RecoveryPoint& point) { Own().push_back(point); }
-  RecoveryPoint& emplace_back() { return Own().emplace_back(); }
+  RecoveryPoint& emplace_back() { return Own().emplace_back(RecoveryPoint{}); }
   void reserve(std::size_t count) { Own().reserve(count); }
-  void resize(std::size_t count) { Own().resize(count); }
+  // New points are zeros.
+  void resize(std::size_t count) { Own().resize(count, RecoveryPoint{}); }
   void clear();
   // The points themselves, to be changed in place as a whole: this side's
-  // own, copied first when they are shared.
+  // own, copied first when they are shared. Their resize leaves new points
+  // unset.
   Points& Edit() { return Own(); }
 
  private:

@@ -364,6 +364,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, std::ostream& out, s
   CheckedOutput checked(out, err);
   int status = 0;
   SiteRuns site;
+  // A file may use up the memory, and then no thread can be started.
+  toolkit::StartPoolThreads(std::chrono::seconds(1));
   const auto run_files = [&] {
     // Finished runs waiting for their turn hold only their text, so any
     // number of them may wait.

@@ -1,10 +1,13 @@
 #include "toolkit/pool_task.h"
 
+#include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/task_arena.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 namespace quenzo::toolkit {
 
@@ -36,6 +39,23 @@ void RunOnPoolWhileWaiting(const std::function<void()>& work, std::chrono::milli
     lock.lock();
   }
   if (error) std::rethrow_exception(error);
+}
+
+void StartPoolThreads(std::chrono::milliseconds longest) {
+  const int threads = oneapi::tbb::this_task_arena::max_concurrency();
+  std::atomic<int> arrived = 0;
+  const auto until = std::chrono::steady_clock::now() + longest;
+  // One task a thread: each waits for the others, so that no thread takes
+  // two and every thread of the pool is asked for.
+  oneapi::tbb::parallel_for(
+      0, threads,
+      [&](int) {
+        ++arrived;
+        while (arrived < threads && std::chrono::steady_clock::now() < until) {
+          std::this_thread::yield();
+        }
+      },
+      oneapi::tbb::simple_partitioner());
 }
 
 }  // namespace quenzo::toolkit

@@ -121,12 +121,15 @@ void DrawPoints(toolkit::Canvas& canvas, const PlotFrame& frame,
                 const model::ResultsSummary& summary) {
   const PointScales scales(frame, summary);
   const model::ResultsTable& table = summary.results_table;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const std::optional<PointScales::Centre> centre = scales.CentreOf(table, i);
-    if (!centre) continue;
-    canvas.Circle(centre->x, centre->y, frame.point_radius,
-                  table.Weight(i) > 0 ? toolkit::kRed : toolkit::kBlue);
-  }
+  canvas.Circles(table.size(), frame.point_radius,
+                 [&](std::size_t i) -> std::optional<toolkit::PlacedCircle> {
+                   const std::optional<PointScales::Centre> centre = scales.CentreOf(table, i);
+                   if (!centre) return std::nullopt;
+                   return toolkit::PlacedCircle{
+                       .x = centre->x,
+                       .y = centre->y,
+                       .colour = table.Weight(i) > 0 ? toolkit::kRed : toolkit::kBlue};
+                 });
 }
 
 // Maps every point as DrawPoints does, without drawing, in blocks on several

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <vector>
+
+#include "toolkit/parallel_blocks.h"
 
 #include "render/qt_text.h"
 
@@ -79,14 +83,55 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2, toolkit::Co
   painter_.drawLine(Snapped(x1, y1), Snapped(x2, y2));
 }
 
-void PainterCanvas::Circle(double centre_x, double centre_y, double radius,
-                           toolkit::Colour colour) {
-  const PendingCircles::Circle circle{.x = ToDevice(centre_x), .y = ToDevice(centre_y),
-                                      .radius = ToDevice(radius), .colour = colour};
-  if (!waiting_circles_.Empty() && waiting_circles_.Radius() != circle.radius) {
+void PainterCanvas::WaitWithRadius(double device_radius) {
+  if (!waiting_circles_.Empty() && waiting_circles_.Radius() != device_radius) {
     DrawWaitingCircles();
   }
-  waiting_circles_.Add(circle, circle.x * pixel_ratio_, circle.y * pixel_ratio_);
+}
+
+void PainterCanvas::Hold(PendingCircles& circles, double centre_x, double centre_y,
+                         double device_radius, toolkit::Colour colour) const {
+  const PendingCircles::Circle circle{.x = ToDevice(centre_x), .y = ToDevice(centre_y),
+                                      .radius = device_radius, .colour = colour};
+  circles.Add(circle, circle.x * pixel_ratio_, circle.y * pixel_ratio_);
+}
+
+void PainterCanvas::Circle(double centre_x, double centre_y, double radius,
+                           toolkit::Colour colour) {
+  WaitWithRadius(ToDevice(radius));
+  Hold(waiting_circles_, centre_x, centre_y, ToDevice(radius), colour);
+}
+
+void PainterCanvas::Circles(
+    std::size_t count, double radius,
+    const std::function<std::optional<toolkit::PlacedCircle>(std::size_t)>& circle) {
+  const double device_radius = ToDevice(radius);
+  WaitWithRadius(device_radius);
+  // Each block sorts out its own circles, up to its first fault; the blocks
+  // are then taken in order up to the first that stopped, whose fault is
+  // raised, so what waits is what one Circle after another would have left.
+  struct Part {
+    PendingCircles circles;
+    std::exception_ptr fault;
+  };
+  const std::size_t blocks = toolkit::BlocksFor(count, toolkit::kRowsWorthATask);
+  std::vector<Part> parts = toolkit::RunBlocksInParallel<Part>(blocks, [&](std::size_t block) {
+    Part part;
+    try {
+      for (std::size_t i = block * count / blocks; i < (block + 1) * count / blocks; ++i) {
+        if (const std::optional<toolkit::PlacedCircle> placed = circle(i)) {
+          Hold(part.circles, placed->x, placed->y, device_radius, placed->colour);
+        }
+      }
+    } catch (...) {
+      part.fault = std::current_exception();
+    }
+    return part;
+  });
+  for (const Part& part : parts) {
+    waiting_circles_.Take(part.circles);
+    if (part.fault) std::rethrow_exception(part.fault);
+  }
 }
 
 void PainterCanvas::Rectangle(double x1, double y1, double x2, double y2) {

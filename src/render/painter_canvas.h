@@ -20,7 +20,8 @@ namespace quenzo::render {
 // half-lit rows. Circles wait until something else is drawn (or the canvas
 // ends) and then at most one per device pixel and colour is drawn, the last
 // one; the pen is set only when its colour changes. A plot of a million
-// points so costs what its picture does, and looks the same.
+// points so costs what its picture does, and looks the same; the circles of
+// a large batch are sorted out on the pool.
 class PainterCanvas : public toolkit::Canvas {
  public:
   // The painter must stay active on its device while the canvas is used.
@@ -39,6 +40,9 @@ class PainterCanvas : public toolkit::Canvas {
   void Line(double x1, double y1, double x2, double y2) override;
   void Line(double x1, double y1, double x2, double y2, toolkit::Colour colour) override;
   void Circle(double centre_x, double centre_y, double radius, toolkit::Colour colour) override;
+  void Circles(std::size_t count, double radius,
+               const std::function<std::optional<toolkit::PlacedCircle>(std::size_t)>& circle)
+      override;
   void Rectangle(double x1, double y1, double x2, double y2) override;
   double TextWidth(std::string_view text) const override;
   double TextHeight(std::string_view text) const override;
@@ -51,6 +55,11 @@ class PainterCanvas : public toolkit::Canvas {
   // drawn first.
   void UsePenAfterCircles(toolkit::Colour colour);
   void DrawWaitingCircles();
+  // Circles of another radius than those waiting are drawn after them.
+  void WaitWithRadius(double device_radius);
+  // Holds a circle in the painter's units.
+  void Hold(PendingCircles& circles, double centre_x, double centre_y, double device_radius,
+            toolkit::Colour colour) const;
   // A position in twips, in the painter's units, on the device's pixel grid.
   QPointF Snapped(double x, double y) const;
 

@@ -48,15 +48,27 @@ void PendingCircles::PixelMap::Grow() {
 }
 
 void PendingCircles::Add(const Circle& circle, double pixel_x, double pixel_y) {
-  const std::uint64_t now = ++count_;
-  const double x = std::floor(pixel_x);
-  const double y = std::floor(pixel_y);
+  Hold({.circle = circle, .pixel_x = pixel_x, .pixel_y = pixel_y, .last = ++count_});
+}
+
+void PendingCircles::Take(const PendingCircles& later) {
+  for (Kept kept : later.kept_) {
+    kept.last += count_;
+    Hold(kept);
+  }
+  count_ += later.count_;
+}
+
+void PendingCircles::Hold(const Kept& kept) {
+  const Circle& circle = kept.circle;
+  const double x = std::floor(kept.pixel_x);
+  const double y = std::floor(kept.pixel_y);
   constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
   const auto fresh = static_cast<std::uint32_t>(kept_.size());
   // A position beyond any device (or not a number) is kept on its own.
   if (!(x > kLowest && x <= kHighest && y > kLowest && y <= kHighest)) {
-    kept_.push_back({circle, now});
+    kept_.push_back(kept);
     return;
   }
   const std::uint64_t key =
@@ -70,9 +82,9 @@ void PendingCircles::Add(const Circle& circle, double pixel_x, double pixel_y) {
   }
   const std::uint32_t index = map->FindOrInsert(key, fresh);
   if (index == fresh) {
-    kept_.push_back({circle, now});
+    kept_.push_back(kept);
   } else {
-    kept_[index] = {circle, now};
+    kept_[index] = kept;
   }
 }
 

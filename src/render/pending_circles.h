@@ -23,8 +23,13 @@ class PendingCircles {
     toolkit::Colour colour;
   };
 
-  // Holds a circle whose centre lies in device pixel (pixel_x, pixel_y).
+  // Holds a circle whose centre lies in device pixel (pixel_x, pixel_y),
+  // come after those held.
   void Add(const Circle& circle, double pixel_x, double pixel_y);
+  // Holds the circles that `later` holds, come after those held here: many
+  // circles can so be sorted out in parts, side by side, and the parts
+  // taken together in their order.
+  void Take(const PendingCircles& later);
   bool Empty() const { return kept_.empty(); }
   // The radius of the circles held; another radius needs a flush first.
   double Radius() const { return kept_.empty() ? 0 : kept_.front().circle.radius; }
@@ -36,6 +41,7 @@ class PendingCircles {
  private:
   struct Kept {
     Circle circle;
+    double pixel_x, pixel_y;
     std::uint64_t last = 0;  // when its last circle came
   };
   // Open addressing from packed (x, y) pixel keys to indices into kept_, at
@@ -49,6 +55,8 @@ class PendingCircles {
     std::uint32_t FindOrInsert(std::uint64_t key, std::uint32_t fresh);
     void Grow();
   };
+
+  void Hold(const Kept& kept);
 
   std::vector<Kept> kept_;
   std::vector<PixelMap> maps_;  // one per colour

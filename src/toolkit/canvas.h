@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,13 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
+// The centre and colour of one circle of many.
+struct PlacedCircle {
+  double x = 0;
+  double y = 0;
+  Colour colour;
+};
+
 // A drawing surface. Every position and size is in twips (1/1440 inch),
 // origin at the top left of the inner area, y downwards; texts are placed by
 // their top-left corner.
@@ -42,6 +52,19 @@ class Canvas {
   virtual void Line(double x1, double y1, double x2, double y2, Colour colour) = 0;
   // An unfilled circle.
   virtual void Circle(double centre_x, double centre_y, double radius, Colour colour) = 0;
+  // Unfilled circles of one radius: circle(i) for i from 0 to count - 1, in
+  // that order, each that it gives; an exception of circle(i) ends the
+  // drawing there. By default one Circle after another; a surface that
+  // shows fewer circles than it is given may find them on several threads
+  // at once, so circle(i) must only read.
+  virtual void Circles(std::size_t count, double radius,
+                       const std::function<std::optional<PlacedCircle>(std::size_t)>& circle) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (const std::optional<PlacedCircle> placed = circle(i)) {
+        Circle(placed->x, placed->y, radius, placed->colour);
+      }
+    }
+  }
   // An unfilled rectangle between two corners, in the foreground colour.
   virtual void Rectangle(double x1, double y1, double x2, double y2) = 0;
   virtual double TextWidth(std::string_view text) const = 0;

@@ -4,8 +4,11 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "render/gui_application.h"
 
@@ -136,6 +139,40 @@ TEST(PainterCanvasTest, OfTheCirclesInOnePixelAndColourTheLastIsDrawnOnce) {
   EXPECT_EQ(Drawn(twice_half_a_pixel_apart), Drawn([](toolkit::Canvas& c) { RedCircle(c, 7.5); }));
   EXPECT_NE(Drawn(twice_half_a_pixel_apart, 2),
             Drawn([](toolkit::Canvas& c) { RedCircle(c, 7.5); }, 2));
+}
+
+// A large batch is sorted out in blocks on the pool: the picture is the one
+// that its circles drawn one after another leave, and a circle that faults
+// ends the batch there with the circles before it waiting to be drawn.
+TEST(PainterCanvasTest, ABatchOfCirclesLooksAsItsCirclesOneAfterAnother) {
+  constexpr std::size_t kCount = 200'000;
+  constexpr std::size_t kFaulting = 150'001;
+  // Circles over a few hundred pixels in both colours, where later
+  // circles of one pixel and colour land on earlier ones of the other.
+  const auto placed = [](std::size_t i) -> std::optional<toolkit::PlacedCircle> {
+    if (i % 7 == 3) return std::nullopt;
+    if (i == kFaulting) throw std::runtime_error("no centre");
+    return toolkit::PlacedCircle{.x = 600 + static_cast<double>(i * 37 % 1800),
+                                 .y = 600 + static_cast<double>(i * 53 % 1500),
+                                 .colour = i % 3 == 0 ? toolkit::kBlue : toolkit::kRed};
+  };
+  for (const std::size_t end : {kFaulting, kCount}) {
+    const auto one_by_one = [&](toolkit::Canvas& c) {
+      for (std::size_t i = 0; i < std::min(end, kFaulting); ++i) {
+        if (const auto circle = placed(i)) c.Circle(circle->x, circle->y, 50, circle->colour);
+      }
+    };
+    const auto batch = [&](toolkit::Canvas& c) {
+      EXPECT_THROW(c.Circles(end == kCount ? kCount : kFaulting + 1, 50, placed),
+                   std::runtime_error);
+    };
+    EXPECT_EQ(Drawn(batch), Drawn(one_by_one)) << end;
+  }
+  const auto without_fault = [&](std::size_t i) {
+    return i == kFaulting ? std::nullopt : placed(i);
+  };
+  EXPECT_EQ(Drawn([&](toolkit::Canvas& c) { c.Circles(kCount, 50, without_fault); }),
+            Drawn([&](toolkit::Canvas& c) { c.toolkit::Canvas::Circles(kCount, 50, without_fault); }));
 }
 
 TEST(PainterCanvasTest, EachDrawingHasItsOwnColourAcrossPenChanges) {

@@ -5,6 +5,7 @@
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -66,12 +67,16 @@ std::vector<Result> RunBlocksInParallel(std::size_t blocks, Work work) {
 // as soon as it and all results before it are done, on whichever thread of
 // the pool is free. start(i) is called in index order, one at a time, when
 // fewer than `in_hand` tasks have started and not been delivered; it may
-// wait, as for room for its task. An exception of a task is raised again
-// when its result is due, as if the tasks had run one after the other;
-// nothing after it is delivered.
+// wait, as for room for its task. An exception of start, a task or deliver
+// is raised again once the tasks in hand are done, the first in index
+// order, as if the tasks had run one after the other: nothing after it is
+// delivered, and no task starts after it is known.
 template <typename Result, typename Start, typename Task, typename Deliver>
 void RunInOrder(std::size_t count, std::size_t in_hand, Start start, Task task,
                 Deliver deliver) {
+  // A token carries its error to the taking stage rather than ending the
+  // pipeline by an exception: the pool drops the tokens in hand then
+  // without destroying them, and what they hold would leak.
   struct Done {
     std::size_t index = 0;
     std::optional<Result> result;
@@ -80,31 +85,46 @@ void RunInOrder(std::size_t count, std::size_t in_hand, Start start, Task task,
   using oneapi::tbb::filter_mode;
   using oneapi::tbb::make_filter;
   std::size_t next = 0;
+  std::atomic<bool> stopped = false;
+  std::exception_ptr first_error;  // written by the taking stage alone
   oneapi::tbb::parallel_pipeline(
       std::max<std::size_t>(in_hand, 1),
-      make_filter<void, std::size_t>(filter_mode::serial_in_order,
-                                     [&](oneapi::tbb::flow_control& control) -> std::size_t {
-                                       if (next == count) {
-                                         control.stop();
-                                         return 0;
-                                       }
-                                       start(next);
-                                       return next++;
-                                     }) &
-          make_filter<std::size_t, Done>(filter_mode::parallel,
-                                         [&](std::size_t index) {
-                                           Done done{.index = index};
-                                           try {
-                                             done.result.emplace(task(index));
-                                           } catch (...) {
-                                             done.error = std::current_exception();
-                                           }
-                                           return done;
-                                         }) &
+      make_filter<void, Done>(filter_mode::serial_in_order,
+                              [&](oneapi::tbb::flow_control& control) {
+                                Done started{.index = next};
+                                if (next == count || stopped) {
+                                  control.stop();
+                                  return started;
+                                }
+                                try {
+                                  start(next);
+                                } catch (...) {
+                                  started.error = std::current_exception();
+                                }
+                                ++next;
+                                return started;
+                              }) &
+          make_filter<Done, Done>(filter_mode::parallel,
+                                  [&](Done done) {
+                                    if (done.error || stopped) return done;
+                                    try {
+                                      done.result.emplace(task(done.index));
+                                    } catch (...) {
+                                      done.error = std::current_exception();
+                                    }
+                                    return done;
+                                  }) &
           make_filter<Done, void>(filter_mode::serial_in_order, [&](Done done) {
-            if (done.error) std::rethrow_exception(done.error);
-            deliver(done.index, *done.result);
+            if (stopped) return;
+            try {
+              if (done.error) std::rethrow_exception(done.error);
+              deliver(done.index, *done.result);
+            } catch (...) {
+              first_error = std::current_exception();
+              stopped = true;
+            }
           }));
+  if (first_error) std::rethrow_exception(first_error);
 }
 
 // Runs task(0) … task(blocks - 1) over the blocks of `block_size` items

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -45,7 +46,9 @@ constexpr std::array<PanelName, kPanelCount> kPanelNames{{
     {"Compute K", "Compute Hydraulic Conductivity"},
 }};
 
-// A panel under its caption bar.
+// A panel under its caption bar, in an area that scrolls when the window is
+// smaller than the panel (a laptop's screen at 150 %) and is the panel
+// itself where there is room for it.
 QWidget* CaptionedPage(const char* caption, QWidget* panel) {
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);
@@ -60,7 +63,11 @@ QWidget* CaptionedPage(const char* caption, QWidget* panel) {
   caption_bar->setMargin(4);
   column->addWidget(caption_bar);
   column->addWidget(panel, 1);
-  return page;
+  auto* scrolling = new QScrollArea;
+  scrolling->setFrameShape(QFrame::NoFrame);
+  scrolling->setWidgetResizable(true);
+  scrolling->setWidget(page);
+  return scrolling;
 }
 
 }  // namespace

@@ -178,6 +178,16 @@ TEST_F(MainFormTest, EveryControlHasAnAccessibleName) {
   }
 }
 
+// A laptop's 1366 × 768 screen at 150 % is 512 logical pixels high: the
+// window fits, its panels scrolling, whichever panel is shown.
+TEST_F(MainFormTest, TheWindowFitsALaptopScreenAtOneHundredFiftyPercent) {
+  for (int tab = 0; tab < kPanelCount; ++tab) {
+    form_.DisplaySelectedPanel(static_cast<Panel>(tab));
+    EXPECT_LE(form_.minimumSizeHint().height(), 512 - 40) << "panel " << tab;
+    EXPECT_LE(form_.minimumSizeHint().width(), 910) << "panel " << tab;
+  }
+}
+
 TEST_F(MainFormTest, TypingIntoABoxSetsTheRecordField) {
   ClickTab(Panel::kWellGeometry);
   QLineEdit& h = Find<QLineEdit>("H");

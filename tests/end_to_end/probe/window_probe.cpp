@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -65,9 +66,21 @@ QString Describe(const QWidget& widget) {
   return label != nullptr && name.isEmpty() ? QStringLiteral("label \"%1\"").arg(label->text()) : text;
 }
 
+// Whether a control lies outside the part of its scroll area in view: it is
+// reached by scrolling, not cut.
+bool ScrolledAway(const QWidget& widget, const QRect& rect) {
+  for (const QWidget* up = widget.parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (const auto* area = qobject_cast<const QScrollArea*>(up)) {
+      const QWidget* view = area->viewport();
+      return !QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(rect);
+    }
+  }
+  return false;
+}
+
 // Controls of the window cut by its edge, too small for their text, or
 // lying on one another, and a window larger than its screen; "none" when
-// there are none.
+// there are none. A control scrolled out of view is neither.
 QByteArray LayoutFaults(const QWidget& window) {
   const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
   std::vector<std::pair<const QWidget*, QRect>> controls;
@@ -78,7 +91,9 @@ QByteArray LayoutFaults(const QWidget& window) {
         qobject_cast<const QAbstractItemView*>(widget->parentWidget()->parentWidget()) != nullptr) {
       continue;
     }
-    controls.emplace_back(widget, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    const QRect rect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    if (ScrolledAway(*widget, rect)) continue;
+    controls.emplace_back(widget, rect);
   }
   QStringList faults;
   if (controls.empty()) faults << QStringLiteral("no control is shown");

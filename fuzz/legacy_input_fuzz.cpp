@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
   model::Session session;
   toolkit::HeadlessDesktop desktop;
-  model::ResetProject(session, desktop);
+  model::ResetProject(session);
   desktop.ScriptFileName(path);
   actions::OpenProjectOrInputFile(session, desktop);
   fuzz::CheckSaveReopenSave(session);

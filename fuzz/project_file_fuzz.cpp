@@ -8,15 +8,13 @@
 #include "files/project_file_reader.h"
 #include "model/reset_project.h"
 #include "save_round_trip.h"
-#include "toolkit/headless_desktop.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quenzo;
   model::Session session;
-  toolkit::HeadlessDesktop desktop;
-  model::ResetProject(session, desktop);
+  model::ResetProject(session);
   files::FieldReader reader(std::string(reinterpret_cast<const char*>(data), size));
-  files::ReadProjectFile(session, desktop, "fuzzed.qz2", reader);
+  files::ReadProjectFile(session, "fuzzed.qz2", reader);
   fuzz::CheckSaveReopenSave(session);
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "actions/menu_commands.h"
-#include "files/project_file_writer.h"
 #include "model/reset_project.h"
 #include "scratch_files.h"
 #include "toolkit/headless_desktop.h"
@@ -26,17 +25,17 @@ void CheckSaveReopenSave(model::Session& session) {
   // The question about characters a project file cannot hold is answered
   // OK (the script is empty), so they are saved as '?'.
   toolkit::HeadlessDesktop save_desktop;
-  files::SaveProjectFile(session, save_desktop, first_path);
+  actions::SaveProjectFile(session, save_desktop, first_path);
   const std::string first = ReadWholeFile(first_path);
   if (first.empty()) Fail("the first save wrote nothing", MessagesOf(save_desktop));
 
   model::Session reopened;
   toolkit::HeadlessDesktop desktop;
-  model::ResetProject(reopened, desktop);
+  model::ResetProject(reopened);
   desktop.ScriptFileName(first_path);
   actions::OpenProjectOrInputFile(reopened, desktop);
   if (!desktop.Messages().empty()) Fail("a saved file opened with a message", MessagesOf(desktop));
-  files::SaveProjectFile(reopened, desktop, second_path);
+  actions::SaveProjectFile(reopened, desktop, second_path);
   if (!desktop.Messages().empty()) Fail("the second save showed a message", MessagesOf(desktop));
 
   const std::string second = ReadWholeFile(second_path);

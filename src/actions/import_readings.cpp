@@ -25,6 +25,8 @@ ActionResult ImportReadings(model::Session& session, toolkit::Desktop& desktop,
   import::ImportChoices in_project_units = choices;
   in_project_units.time_unit =
       model::TimeUnitAt(session.record.Choice(model::ChoiceKey::TIMEUNITS));
+  in_project_units.level_unit =
+      model::LengthUnitAt(session.record.Choice(model::ChoiceKey::WATERUNITS));
 
   std::optional<files::FieldReader> bytes;
   try {

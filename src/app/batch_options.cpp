@@ -175,7 +175,8 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     if (name == "--template") path = &import.template_path;
     if (path == nullptr && name != "--k-units" && name != "--jobs" && name != "--coefficients" &&
         name != "--h0" && name != "--ln-limit" && name != "--time-col" &&
-        name != "--level-col" && name != "--start") {
+        name != "--level-col" && name != "--start" && name != "--time-unit" &&
+        name != "--level-unit" && name != "--date-order") {
       return UsageError("unknown option " + name);
     }
     if (!value) {
@@ -237,6 +238,32 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
       }
       continue;
     }
+    if (name == "--time-unit") {
+      if (import.choices.export_time_unit) return UsageError("--time-unit given twice");
+      import.choices.export_time_unit = FindUnit(*value, model::kTimeUnits, model::TimeUnitName);
+      if (!import.choices.export_time_unit) {
+        return UsageError("--time-unit " + *value + ": not sec, min, hr or day");
+      }
+      continue;
+    }
+    if (name == "--level-unit") {
+      if (import.choices.export_level_unit) return UsageError("--level-unit given twice");
+      import.choices.export_level_unit = import::ParseLevelUnitOption(*value);
+      if (!import.choices.export_level_unit) {
+        return UsageError("--level-unit " + *value + ": not in, ft, cm, m, psi, kPa or mbar");
+      }
+      continue;
+    }
+    if (name == "--date-order") {
+      if (import.choices.date_order != import::DateOrder::kUndecided) {
+        return UsageError("--date-order given twice");
+      }
+      import.choices.date_order = import::ParseDateOrderOption(*value);
+      if (import.choices.date_order == import::DateOrder::kUndecided) {
+        return UsageError("--date-order " + *value + ": not DMY, MDY or YMD");
+      }
+      continue;
+    }
     if (name == "--coefficients") {
       std::optional<model::CoefficientSource>& coefficients = options.analysis.coefficients;
       if (coefficients) return UsageError("--coefficients given twice");
@@ -262,8 +289,12 @@ ParsedArguments ParseBatchArguments(const std::vector<std::string>& arguments,
     options.files.push_back(import_path);
     options.import = std::move(import);
   } else if (import.choices.time_column.Given() || import.choices.level_column.Given() ||
-             import.choices.start) {
-    return UsageError("--time-col, --level-col and --start need --import");
+             import.choices.start || import.choices.export_time_unit ||
+             import.choices.export_level_unit ||
+             import.choices.date_order != import::DateOrder::kUndecided) {
+    return UsageError(
+        "--time-col, --level-col, --start, --time-unit, --level-unit and --date-order need "
+        "--import");
   }
   if (options.files.empty()) return UsageError("no FILE given");
   // Open takes a name without its surrounding blanks, and none as cancelled.
@@ -280,7 +311,8 @@ std::string BatchUsage() {
          "                    [--band [LOW-HIGH|none]] [--h0 VALUE|auto] [--table PATH]\n"
          "                    [--site-report PATH] FILE...\n"
          "       quenzo-batch [options] --import READINGS --template PROJECT [--time-col C]\n"
-         "                    [--level-col C] [--start TIME]\n"
+         "                    [--level-col C] [--start TIME] [--time-unit UNIT]\n"
+         "                    [--level-unit UNIT] [--date-order ORDER]\n"
          "Opens each FILE, a project file or an older input file, as Open does, computes K\n"
          "with the file's saved Use/Ignore marks and prints one line per file:\n"
          "  FILE: Hydraulic Conductivity: 0.816 m/day\n"
@@ -333,8 +365,23 @@ std::string BatchUsage() {
          "                      (default: the first clock or date time, else the first\n"
          "                      number); a date column followed by a clock column is one\n"
          "                      time\n"
-         "  --level-col C       the water-level column (default: the first number after\n"
+         "  --level-col C       the water-level column (default: the first after the time\n"
+         "                      whose header names a level: level, depth, head, water, WL,\n"
+         "                      DTW, stage, displacement or drawdown, and no pressure,\n"
+         "                      temperature or conductivity; else the one number after\n"
          "                      the time)\n"
+         "  --time-unit UNIT    the unit of number times: sec, min, hr or day (default: the\n"
+         "                      one the time column's header or units row names, else the\n"
+         "                      template's, which a warning says); converted into the\n"
+         "                      template's time unit\n"
+         "  --level-unit UNIT   the unit of the levels: in, ft, cm or m (default: the one\n"
+         "                      the level column's header or units row names, else the\n"
+         "                      template's), converted into the template's level unit; or\n"
+         "                      psi, kPa or mbar for a pressure column named by --level-col,\n"
+         "                      read as the head of water it holds up\n"
+         "  --date-order ORDER  the order of numeric dates: DMY, MDY or YMD (default: the\n"
+         "                      one the dates prove; a file whose dates could be read both\n"
+         "                      ways is stopped)\n"
          "  --start TIME        clock and date times count from hh:mm[:ss[.fff]] [AM|PM] or\n"
          "                      YYYY-MM-DD hh:mm[:ss[.fff]] [AM|PM] (default: the earliest\n"
          "                      reading), in the template's time unit; readings before it\n"

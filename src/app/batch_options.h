@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/date_order.h"
 #include "import/delimited_export_reader.h"
 #include "model/analysis_choices.h"
 #include "model/units.h"

@@ -192,6 +192,9 @@ JsonObject ImportJson(const import::ImportReport& report, const std::string& tem
       .AddInteger("readings", report.readings)
       .AddInteger("refused", report.refused)
       .AddObjects("refusals", refusals);
+  // Only an import that took something on itself has warnings, so that the
+  // line of any other stays as it was.
+  if (!report.warnings.empty()) json.AddTexts("warnings", report.warnings);
   return json;
 }
 

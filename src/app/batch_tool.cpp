@@ -83,12 +83,20 @@ FileReport RunFile(const BatchOptions& options, const BatchRunOutputs& outputs,
   if (const std::string message = run.ToolMessage(); !message.empty()) {
     report.err_text += file + ": " + message + '\n';
   }
-  if (options.json) {
-    report.out_text = BatchJsonLine(run, options) + '\n';
-  } else {
+  if (!options.json) {
     for (const std::string& line : BatchImportLines(run)) {
       report.err_text += file + ": " + line + '\n';
     }
+  }
+  // What the import took on itself is said in both modes.
+  if (run.import_report) {
+    for (const std::string& warning : run.import_report->warnings) {
+      report.err_text += file + ": " + warning + '\n';
+    }
+  }
+  if (options.json) {
+    report.out_text = BatchJsonLine(run, options) + '\n';
+  } else {
     // A warning of two lines is two lines of the file's.
     for (const std::string& warning : run.Warnings()) {
       std::string_view rest = warning;

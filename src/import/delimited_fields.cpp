@@ -1,5 +1,7 @@
 #include "import/delimited_fields.h"
 
+#include <algorithm>
+
 #include "files/windows_1252.h"
 
 namespace quenzo::import {
@@ -108,6 +110,27 @@ std::string FieldText(std::string_view field) {
     if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
   }
   return IsUtf8(text) ? text : files::Windows1252ToUtf8(text);
+}
+
+std::string ShownFieldText(std::string_view field) {
+  // A character takes at most four bytes of UTF-8 and a doubled quote two:
+  // this many bytes hold the characters shown and tell whether more follow.
+  constexpr std::size_t kBytesRead = 8 * kShownCharacters + 8;
+  const bool cut = field.size() > kBytesRead;
+  std::size_t read = std::min(field.size(), kBytesRead);
+  // Not inside a UTF-8 sequence, which would make the rest read as Windows-1252.
+  while (cut && read > 0 && (static_cast<unsigned char>(field[read]) & 0xC0) == 0x80) --read;
+  std::string text = FieldText(field.substr(0, read));
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A byte that continues a UTF-8 sequence starts no character.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == kShownCharacters) {
+      text.resize(i);
+      return text + "...";
+    }
+  }
+  return cut ? text + "..." : text;
 }
 
 }  // namespace quenzo::import

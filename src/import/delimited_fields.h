@@ -42,4 +42,10 @@ void SplitFields(std::string_view line, char delimiter, std::vector<std::string_
 // Windows-1252 (as the project files are) when they are not UTF-8 already.
 std::string FieldText(std::string_view field);
 
+// A field's text as FieldText makes it, for a message: at most
+// kShownCharacters characters, and "..." after them when there are more,
+// read from no more of the field than those need, however long it is.
+inline constexpr std::size_t kShownCharacters = 80;
+std::string ShownFieldText(std::string_view field);
+
 }  // namespace quenzo::import

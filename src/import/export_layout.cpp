@@ -13,11 +13,11 @@ std::optional<ExportLayout> TimeAt(const std::vector<std::string_view>& fields, 
                                    const DelimitedFormat& format) {
   const std::string_view field = fields[static_cast<std::size_t>(column)];
   ExportLayout layout{.time_column = column};
-  if (ParseDateAndTime(field)) {
+  if (ParseDateAndTime(field, layout.date_order)) {
     layout.time_form = TimeForm::kDateTime;
   } else if (ParseClockTime(field)) {
     layout.time_form = TimeForm::kClock;
-  } else if (ParseDate(field) && column + 1 < static_cast<int>(fields.size()) &&
+  } else if (ParseDate(field, layout.date_order) && column + 1 < static_cast<int>(fields.size()) &&
              ParseClockTime(fields[static_cast<std::size_t>(column) + 1])) {
     layout.time_form = TimeForm::kDateAndClock;
     layout.clock_column = column + 1;
@@ -35,7 +35,7 @@ int LastTimeColumn(const ExportLayout& layout) {
 
 std::string Quoted(std::string_view field) {
   std::string quoted(1, '"');
-  quoted += FieldText(field);
+  quoted += ShownFieldText(field);
   quoted += '"';
   return quoted;
 }
@@ -116,15 +116,16 @@ RowProblem ReadRow(const std::vector<std::string_view>& fields, const ExportLayo
       break;
     case TimeForm::kClock:
     case TimeForm::kDateTime: {
-      const std::optional<TimeStamp> stamp = layout.time_form == TimeForm::kClock
-                                                 ? ParseClockTime(reading.time_field)
-                                                 : ParseDateAndTime(reading.time_field);
+      const std::optional<TimeStamp> stamp =
+          layout.time_form == TimeForm::kClock
+              ? ParseClockTime(reading.time_field)
+              : ParseDateAndTime(reading.time_field, layout.date_order);
       if (!stamp) return RowProblem::kBadTime;
       reading.stamp = *stamp;
       break;
     }
     case TimeForm::kDateAndClock: {
-      const std::optional<TimeStamp> day = ParseDate(reading.time_field);
+      const std::optional<TimeStamp> day = ParseDate(reading.time_field, layout.date_order);
       if (!day) return RowProblem::kBadDate;
       const std::string_view clock_field = fields[static_cast<std::size_t>(layout.clock_column)];
       if (clock_field.empty()) return RowProblem::kNoTime;
@@ -144,6 +145,31 @@ RowProblem ReadRow(const std::vector<std::string_view>& fields, const ExportLayo
 bool HasTime(RowProblem problem) {
   return problem == RowProblem::kNone || problem == RowProblem::kNoLevelColumn ||
          problem == RowProblem::kNoLevel || problem == RowProblem::kBadLevel;
+}
+
+std::string DescribeNoReading(const std::vector<std::string_view>& fields,
+                              const DelimitedFormat& format, std::optional<int> time_column,
+                              std::optional<int> level_column) {
+  if (GuessLayout(fields, format, time_column, level_column)) {
+    return "it reads as a reading, but the rows after it do not read in its columns";
+  }
+  const int count = static_cast<int>(fields.size());
+  std::optional<ExportLayout> time;
+  if (time_column) {
+    if (*time_column < count) time = TimeAt(fields, *time_column, format);
+    if (!time) return Column(*time_column) + " holds no number, clock time or date";
+  } else {
+    for (int column = 0; column < count && !time; ++column) {
+      if (column != level_column) time = TimeAt(fields, column, format);
+    }
+    if (!time) return "no field holds a number, a clock time or a date";
+  }
+  if (level_column) {
+    RowReading reading;
+    time->level_column = *level_column;
+    return DescribeRowProblem(ReadRow(fields, *time, format, reading), fields, *time);
+  }
+  return "no number follows the time in " + Column(LastTimeColumn(*time));
 }
 
 std::string DescribeRowProblem(RowProblem problem, const std::vector<std::string_view>& fields,

@@ -24,6 +24,7 @@ struct ExportLayout {
   int time_column = 0;
   int clock_column = -1;  // kDateAndClock only
   int level_column = 1;
+  DateOrder date_order = DateOrder::kUndecided;
   friend bool operator==(const ExportLayout&, const ExportLayout&) = default;
 };
 
@@ -63,6 +64,13 @@ struct RowReading {
 
 RowProblem ReadRow(const std::vector<std::string_view>& fields, const ExportLayout& layout,
                    const DelimitedFormat& format, RowReading& reading);
+
+// Why no table starts at the row, the first tried: no field that is a time
+// (or none in the time column given), no number after it (or none in the
+// level column given), or rows after it that do not read as it does.
+std::string DescribeNoReading(const std::vector<std::string_view>& fields,
+                              const DelimitedFormat& format, std::optional<int> time_column,
+                              std::optional<int> level_column);
 
 // The problem in words, naming the column and the text at fault:
 // the level "--" in column 3 is not a number.

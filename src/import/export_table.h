@@ -28,18 +28,26 @@ std::optional<ColumnChoice> ParseColumnChoice(std::string_view text);
 // Where the table of readings starts in the non-blank lines of an export.
 struct ExportTable {
   ExportLayout layout;
-  std::size_t first_row = 0;          // the first reading, an index into the lines
-  std::optional<std::size_t> header;  // the line before it, when there is one
-  std::string problem;                // not empty: no table was found, and why
+  std::size_t first_row = 0;             // the first row after the header, an index into the lines
+  std::optional<std::size_t> header;     // the row that names the columns, when there is one
+  std::optional<std::size_t> units_row;  // the row of units under it, when there is one
+  std::string problem;                   // not empty: no table was found, and why
 };
+
+inline constexpr std::string_view kNoReadings =
+    "No readings were found in the export: no rows with a time and a level.";
 
 // The table's layout is that of the first run of rows that read by one
 // layout: three rows, or all that are left when fewer are. The table starts
-// there, or higher up when the rows just above have a time too (a reading
-// with a bad level among the first is refused, not taken for the header).
-// The header is the row before the table, and everything above it (a
-// logger's metadata) is passed over. A column asked for by name is found in
-// the header, ignoring case.
+// at the first reading above the run that is no further from it than a
+// run's length of other rows, or at the rows with a time just above it, so
+// that neither a reading with a bad level nor one with a bad time among the
+// first rows is taken for the header. The header is the last row above the
+// table, unless that row holds units alone and there is a row above it;
+// everything above the header (a logger's metadata) is passed over. A
+// column asked for by name is found in the header, ignoring case; a level
+// column not asked for is chosen as ChooseLevelColumn says. Without a table
+// the problem names the first row tried and why it holds no reading.
 ExportTable FindExportTable(const std::vector<TextLine>& lines, const DelimitedFormat& format,
                             const ColumnChoice& time_column, const ColumnChoice& level_column);
 

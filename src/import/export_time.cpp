@@ -1,5 +1,7 @@
 #include "import/export_time.h"
 
+#include <utility>
+
 #include "model/plain_text.h"
 
 namespace quenzo::import {
@@ -119,33 +121,72 @@ std::optional<TimeStamp> ClockTimeAt(std::string_view text, std::size_t at) {
   return TimeStamp{.seconds = hour * 3600LL + *minutes * 60LL + *seconds, .fraction = fraction};
 }
 
-// The date that starts the text; `at` is left after it.
-std::optional<long long> DayAt(std::string_view text, std::size_t& at) {
-  int year = 0;
-  int month = 0;
-  int day = 0;
+// The fields of the date that starts the text; `at` is left after it.
+std::optional<DateFields> DateFieldsFrom(std::string_view text, std::size_t& at) {
   const std::size_t start = at;
   const auto first = Digits(text, at, 1, 4);
-  if (!first) return std::nullopt;
+  if (!first || at >= text.size()) return std::nullopt;
+  const char separator = text[at];
   if (at - start == 4) {
     // Year first: the separator is '-' or '/', the same both times.
-    if (at >= text.size() || (text[at] != '-' && text[at] != '/')) return std::nullopt;
-    const char separator = text[at++];
+    if (separator != '-' && separator != '/') return std::nullopt;
+    ++at;
     const auto m = Digits(text, at, 1, 2);
     if (!m || !Skip(text, at, separator)) return std::nullopt;
     const auto d = Digits(text, at, 1, 2);
     if (!d) return std::nullopt;
-    year = *first, month = *m, day = *d;
-  } else {
-    if (at - start > 2 || !Skip(text, at, '/')) return std::nullopt;
-    const auto d = Digits(text, at, 1, 2);
-    if (!d || !Skip(text, at, '/')) return std::nullopt;
-    const auto y = Digits(text, at, 4, 4);
-    if (!y) return std::nullopt;
-    year = *y, month = *first, day = *d;
+    return DateFields{.year_first = true, .first = *m, .second = *d, .year = *first};
   }
-  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
-  return DaysFromEpoch(year, month, day);
+  if (at - start > 2 || (separator != '/' && separator != '.')) return std::nullopt;
+  ++at;
+  const auto second = Digits(text, at, 1, 2);
+  if (!second || !Skip(text, at, separator)) return std::nullopt;
+  const auto year = Digits(text, at, 4, 4);
+  if (!year) return std::nullopt;
+  return DateFields{.first = *first, .second = *second, .year = *year};
+}
+
+// The date that starts the text, read in the order given; `at` is left
+// after it.
+std::optional<long long> DayAt(std::string_view text, std::size_t& at, DateOrder order) {
+  const std::optional<DateFields> fields = DateFieldsFrom(text, at);
+  if (!fields) return std::nullopt;
+  int month = fields->first;
+  int day = fields->second;
+  if (!fields->year_first) {
+    const bool day_first =
+        order == DateOrder::kDayFirst ||
+        (order == DateOrder::kUndecided && !IsCalendarDay(fields->year, month, day));
+    if (order == DateOrder::kYearFirst) return std::nullopt;
+    if (day_first) std::swap(month, day);
+  }
+  if (!IsCalendarDay(fields->year, month, day)) return std::nullopt;
+  return DaysFromEpoch(fields->year, month, day);
+}
+
+// The offset from UTC in seconds that ends the text after `at`: Z, or a
+// sign and hours with or without minutes; the text is cut before it.
+// Nothing when the end is neither.
+std::optional<long long> ZoneOffset(std::string_view& text, std::size_t at) {
+  if (text.size() > at && text.back() == 'Z') {
+    text.remove_suffix(1);
+    return 0;
+  }
+  const std::size_t sign = text.find_first_of("+-", at);
+  if (sign == std::string_view::npos) return 0;
+  std::size_t end = sign + 1;
+  const auto hours = Digits(text, end, 2, 2);
+  std::optional<int> minutes = 0;
+  if (hours && end < text.size()) {
+    Skip(text, end, ':');
+    minutes = Digits(text, end, 2, 2);
+  }
+  if (!hours || !minutes || end != text.size() || *hours > 23 || *minutes > 59) {
+    return std::nullopt;
+  }
+  const long long offset = (*hours * 3600LL + *minutes * 60LL) * (text[sign] == '-' ? -1 : 1);
+  text = text.substr(0, sign);
+  return offset;
 }
 
 }  // namespace
@@ -162,18 +203,27 @@ std::optional<TimeStamp> ParseClockTime(std::string_view text) {
   return ClockTimeAt(model::TrimBlanks(text), 0);
 }
 
-std::optional<TimeStamp> ParseDate(std::string_view text) {
+bool IsCalendarDay(int year, int month, int day) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+std::optional<DateFields> DateFieldsAt(std::string_view text) {
+  std::size_t at = 0;
+  return DateFieldsFrom(model::TrimBlanks(text), at);
+}
+
+std::optional<TimeStamp> ParseDate(std::string_view text, DateOrder order) {
   text = model::TrimBlanks(text);
   std::size_t at = 0;
-  const std::optional<long long> day = DayAt(text, at);
+  const std::optional<long long> day = DayAt(text, at, order);
   if (!day || at != text.size()) return std::nullopt;
   return TimeStamp{.seconds = *day * kSecondsPerDay};
 }
 
-std::optional<TimeStamp> ParseDateAndTime(std::string_view text) {
+std::optional<TimeStamp> ParseDateAndTime(std::string_view text, DateOrder order) {
   text = model::TrimBlanks(text);
   std::size_t at = 0;
-  const std::optional<long long> day = DayAt(text, at);
+  const std::optional<long long> day = DayAt(text, at, order);
   if (!day || at >= text.size()) return std::nullopt;
   if (text[at] == 'T') {
     ++at;
@@ -182,14 +232,19 @@ std::optional<TimeStamp> ParseDateAndTime(std::string_view text) {
     while (at < text.size() && text[at] == ' ') ++at;
     if (at == blanks) return std::nullopt;
   }
+  // The clock's hours come first, so the zone's sign is found after them.
+  const std::optional<long long> offset = ZoneOffset(text, at + 1);
+  if (!offset) return std::nullopt;
   std::optional<TimeStamp> stamp = ClockTimeAt(text, at);
-  if (stamp) stamp->seconds += *day * kSecondsPerDay;
+  if (stamp) stamp->seconds += *day * kSecondsPerDay - *offset;
   return stamp;
 }
 
-std::optional<StartTime> ParseStartTime(std::string_view text) {
-  if (const auto clock = ParseClockTime(text)) return StartTime{*clock, false};
-  if (const auto dated = ParseDateAndTime(text)) return StartTime{*dated, true};
+std::optional<StartTime> ParseStartTime(std::string_view text, DateOrder order) {
+  if (const auto clock = ParseClockTime(text)) return StartTime{*clock, false, std::string(text)};
+  if (const auto dated = ParseDateAndTime(text, order)) {
+    return StartTime{*dated, true, std::string(text)};
+  }
   return std::nullopt;
 }
 

@@ -68,7 +68,8 @@ TEST_F(ImportReadingsTest, WhatStopsTheImportIsShownAndLeavesNoReport) {
   EXPECT_EQ(Import(kTemplate, "Site,North\n"),
             (ActionResult{Ending::kStopped, model::kError,
                           "No readings were found in the export: no rows with a time and a "
-                          "level."}));
+                          "level. Line 1, the first row tried: no field holds a number, a "
+                          "clock time or a date."}));
   EXPECT_EQ(desktop_.MessageTexts().size(), 1u);
   EXPECT_FALSE(report_);
 

@@ -34,7 +34,8 @@ TEST(BatchOptionsTest, ReadsEveryOptionInEitherForm) {
 TEST(BatchOptionsTest, AnImportTakesTheExportAsItsFile) {
   const ParsedArguments parsed =
       ParseBatchArguments({"--import", "log.csv", "--template=t.qz2", "--time-col", "Date",
-                           "--level-col=3", "--start", "2024-05-01 09:00:00", "--json"},
+                           "--level-col=3", "--start", "2024-05-01 09:00:00", "--json",
+                           "--time-unit", "sec", "--level-unit=KPA", "--date-order", "dmy"},
                           true);
   ASSERT_EQ(parsed.action, Action::kRun) << parsed.error;
   const BatchOptions& options = parsed.options;
@@ -45,6 +46,9 @@ TEST(BatchOptionsTest, AnImportTakesTheExportAsItsFile) {
   EXPECT_EQ(options.import->choices.level_column, (import::ColumnChoice{3, ""}));
   ASSERT_TRUE(options.import->choices.start);
   EXPECT_TRUE(options.import->choices.start->dated);
+  EXPECT_EQ(options.import->choices.export_time_unit, model::TimeUnit::kSeconds);
+  EXPECT_EQ(options.import->choices.export_level_unit, import::LevelUnit::kKilopascals);
+  EXPECT_EQ(options.import->choices.date_order, import::DateOrder::kDayFirst);
   EXPECT_FALSE(ParseBatchArguments({"a.qz2"}, true).options.import);
 }
 
@@ -80,6 +84,9 @@ TEST(BatchOptionsTest, TheAnalysisChoicesCanBeGivenOrCleared) {
 }
 
 TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
+  const std::string kNeedImport =
+      "--time-col, --level-col, --start, --time-unit, --level-unit and --date-order need "
+      "--import";
   struct Case {
     std::vector<std::string> arguments;
     bool plot_available;
@@ -111,8 +118,15 @@ TEST(BatchOptionsTest, RefusesWhatItCannotDo) {
       {{"--import", "log.csv"}, true, "--import needs --template"},
       {{"--template", "t.qz2", "a.in"}, true, "--template needs --import"},
       {{"--import", "log.csv", "--template", "t.qz2", "a.in"}, true, "--import takes no FILE"},
-      {{"--time-col", "2", "a.in"}, true, "--time-col, --level-col and --start need --import"},
-      {{"--start", "09:00:00", "a.in"}, true, "--time-col, --level-col and --start need --import"},
+      {{"--time-col", "2", "a.in"}, true, kNeedImport},
+      {{"--start", "09:00:00", "a.in"}, true, kNeedImport},
+      {{"--date-order", "DMY", "a.in"}, true, kNeedImport},
+      {{"--import", "a", "--template", "t", "--time-unit", "ms"}, true,
+       "--time-unit ms: not sec, min, hr or day"},
+      {{"--import", "a", "--template", "t", "--level-unit", "bar"}, true,
+       "--level-unit bar: not in, ft, cm, m, psi, kPa or mbar"},
+      {{"--import", "a", "--template", "t", "--date-order", "DDMMYY"}, true,
+       "--date-order DDMMYY: not DMY, MDY or YMD"},
       {{"--import", "a", "--template", "t", "--level-col", "0"}, true,
        "--level-col 0: not a column number from 1 or a header name"},
       {{"--import", "a", "--template", "t", "--time-col", " "}, true,

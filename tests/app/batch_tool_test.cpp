@@ -817,7 +817,7 @@ TEST_F(BatchToolTest, ImportedExportsGiveTheCompleteRunsK) {
       {"clock_past_midnight.txt", {},
        "3 readings imported from line 2 on; the time from column 1 \"Time\", the level from "
        "column 2 \"Level\""},
-      {"date_and_am_pm_past_midnight.csv", {},
+      {"date_and_am_pm_past_midnight.csv", {"--date-order", "MDY"},
        "3 readings imported from line 2 on; the time from column 1 \"Date Time\", the level "
        "from column 2 \"Level (ft)\""},
       {"clock_without_seconds.csv", {},
@@ -833,6 +833,79 @@ TEST_F(BatchToolTest, ImportedExportsGiveTheCompleteRunsK) {
     EXPECT_EQ(run.status, 0) << c.file << run.err;
     EXPECT_EQ(run.out, file + ": " + c.k_line + "\n");
     EXPECT_EQ(Lines(run.err).at(0), file + ": " + c.imported);
+  }
+}
+
+TEST_F(BatchToolTest, ExportsAsLoggersWriteThemGiveTheTrueKOrStopOrWarn) {
+  // Each export holds the complete run's readings (12, 11 and 10.5 ft,
+  // 30 s apart) as a logger writes them, beside what made the import read
+  // something else: it gives the complete run's K, or stops with its
+  // message, or warns; never another K with status 0.
+  const double true_k = JsonNumberOf(Run({"--json", kCompleteRun}).out, "k_cm_per_s");
+  const std::string no_date_order =
+      "The export's dates could be read day first or month first; give --date-order DMY, MDY or "
+      "YMD.";
+  const struct {
+    std::string file;
+    std::vector<std::string> options;
+    std::string stop;     // empty: the true K, status 0
+    std::string warning;  // on standard error and in the JSON
+  } cases[] = {
+      {"seconds_into_minutes.csv", {}},
+      {"times_without_unit.csv",
+       {},
+       "",
+       "The export's times name no unit; they were read as min, the template's time unit. Give "
+       "--time-unit to say otherwise."},
+      {"times_without_unit.csv", {"--time-unit", "min"}},
+      {"pressure_before_depth.csv", {}},
+      {"pressure_before_depth.csv",
+       {"--level-col", "2"},
+       "The level column, column 2, holds a pressure; give --level-unit psi, kPa or mbar to read "
+       "it as the head of water above the sensor."},
+      {"day_month_across_midnight.csv", {}, no_date_order},
+      {"day_month_across_midnight.csv", {"--date-order", "DMY"}},
+      {"day_month_across_month_end.csv", {}},
+      {"iso_utc.csv", {}},
+      {"iso_offset_across_daylight_saving.csv", {}},
+      {"dotted_date_time.csv", {}},
+      {"units_row.csv", {"--level-col", "Level"}},
+      {"units_row.csv", {}},
+      {"bad_time_among_first_rows.csv", {}},
+      {"clock_step_back.csv", {}},
+      {"decimal_comma_in_comma_export.csv",
+       {},
+       "3 of the export's 3 rows have more fields than its header. The decimal mark may be a "
+       "comma, which then also parts the fields: save the export with another delimiter, or "
+       "with its numbers quoted."},
+      {"empty_level_column.csv",
+       {},
+       "No readings were found in the export: no rows with a time and a level. Line 2, the "
+       "first row tried: no level in column 2."},
+      {"utf16_with_byte_order_mark.csv", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string file = kImports + c.file;
+    std::vector<std::string> arguments = {"--json", "--import", file, "--template", kCompleteRun};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const ToolRun run = Run(arguments);
+    const std::string name = c.file + (c.options.empty() ? "" : " " + c.options[0]);
+    if (!c.stop.empty()) {
+      EXPECT_EQ(run.status, 1) << name;
+      EXPECT_EQ(run.err, file + ": " + c.stop + "\n") << name;
+      EXPECT_THAT(run.out, HasSubstr("\"k_cm_per_s\":null")) << name;
+      continue;
+    }
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_NEAR(JsonNumberOf(run.out, "k_cm_per_s") / true_k, 1, 1e-9) << name;
+    const std::string import_member = run.out.substr(run.out.find(",\"import\":{"));
+    if (c.warning.empty()) {
+      EXPECT_EQ(run.err, "") << name;
+      EXPECT_THAT(import_member, Not(HasSubstr("\"warnings\""))) << name;
+    } else {
+      EXPECT_EQ(run.err, file + ": " + c.warning + "\n") << name;
+      EXPECT_THAT(run.out, HasSubstr(",\"warnings\":[" + JsonString(c.warning) + "]}}")) << name;
+    }
   }
 }
 
@@ -901,7 +974,8 @@ TEST_F(BatchToolTest, AnExportWithoutReadingsStopsTheRun) {
   const std::string file = In("notes.csv");
   std::ofstream(file, std::ios::binary) << "Site,North field\nWell,MW-3\n";
   const std::string message =
-      "No readings were found in the export: no rows with a time and a level.";
+      "No readings were found in the export: no rows with a time and a level. Line 1, the "
+      "first row tried: no field holds a number, a clock time or a date.";
   const ToolRun run = Run({"--import", file, "--template", kCompleteRun, "--save", In("p.qz2")});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, file + ": " + message + "\n");

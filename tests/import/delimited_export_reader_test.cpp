@@ -72,8 +72,9 @@ TEST(DelimitedExportReaderTest, MetadataHeadIsPassedOverAndTheHeaderFound) {
 TEST(DelimitedExportReaderTest, DefaultColumnsPreferAClockOrDateOverARecordNumber) {
   const std::string text =
       "Record,Time,Pressure,Level\n1,12:00:00,0.61,2.5\n2,12:00:10,0.55,2.25\n3,12:00:20,0.5,2\n";
+  // The level is the column named as one, not the pressure before it.
   ImportedReadings imported = ReadDelimitedExport(text, Choices());
-  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "0.61"}, {"10", "0.55"}, {"20", "0.5"}}));
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "2.5"}, {"10", "2.25"}, {"20", "2"}}));
   // By name in any case, and by number.
   for (const auto& [time, level] : {std::pair{"time", "LEVEL"}, std::pair{"2", "4"}}) {
     imported = ReadDelimitedExport(text, Columns(time, level));
@@ -213,7 +214,8 @@ TEST(DelimitedExportReaderTest, WhatCannotBeImportedIsSaid) {
   } cases[] = {
       {"", Choices(), "No readings were found in the export: no rows with a time and a level."},
       {"Site,North\nWell,MW-3\n", Choices(),
-       "No readings were found in the export: no rows with a time and a level."},
+       "No readings were found in the export: no rows with a time and a level. Line 1, the "
+       "first row tried: no field holds a number, a clock time or a date."},
       {"t,h\n1,2\n2,3\n", Columns("Time", ""), "The export has no column named \"Time\"."},
       {"t,h\n1,2\n2,3\n", Columns("", "Level"), "The export has no column named \"Level\"."},
       {"t,h\n1,2\n2,3\n", StartingAt("09:00:00"),

@@ -1,5 +1,7 @@
 #include "import/delimited_export_reader.h"
 
+#include <cmath>
+
 #include "import/date_order.h"
 #include "import/export_encoding.h"
 #include "import/level_column.h"
@@ -257,6 +259,20 @@ ImportedReadings ReadDelimitedExport(std::string_view text, const ImportChoices&
       const RowProblem problem = ReadRow(fields, layout, format, reading);
       if (problem != RowProblem::kNone) {
         Refuse(report, line.number, [&] { return DescribeRowProblem(problem, fields, layout); });
+        continue;
+      }
+      // A number converted into the project's unit must still be one.
+      const auto too_large = [&](std::string_view field, const Conversion& conversion) {
+        return conversion.factor &&
+               !std::isfinite(*ParseExportNumber(field, format.decimal_mark) * *conversion.factor);
+      };
+      if ((!timed && too_large(reading.time_field, time_conversion)) ||
+          too_large(reading.level_field, level_conversion)) {
+        Refuse(report, line.number, [&] {
+          return std::string(too_large(reading.level_field, level_conversion) ? "the level"
+                                                                              : "the time") +
+                 " is too large for the project's unit";
+        });
         continue;
       }
       TimeStamp& stamp = reading.stamp;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "import/date_order.h"
 #include "model/units.h"
 
 namespace quenzo::import {
@@ -252,6 +253,182 @@ TEST(DelimitedExportReaderTest, AShortTableAfterAHeaderStillReads) {
       ReadDelimitedExport("Offset,1,2\nName,x,y\nt,h\n1,2\n2,3\n3,4\n", Choices());
   EXPECT_EQ(imported.report.header_line, 3);
   EXPECT_EQ(imported.report.refused, 0);
+}
+
+}  // namespace
+}  // namespace quenzo::import
+
+namespace quenzo::import {
+namespace {
+
+TEST(DelimitedExportReaderTest, TheDateOrderIsProvedByTheWholeColumnOrStops) {
+  const std::string ambiguous = "Date Time,Level\n05/06/2024 23:59:30,12\n06/06/2024 00:00:00,11\n";
+  const struct {
+    std::string text;
+    DateOrder given;
+    std::string problem;
+    std::string last_time;  // in seconds from the first reading
+  } cases[] = {
+      // A day above 12 anywhere proves day first, from the first row on.
+      {"Date Time,Level\n31/05/2024 23:59:30,12\n01/06/2024 00:00:00,11\n", DateOrder::kUndecided,
+       "", "30"},
+      {"Date Time,Level\n05/30/2024 23:59:30,12\n05/31/2024 00:00:00,11\n", DateOrder::kUndecided,
+       "", "30"},
+      {ambiguous, DateOrder::kUndecided, std::string(kDateOrderUnknown), ""},
+      {ambiguous, DateOrder::kDayFirst, "", "30"},
+      {ambiguous, DateOrder::kMonthFirst, "", "2592030"},
+      // Both orders seem proved: no order reads the file.
+      {"Date Time,Level\n13/05/2024 09:00:00,12\n05/14/2024 09:00:00,11\n",
+       DateOrder::kUndecided, std::string(kDateOrderUnknown), ""},
+      // One day all through: the order changes no elapsed time.
+      {"Date Time,Level\n05/06/2024 09:00:00,12\n05/06/2024 09:00:30,11\n", DateOrder::kUndecided,
+       "", "30"},
+      {"Date Time,Level\n14.05.2024 09:00:00,12\n14.05.2024 09:00:30,11\n", DateOrder::kUndecided,
+       "", "30"},
+  };
+  for (const auto& c : cases) {
+    ImportChoices choices;
+    choices.date_order = c.given;
+    const ImportedReadings imported = ReadDelimitedExport(c.text, choices);
+    EXPECT_EQ(imported.problem, c.problem) << c.text;
+    if (c.problem.empty()) EXPECT_EQ(RowsOf(imported).back().first, c.last_time) << c.text;
+  }
+  // A dated start on another day than the export's would move with the order.
+  ImportChoices started;
+  started.start = ParseStartTime("2024-06-05 09:00:00");
+  EXPECT_EQ(ReadDelimitedExport("t,h\n05/06/2024 09:00:10,12\n05/06/2024 09:00:30,11\n", started)
+                .problem,
+            kDateOrderUnknown);
+}
+
+TEST(DelimitedExportReaderTest, AClockStepBackPassesMidnightOnlyFromAfternoonToMorning) {
+  const ImportedReadings imported = ReadDelimitedExport(
+      "Time,Level\n11:59:50,12\n11:59:40,11.9\n12:00:00,11\n13:00:00,10.9\n12:30:00,10.8\n"
+      "23:59:59,10.5\n00:00:01,10\n",
+      Choices());
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "12"},
+                                    {"10", "11"},
+                                    {"3610", "10.9"},
+                                    {"43209", "10.5"},
+                                    {"43211", "10"}}));
+  const std::string out_of_order =
+      "\" in column 1 is out of order: earlier than the reading before it, and not past midnight";
+  EXPECT_THAT(imported.report.first_refusals,
+              ElementsAre(ImportRefusal{3, "the time \"11:59:40" + out_of_order},
+                          ImportRefusal{6, "the time \"12:30:00" + out_of_order}));
+}
+
+TEST(DelimitedExportReaderTest, UnitsAreReadFromTheHeaderOrTheUnitsRowAndConverted) {
+  const struct {
+    std::string text;
+    std::optional<model::TimeUnit> export_time_unit;
+    std::optional<LevelUnit> export_level_unit;
+    Rows rows;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"ET (sec),Level (ft)\n30,12\n90,11\n", {}, {}, {{"0.5", "12"}, {"1.5", "11"}}, {}},
+      {"Sec,Depth [m]\n30,1\n90,2\n", {}, {}, {{"0.5", "3.28083989501312"},
+                                               {"1.5", "6.56167979002625"}}, {}},
+      {"Elapsed, hrs;Level, in\n1;12\n2;6\n", {}, {}, {{"60", "1"}, {"120", "0.5"}}, {}},
+      {"Time,Level\nmin,cm\n1,30.48\n2,15.24\n", {}, {}, {{"1", "1"}, {"2", "0.5"}}, {}},
+      // What the user says wins over the header.
+      {"Time (s),Level (ft)\n1,12\n2,11\n", model::TimeUnit::kMinutes, {}, {{"1", "12"}, {"2", "11"}},
+       {}},
+      {"Time,Level\n1,12\n2,11\n", {}, {}, {{"1", "12"}, {"2", "11"}},
+       {"The export's times name no unit; they were read as min, the template's time unit. Give "
+        "--time-unit to say otherwise."}},
+  };
+  for (const auto& c : cases) {
+    ImportChoices choices{.time_unit = model::TimeUnit::kMinutes,
+                          .level_unit = model::LengthUnit::kFeet,
+                          .export_time_unit = c.export_time_unit,
+                          .export_level_unit = c.export_level_unit};
+    const ImportedReadings imported = ReadDelimitedExport(c.text, choices);
+    ASSERT_EQ(imported.problem, "") << c.text;
+    EXPECT_EQ(RowsOf(imported), c.rows) << c.text;
+    EXPECT_EQ(imported.report.warnings, c.warnings) << c.text;
+  }
+  // A pressure only from a column named and given its unit.
+  ImportChoices pressure{.time_unit = model::TimeUnit::kMinutes,
+                         .level_unit = model::LengthUnit::kMetres,
+                         .export_level_unit = LevelUnit::kKilopascals};
+  pressure.level_column = *ParseColumnChoice("P");
+  const ImportedReadings imported = ReadDelimitedExport("t (min),P\n0,10\n1,20\n", pressure);
+  EXPECT_EQ(RowsOf(imported), (Rows{{"0", "1.01972"}, {"1", "2.03944"}}));
+  EXPECT_THAT(imported.report.warnings.at(0), ::testing::StartsWith("The levels of column 2 were "
+                                                                     "converted from kPa to m"));
+  pressure.level_column = {};
+  EXPECT_EQ(ReadDelimitedExport("t (min),Level\n0,10\n1,20\n", pressure).problem,
+            "A pressure is read as a level only from a column named with --level-col.");
+}
+
+TEST(DelimitedExportReaderTest, TheLevelColumnIsNeverGuessedAmongSeveral) {
+  const struct {
+    std::string text;
+    std::string problem;
+    int level_column;
+  } cases[] = {
+      {"Date Time,Pressure (psi),Water Temp,Depth to water (ft)\n"
+       "2024-05-01 09:00:00,14.7,11.5,12\n2024-05-01 09:00:30,14.3,11.5,11\n",
+       "", 3},
+      {"Time,Reading\n0,12\n1,11\n", "", 1},
+      {"Time,A,B\n0,12,3\n1,11,3\n",
+       "No column of the export is named as a water level, and more than one holds numbers after "
+       "the time: column 2 \"A\", column 3 \"B\". Give --level-col with the number or the name of "
+       "the level column.",
+       -1},
+      {"0,12,3\n1,11,3\n2,10,3\n",
+       "No column of the export is named as a water level, and more than one holds numbers after "
+       "the time: column 2, column 3. Give --level-col with the number or the name of the level "
+       "column.",
+       -1},
+      {"Time,Pressure (kPa)\n0,12\n1,11\n",
+       "No column of the export is named as a water level, and the one that holds numbers after "
+       "the time, column 2 \"Pressure (kPa)\", holds another quantity. Give --level-col with the "
+       "number or the name of the level column; a pressure column needs --level-unit psi, kPa or "
+       "mbar as well.",
+       -1},
+  };
+  for (const auto& c : cases) {
+    const ImportedReadings imported = ReadDelimitedExport(c.text, Choices());
+    EXPECT_EQ(imported.problem, c.problem) << c.text;
+    if (c.problem.empty()) EXPECT_EQ(imported.report.layout.level_column, c.level_column);
+  }
+}
+
+TEST(DelimitedExportReaderTest, AHugeFieldIsQuotedToEightyCharacters) {
+  const std::string huge(1 << 20, '7');
+  const ImportedReadings imported =
+      ReadDelimitedExport("Time,Level\n0,12\n1,11\n2," + huge + "x\n3,10\n", Choices());
+  ASSERT_EQ(imported.report.first_refusals.size(), 1u);
+  EXPECT_EQ(imported.report.first_refusals[0].reason,
+            "the level \"" + huge.substr(0, 80) + "...\" in column 2 is not a number");
+  // Characters, not bytes: a cut never falls inside one.
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xC2\xB5";
+  EXPECT_EQ(ShownFieldText(wide), wide.substr(0, 160) + "...");
+}
+
+TEST(DelimitedExportReaderTest, Utf16IsReadByItsByteOrderMarkOrStopped) {
+  const std::string text = "Time (min),Level (ft)\r\n0,12\r\n1,11\r\n";
+  std::string little = "\xFF\xFE";
+  std::string big = "\xFE\xFF";
+  for (const char c : text) {
+    little += c, little += '\0';
+    big += '\0', big += c;
+  }
+  for (const std::string& bytes : {little, big}) {
+    EXPECT_EQ(RowsOf(ReadDelimitedExport(bytes, Choices(model::TimeUnit::kMinutes))),
+              (Rows{{"0", "12"}, {"1", "11"}}));
+  }
+  EXPECT_EQ(ReadDelimitedExport(little + std::string("\x00\xD8" "0\0", 4), Choices()).problem,
+            "The export is UTF-16LE text with a broken character at byte offset " +
+                std::to_string(little.size()) + ".");
+  EXPECT_EQ(ReadDelimitedExport(little.substr(0, 5), Choices()).problem,
+            "The export is UTF-16LE text with a broken character at byte offset 4.");
+  EXPECT_EQ(ReadDelimitedExport(std::string("\xFF\xFE\0\0", 4), Choices()).problem,
+            "The export is UTF-32 text, which the import does not read; save it as UTF-8 or "
+            "UTF-16.");
 }
 
 }  // namespace

@@ -83,9 +83,21 @@ TEST(ExportTimeTest, DatesInTheThreeOrders) {
       {"2024-05/01", std::nullopt},
       {"01/05/24", std::nullopt},
       {"2024.05.01", std::nullopt},
+      // Day first when the first field cannot be a month, dots as in one.
+      {"13/05/2024", TimeStamp{kMayFirst2024 + 12 * kDay, 0}},
+      {"14.05.2024", TimeStamp{kMayFirst2024 + 13 * kDay, 0}},
+      {"05.01.2024", TimeStamp{kMayFirst2024, 0}},
+      {"05.01/2024", std::nullopt},
+      {"13/13/2024", std::nullopt},
   };
   for (const StampCase& c : cases) EXPECT_EQ(ParseDate(c.text), c.stamp) << c.text;
   EXPECT_EQ(ParseDate("2000-02-29"), (TimeStamp{(10957 + 59) * kDay, 0}));
+  // An order given is kept, and a year first reads the same in any.
+  EXPECT_EQ(ParseDate("01/05/2024", DateOrder::kDayFirst), (TimeStamp{kMayFirst2024, 0}));
+  EXPECT_EQ(ParseDate("05/01/2024", DateOrder::kDayFirst), (TimeStamp{kMayFirst2024 - 117 * kDay, 0}));
+  EXPECT_EQ(ParseDate("13/05/2024", DateOrder::kMonthFirst), std::nullopt);
+  EXPECT_EQ(ParseDate("05/01/2024", DateOrder::kYearFirst), std::nullopt);
+  EXPECT_EQ(ParseDate("2024-05-01", DateOrder::kDayFirst), (TimeStamp{kMayFirst2024, 0}));
 }
 
 TEST(ExportTimeTest, DateAndTimeInOneField) {
@@ -100,6 +112,16 @@ TEST(ExportTimeTest, DateAndTimeInOneField) {
       {"2024-05-01 ", std::nullopt},
       {"2024-05-0109:00:30", std::nullopt},
       {"09:00:30", std::nullopt},
+      // ISO 8601 in UTC or with an offset, which is taken off.
+      {"2024-05-01T09:00:30Z", TimeStamp{kMayFirst2024 + 32430, 0}},
+      {"2024-05-01T11:00:30.25+02:00", TimeStamp{kMayFirst2024 + 32430, 0.25}},
+      {"2024-05-01T04:30:30-0430", TimeStamp{kMayFirst2024 + 32430, 0}},
+      {"2024-05-01T10:00:30+01", TimeStamp{kMayFirst2024 + 32430, 0}},
+      {"2024-05-01 10:00:30 +01:00", std::nullopt},
+      {"2024-05-01T10:00:30+1:00", std::nullopt},
+      {"2024-05-01T10:00:30+24:00", std::nullopt},
+      {"2024-05-01T10:00:30+01:00Z", std::nullopt},
+      {"14.05.2024 09:00:30", TimeStamp{kMayFirst2024 + 13 * kDay + 32430, 0}},
   };
   for (const StampCase& c : cases) EXPECT_EQ(ParseDateAndTime(c.text), c.stamp) << c.text;
 }

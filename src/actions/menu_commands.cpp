@@ -1,9 +1,11 @@
 #include "actions/menu_commands.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "actions/shown_messages.h"
+#include "actions/save_file_name.h"
 #include "files/file_opening.h"
 #include "files/project_file_format.h"
 #include "files/project_file_writer.h"
@@ -61,15 +63,31 @@ ActionResult OpenFile(model::Session& session, toolkit::Desktop& desktop, const 
   return {Ending::kStopped, read.flag, read.message};
 }
 
+namespace {
+
+ActionResult SaveAsProposing(model::Session& session, toolkit::Desktop& desktop,
+                             std::string_view proposed) {
+  const std::string path = ChooseSaveName(desktop, files::kProjectFileFilter, proposed);
+  if (path.empty()) return {Ending::kCancelled};
+  return SaveProjectFile(session, desktop, path);
+}
+
+}  // namespace
+
 ActionResult ClickSave(model::Session& session, toolkit::Desktop& desktop) {
   if (session.project_file_path.empty()) return ClickSaveAs(session, desktop);
+  if (session.path_is_older_input) {
+    // The older file is never replaced by a project file unless the user
+    // names it: Save asks, proposing a project file beside it.
+    return SaveAsProposing(
+        session, desktop,
+        std::filesystem::path(session.project_file_path).replace_extension(".qz2").string());
+  }
   return SaveProjectFile(session, desktop, session.project_file_path);
 }
 
 ActionResult ClickSaveAs(model::Session& session, toolkit::Desktop& desktop) {
-  const std::string path = model::Trimmed(desktop.SaveFileDialog(files::kProjectFileFilter));
-  if (path.empty()) return {Ending::kCancelled};
-  return SaveProjectFile(session, desktop, path);
+  return SaveAsProposing(session, desktop, {});
 }
 
 ActionResult SaveProjectFile(model::Session& session, toolkit::Desktop& desktop,

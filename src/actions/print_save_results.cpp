@@ -6,6 +6,7 @@
 #include "actions/page_count_question.h"
 #include "actions/print_job.h"
 #include "actions/results_required.h"
+#include "actions/save_file_name.h"
 #include "actions/shown_messages.h"
 #include "model/plain_text.h"
 #include "output/print_results_report.h"
@@ -32,8 +33,9 @@ ActionResult ClickPrtResults(const PrtResults& dialog, const model::Session& ses
     return printed;
   }
   const bool pdf = dialog.option == ResultsOption::kSaveToPdf;
-  const std::string path =
-      model::Trimmed(desktop.SaveFileDialog(pdf ? kPdfFileFilter : kResultsFileFilter));
+  // A PDF gets its extension; the results file keeps the name as chosen.
+  const std::string path = pdf ? ChooseSaveName(desktop, kPdfFileFilter)
+                               : model::Trimmed(desktop.SaveFileDialog(kResultsFileFilter, {}).path);
   if (path.empty()) return {Ending::kCancelled};
   if (!pdf) return SaveResultsFile(session, desktop, path);
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);

@@ -6,6 +6,7 @@
 #include "actions/print_job.h"
 #include "actions/print_save_results.h"
 #include "actions/results_required.h"
+#include "actions/save_file_name.h"
 #include "model/plain_text.h"
 #include "output/print_plot_page.h"
 
@@ -23,7 +24,7 @@ ActionResult ClickPrtPlot(const model::Session& session, toolkit::Desktop& deskt
 
 ActionResult ClickSavePlotPdf(const model::Session& session, toolkit::Desktop& desktop) {
   if (auto refused = RefuseWithoutResults(session, desktop)) return *refused;
-  const std::string path = model::Trimmed(desktop.SaveFileDialog(kPdfFileFilter));
+  const std::string path = ChooseSaveName(desktop, kPdfFileFilter);
   if (path.empty()) return {Ending::kCancelled};
   const std::unique_ptr<toolkit::Printer> printer = desktop.PdfPrinter(path);
   return PrintPlotPageOn(session, desktop, printer.get());

@@ -148,6 +148,7 @@ model::Outcome ReadLegacyInputFile(model::Session& session, const std::string& p
   record.SetText(TextKey::RPJOBNUM, model::Trimmed(head[2]));
   record.SetText(TextKey::WELLLABEL, model::Trimmed(head[3]));
   session.project_file_path = path;
+  session.path_is_older_input = true;
   session.SetWindowTitle(model::WindowTitleFor(path));
   try {
     ReadInOrder(session, read, reader);

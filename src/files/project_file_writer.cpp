@@ -391,6 +391,7 @@ SaveOutcome SaveProjectFile(model::Session& session, const std::string& path,
   }
 
   session.project_file_path = path;
+  session.path_is_older_input = false;
   session.SetWindowTitle(model::WindowTitleFor(path));
   // A file missing a section would lose what that section holds (all the
   // readings, say) once it replaced the previous file: nothing is written.

@@ -23,6 +23,7 @@ void ResetInOrder(Session& session, Outcome& boxes) {
 
   toolkit::ChangeListener& events = session.Events();
   session.project_file_path.clear();
+  session.path_is_older_input = false;
   session.SetWindowTitle(std::string(kWindowTitle));
 
   session.analysis.recovery.points.clear();

@@ -58,6 +58,9 @@ struct Session {
 
   ProjectRecord record;
   std::string project_file_path;  // ProjectFilePath
+  // ProjectFilePath names the older input file that was opened, which Save
+  // does not replace with a project file unasked.
+  bool path_is_older_input = false;
   std::string window_title{kWindowTitle};
   Panel selected_panel = Panel::kSiteIdentification;  // the selected tab
   // False after the Compute Hydraulic Conductivity tab was selected and its

@@ -15,6 +15,13 @@ inline constexpr std::string_view kApplicationTitle = "Quenzo";
 enum class Buttons { kOk, kOkCancel, kYesNo };
 enum class Answer { kOk, kCancel, kYes, kNo };
 
+// What a save dialog was left with: the name chosen (empty when cancelled)
+// and the entry of its filter list selected then, from 0.
+struct SaveChoice {
+  std::string path;
+  int filter_entry = 0;
+};
+
 struct ScreenSize {
   double width = 0;  // twips
   double height = 0;
@@ -29,11 +36,13 @@ class Desktop {
   Answer MessageBox(std::string_view text, Buttons buttons, std::string_view title = {}) {
     return ShowMessageBox(text, buttons, title.empty() ? kApplicationTitle : title);
   }
-  // The filter is label|pattern pairs separated by bars. The name field starts
-  // empty and there is no read-only box. Open: the file and its folder must
-  // exist. Save: overwriting is confirmed. Empty when cancelled.
+  // The filter is label|pattern pairs separated by bars, the first entry
+  // selected. There is no read-only box. Open: the name field starts empty;
+  // the file and its folder must exist; empty when cancelled. Save: the
+  // dialog starts with the proposed name (a path, or empty for none), and
+  // overwriting is confirmed.
   virtual std::string OpenFileDialog(std::string_view filter) = 0;
-  virtual std::string SaveFileDialog(std::string_view filter) = 0;
+  virtual SaveChoice SaveFileDialog(std::string_view filter, std::string_view proposed) = 0;
 
   virtual void SetWaitCursor(bool waiting) = 0;
 

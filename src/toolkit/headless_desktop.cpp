@@ -13,12 +13,12 @@ Answer HeadlessDesktop::ShowMessageBox(std::string_view text, Buttons buttons,
   return buttons == Buttons::kYesNo ? Answer::kYes : Answer::kOk;
 }
 
-std::string HeadlessDesktop::NextFileName(std::string_view filter) {
+SaveChoice HeadlessDesktop::NextFileName(std::string_view filter) {
   dialog_filters_.emplace_back(filter);
   if (file_names_.empty()) return {};
-  std::string path = std::move(file_names_.front());
+  SaveChoice chosen = std::move(file_names_.front());
   file_names_.pop_front();
-  return path;
+  return chosen;
 }
 
 std::vector<std::string> HeadlessDesktop::MessageTexts() const {
@@ -29,10 +29,11 @@ std::vector<std::string> HeadlessDesktop::MessageTexts() const {
 }
 
 std::string HeadlessDesktop::OpenFileDialog(std::string_view filter) {
-  return NextFileName(filter);
+  return NextFileName(filter).path;
 }
 
-std::string HeadlessDesktop::SaveFileDialog(std::string_view filter) {
+SaveChoice HeadlessDesktop::SaveFileDialog(std::string_view filter, std::string_view proposed) {
+  proposed_names_.emplace_back(proposed);
   return NextFileName(filter);
 }
 

@@ -24,7 +24,10 @@ class HeadlessDesktop : public Desktop {
   // Answers used in turn; when the script runs out a box is answered with its
   // first button (OK or Yes) and a dialog with the empty name (cancelled).
   void ScriptAnswer(Answer answer) { answers_.push_back(answer); }
-  void ScriptFileName(std::string path) { file_names_.push_back(std::move(path)); }
+  // A name chosen in the next file dialog, with the filter entry selected.
+  void ScriptFileName(std::string path, int filter_entry = 0) {
+    file_names_.push_back({std::move(path), filter_entry});
+  }
   void SetPrinter(Printer* printer) { printer_ = printer; }
   // Makes the printers of PdfPrinter; without one there are none.
   void SetPdfPrinters(std::function<std::unique_ptr<Printer>(const std::string&)> make) {
@@ -37,10 +40,12 @@ class HeadlessDesktop : public Desktop {
   void ClearMessages() { messages_.clear(); }
   // The filters of the dialogs shown, in order.
   const std::vector<std::string>& DialogFilters() const { return dialog_filters_; }
+  // The names the save dialogs shown started with, in order.
+  const std::vector<std::string>& ProposedNames() const { return proposed_names_; }
   bool Waiting() const { return waiting_; }
 
   std::string OpenFileDialog(std::string_view filter) override;
-  std::string SaveFileDialog(std::string_view filter) override;
+  SaveChoice SaveFileDialog(std::string_view filter, std::string_view proposed) override;
   void SetWaitCursor(bool waiting) override { waiting_ = waiting; }
   void ClearClipboard() override { clipboard_.clear(); }
   void SetClipboardText(std::string_view text) override { clipboard_ = text; }
@@ -55,12 +60,13 @@ class HeadlessDesktop : public Desktop {
   Answer ShowMessageBox(std::string_view text, Buttons buttons, std::string_view title) override;
 
  private:
-  std::string NextFileName(std::string_view filter);
+  SaveChoice NextFileName(std::string_view filter);
 
   std::deque<Answer> answers_;
-  std::deque<std::string> file_names_;
+  std::deque<SaveChoice> file_names_;
   std::vector<ShownMessage> messages_;
   std::vector<std::string> dialog_filters_;
+  std::vector<std::string> proposed_names_;
   std::string clipboard_;
   Printer* printer_ = nullptr;
   std::function<std::unique_ptr<Printer>(const std::string&)> make_pdf_printer_;

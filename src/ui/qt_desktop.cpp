@@ -1,5 +1,7 @@
 #include "ui/qt_desktop.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -76,7 +78,8 @@ toolkit::Answer QtDesktop::ShowMessageBox(std::string_view text, toolkit::Button
   }
 }
 
-std::string QtDesktop::FileDialog(std::string_view filter, bool saving) {
+toolkit::SaveChoice QtDesktop::FileDialog(std::string_view filter, bool saving,
+                                          std::string_view proposed) {
   QFileDialog dialog(Parent(), QString(), QString(), QtFileFilter(filter));
   if (saving) {
     // Overwriting an existing file is confirmed: Qt asks unless told not to.
@@ -91,17 +94,23 @@ std::string QtDesktop::FileDialog(std::string_view filter, bool saving) {
   QSettings settings;
   const QString last_folder = settings.value(kLastFolderKey).toString();
   if (!last_folder.isEmpty() && QFileInfo(last_folder).isDir()) dialog.setDirectory(last_folder);
-  dialog.selectFile(QString());
+  // A proposed path also opens its folder.
+  dialog.selectFile(QFile::decodeName(QByteArray(proposed.data(), static_cast<qsizetype>(proposed.size()))));
   const NormalPointerWhileAsking pointer(waiting_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString chosen = dialog.selectedFiles().constFirst();
   settings.setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
-  return QFile::encodeName(chosen).toStdString();
+  return {QFile::encodeName(chosen).toStdString(),
+          std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())))};
 }
 
-std::string QtDesktop::OpenFileDialog(std::string_view filter) { return FileDialog(filter, false); }
+std::string QtDesktop::OpenFileDialog(std::string_view filter) {
+  return FileDialog(filter, false, {}).path;
+}
 
-std::string QtDesktop::SaveFileDialog(std::string_view filter) { return FileDialog(filter, true); }
+toolkit::SaveChoice QtDesktop::SaveFileDialog(std::string_view filter, std::string_view proposed) {
+  return FileDialog(filter, true, proposed);
+}
 
 void QtDesktop::SetWaitCursor(bool waiting) {
   if (waiting == waiting_) return;

@@ -16,7 +16,7 @@ class QtDesktop : public toolkit::Desktop {
   void SetMainWindow(QWidget* window) { main_window_ = window; }
 
   std::string OpenFileDialog(std::string_view filter) override;
-  std::string SaveFileDialog(std::string_view filter) override;
+  toolkit::SaveChoice SaveFileDialog(std::string_view filter, std::string_view proposed) override;
   // The wait cursor is one override cursor for the whole application: any
   // number of requests for it are undone by one request for the normal one.
   void SetWaitCursor(bool waiting) override;
@@ -38,7 +38,7 @@ class QtDesktop : public toolkit::Desktop {
 
  private:
   QWidget* Parent() const;
-  std::string FileDialog(std::string_view filter, bool saving);
+  toolkit::SaveChoice FileDialog(std::string_view filter, bool saving, std::string_view proposed);
 
   QPointer<QWidget> main_window_;
   bool waiting_ = false;

@@ -283,7 +283,7 @@ TEST(HeadlessDesktopTest, AnswersFromTheScriptAndRecordsEveryBox) {
   EXPECT_EQ(desktop.Messages()[1].title, "Title");
   desktop.ScriptFileName("/tmp/a.qz2");
   EXPECT_EQ(desktop.OpenFileDialog("f"), "/tmp/a.qz2");
-  EXPECT_EQ(desktop.SaveFileDialog("g"), "") << "an unscripted dialog is cancelled";
+  EXPECT_EQ(desktop.SaveFileDialog("g", {}).path, "") << "an unscripted dialog is cancelled";
   EXPECT_EQ(desktop.DialogFilters(), (std::vector<std::string>{"f", "g"}));
 }
 

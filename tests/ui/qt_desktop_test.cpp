@@ -151,7 +151,7 @@ TEST_F(QtDesktopTest, OpenDialogWantsAnExistingFileAndSaveConfirmsOverwriting) {
       initial_name = dialog.selectedFiles().value(0);
       dialog.reject();
     });
-    const std::string path = saving ? desktop_.SaveFileDialog(filter) : desktop_.OpenFileDialog(filter);
+    const std::string path = saving ? desktop_.SaveFileDialog(filter, {}).path : desktop_.OpenFileDialog(filter);
     EXPECT_EQ(path, "") << "a cancelled dialog gives no name";
     EXPECT_EQ(mode, saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     EXPECT_EQ(accept, saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -172,7 +172,7 @@ TEST_F(QtDesktopTest, TheChosenNameComesBackAsChosen) {
     dialog.selectFile(chosen);
     QMetaObject::invokeMethod(&dialog, "accept");
   });
-  EXPECT_EQ(desktop_.SaveFileDialog("Quenzo 2 (*.res)|*.res"), chosen.toStdString());
+  EXPECT_EQ(desktop_.SaveFileDialog("Quenzo 2 (*.res)|*.res", {}).path, chosen.toStdString());
 }
 
 // Each dialog starts in the folder the last one ended in; a cancelled one
@@ -193,15 +193,15 @@ TEST_F(QtDesktopTest, FileDialogsStartInTheLastFolderUsed) {
       shown = dialog.directory().absolutePath();
       dialog.reject();
     });
-    saving ? desktop_.SaveFileDialog(filter) : desktop_.OpenFileDialog(filter);
+    saving ? desktop_.SaveFileDialog(filter, {}).path : desktop_.OpenFileDialog(filter);
     return shown.toStdString();
   };
   choose(first.File("results.res"));
-  EXPECT_EQ(desktop_.SaveFileDialog(filter), first.File("results.res"));
+  EXPECT_EQ(desktop_.SaveFileDialog(filter, {}).path, first.File("results.res"));
   EXPECT_EQ(folder_shown(false), first.path());
   EXPECT_EQ(folder_shown(true), first.path()) << "after a cancelled dialog";
   choose(second.File("project.qz2"));
-  desktop_.SaveFileDialog(filter);
+  desktop_.SaveFileDialog(filter, {});
   EXPECT_EQ(folder_shown(false), second.path());
 }
 

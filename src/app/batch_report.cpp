@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 
 #include "analysis/fit_statistics.h"
@@ -78,10 +78,12 @@ std::optional<RunStatistics> StatisticsOf(const BatchRun& run) {
 
 namespace {
 
+// With '.' whatever the locale: Qt, once loaded for a drawing, sets the
+// user's locale, under which printf would write "0,9987".
 std::string FourDecimals(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  return text;
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+  return std::string(text, written.ptr);
 }
 
 // "  (95 % fit interval 0.700 to 0.931 m/day, r² 0.9987, n 3)" after the K

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The batch tool under a German locale, whose decimal separator is a comma:
-# its line, its JSON, the results file, the plot, the report, the saved
+# its line with the fit statistics, its JSON, the results file, the plot, the report, the saved
 # project, the site's table and the site's report are byte for byte those of
 # a run in the C locale, and the project saves as it was read.  Usage: comma_locale_run.sh QUENZO_BATCH EXAMPLE.qz2
 set -eu
@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 for name in C "$locale_name"; do
   mkdir "$work/$name"
   for json in "" --json; do
-    LC_ALL=$name "$batch" $json --results "$work/$name/run.res" --plot "$work/$name/plot.svg" \
+    LC_ALL=$name "$batch" $json --stats --results "$work/$name/run.res" --plot "$work/$name/plot.svg" \
       --report "$work/$name/report.pdf" --save "$work/$name/saved.qz2" \
       --table "$work/$name/table.csv" --site-report "$work/$name/site.pdf" "$example" \
       >>"$work/$name/lines"

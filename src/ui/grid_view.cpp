@@ -41,7 +41,9 @@ GridView::GridView(GridModel& model, std::initializer_list<double> column_widths
   QHeaderView* heading = horizontalHeader();
   heading->setDefaultAlignment(Qt::AlignRight | Qt::AlignBottom);
   heading->setFixedHeight(metrics.height() * 5 / 2 + 4);
-  heading->setSectionResizeMode(QHeaderView::Fixed);
+  // The user may widen a column by dragging its border; a double click on
+  // the border fits it to the widest text in the rows shown.
+  heading->setSectionResizeMode(QHeaderView::Interactive);
   heading->setHighlightSections(false);
   // The heading row shows no selection. Sharing the view's selection, it
   // would ask at every paint whether each whole column is selected, which
@@ -123,6 +125,13 @@ void GridView::ScrollBackTo(QPoint position) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+  // Tab moves the current cell; Ctrl+Tab and Ctrl+Shift+Tab leave the grid
+  // for the next or previous control, as in other tables.
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && (event->modifiers() & Qt::ControlModifier)) {
+    focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    return;
+  }
   if (key_handler_ && key_handler_(*event)) return;
   QTableView::keyPressEvent(event);
 }

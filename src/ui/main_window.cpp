@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -187,6 +190,24 @@ void MainForm::BuildPanels() {
           [this] { context_.Run([this] { ShowPrintGraph(); }); });
   connect(compute_k_, &ComputeKPanel::PrintSummaryRequested, this,
           [this] { context_.Run([this] { ShowPrintSummary(); }); });
+
+  // Ctrl+PgDn and Ctrl+PgUp switch to the next or previous panel, Alt+1 to
+  // Alt+5 select one, wherever the focus is.
+  const auto select_panel = [this](int panel) {
+    tab_strip_->setCurrentIndex((panel + kPanelCount) % kPanelCount);
+  };
+  const auto add_shortcut = [this](QKeySequence keys, std::function<void()> act) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, std::move(act));
+  };
+  add_shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+               [this, select_panel] { select_panel(tab_strip_->currentIndex() + 1); });
+  add_shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+               [this, select_panel] { select_panel(tab_strip_->currentIndex() - 1); });
+  for (int panel = 0; panel < kPanelCount; ++panel) {
+    add_shortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + panel)),
+                 [select_panel, panel] { select_panel(panel); });
+  }
 
   connect(tab_strip_, &QTabBar::currentChanged, this, [this](int tab) {
     if (showing_panel_ || tab < 0) return;

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -213,6 +215,67 @@ TEST_F(ReadingsGridTest, TheCheckGridTakesNoTyping) {
   check.ShowGridSelection();
   QTest::keyClicks(&check, "9");
   EXPECT_EQ(session_.check_grid.CellText(1, 1), "5");
+}
+
+// Keyboard users leave the grid with Ctrl+Tab and Ctrl+Shift+Tab, switch
+// panels with Ctrl+PgDn, Ctrl+PgUp and Alt+1 to Alt+5, and come back to the
+// grid after Insert Rows > OK at the first row inserted.
+TEST_F(ReadingsGridTest, TheKeyboardLeavesTheGridSwitchesPanelsAndComesBack) {
+  form_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  ClickCell(3, 2);
+  view().setFocus();
+  ASSERT_TRUE(view().hasFocus());
+  QTest::keyClick(&view(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_FALSE(view().hasFocus());
+  EXPECT_EQ(grid().Current(), (CellPosition{3, 2})) << "the current cell stays";
+  view().setFocus();
+  QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(view().hasFocus());
+  EXPECT_EQ(grid().Current(), (CellPosition{3, 2}));
+
+  Click("CmdInsertRows");
+  auto* count = form_.findChild<QLineEdit*>(QStringLiteral("RecDatInsertRowsText"));
+  ASSERT_NE(count, nullptr);
+  QTest::keyClicks(count, "2");
+  Click("CmdInsertRowsOK");
+  EXPECT_TRUE(view().hasFocus());
+  EXPECT_EQ(grid().Current(), (CellPosition{3, 1}));
+  QTest::keyClicks(&view(), "9");
+  EXPECT_EQ(Cell(3, 1), "9") << "what is typed next goes into the new row";
+
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Panel panel;
+  } steps[] = {
+      {Qt::Key_PageUp, Qt::ControlModifier, Panel::kWellGeometry},
+      {Qt::Key_PageDown, Qt::ControlModifier, Panel::kRecoveryData},
+      {Qt::Key_2, Qt::AltModifier, Panel::kWellTestIdentification},
+      {Qt::Key_1, Qt::AltModifier, Panel::kSiteIdentification},
+      {Qt::Key_PageDown, Qt::ControlModifier, Panel::kWellTestIdentification},
+      {Qt::Key_4, Qt::AltModifier, Panel::kRecoveryData},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    EXPECT_EQ(session_.selected_panel, step.panel) << static_cast<int>(step.panel);
+    EXPECT_EQ(form_.TabStrip().currentIndex(), static_cast<int>(step.panel));
+  }
+  EXPECT_TRUE(desktop_.Messages().empty());
+}
+
+// A time like 9999.6700 is cut short in the designed width: the column's
+// border widens it, and a double click on it fits the widest text shown.
+TEST_F(ReadingsGridTest, AColumnWidensByItsBorderAndADoubleClickFitsItsText) {
+  QHeaderView& heading = *view().horizontalHeader();
+  EXPECT_EQ(heading.sectionResizeMode(1), QHeaderView::Interactive);
+  const QString wide = QStringLiteral("9999.670012345678");
+  grid().SetCell(2, 1, wide.toStdString());
+  view().Model().GridReset();
+  const int text_width = view().fontMetrics().horizontalAdvance(wide);
+  ASSERT_LT(view().columnWidth(1), text_width);
+  emit heading.sectionHandleDoubleClicked(1);
+  EXPECT_GE(view().columnWidth(1), text_width);
 }
 
 }  // namespace

@@ -284,8 +284,10 @@ bool RecoveryDataPanel::eventFilter(QObject* watched, QEvent* event) {
       if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
         return ReadingsKey(*key);
       }
-      if (key->key() == Qt::Key_Backtab ||
-          (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier)) {
+      // With Ctrl they leave it (the grid view's own keys).
+      const bool back = (key->key() == Qt::Key_Backtab && !(key->modifiers() & Qt::ControlModifier)) ||
+                        (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
+      if (back) {
         RunOnReadings([this] {
           actions::MoveBackInGrid(context_.Session().record.readings, edit_buffer_);
         });
@@ -310,7 +312,11 @@ void RecoveryDataPanel::InsertRowsOk() {
         context_.Session().record.readings, context_.Desktop(),
         insert_count_->text().toStdString(),
         static_cast<actions::InsertPlace>(insert_place_->checkedId()));
-    if (result.ending == actions::Ending::kCompleted) insert_rows_->hide();
+    if (result.ending == actions::Ending::kCompleted) {
+      insert_rows_->hide();
+      // Typing goes on in the grid, at the first row inserted.
+      readings_->setFocus();
+    }
   });
 }
 

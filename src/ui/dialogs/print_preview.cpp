@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
+#include <QPdfPageRenderer>
 #include <QPdfView>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +28,13 @@ PrintPreview::PrintPreview(QWidget* parent)
   view_->setDocument(document_);
   view_->setPageMode(QPdfView::PageMode::MultiPage);
   view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  // The view renders on a thread of its own that its library never frees
+  // when the view goes: the pages render on the window's thread instead (a
+  // preview shows a few at a time), so a closed program leaves no thread
+  // object behind.
+  for (QPdfPageRenderer* renderer : view_->findChildren<QPdfPageRenderer*>()) {
+    renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
+  }
   auto* close = new QPushButton(QStringLiteral("Close"), this);
   close->setObjectName(QStringLiteral("CmdClosePreview"));
   connect(close, &QPushButton::clicked, this, &QDialog::hide);

@@ -12,6 +12,7 @@
 #include "model/session.h"
 #include "support/complete_run.h"
 #include "support/event_recorder.h"
+#include "support/watching_desktop.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::actions {
@@ -47,19 +48,6 @@ TEST(ComputeKEventsTest, EachDerivedGridIsFilledInOneBlockPerColumnRange) {
             (std::vector<std::string>{"cells 1,0 3,2"}));
 }
 
-// A desktop that takes a look at the session whenever it shows a box.
-class WatchingDesktop : public toolkit::HeadlessDesktop {
- public:
-  std::function<void()> on_box;
-
- protected:
-  toolkit::Answer ShowMessageBox(std::string_view text, toolkit::Buttons buttons,
-                                 std::string_view title) override {
-    if (on_box) on_box();
-    return HeadlessDesktop::ShowMessageBox(text, buttons, title);
-  }
-};
-
 // Compute K/Plot clears the K and the plot before the fit, and the views
 // hear of it then: a box of the fit, a fault on the way or the stop of too
 // few points, shows over an empty K and no plot, not over the last run's.
@@ -71,7 +59,7 @@ TEST(ComputeKEventsTest, TheKAndThePlotAreClearedOnScreenBeforeTheFitsBox) {
   for (const Case& c : {Case{{{"0.5", "12"}, {"0.5", "11"}}, "11 Division by zero"},
                         Case{{{"0.5", "12"}}, nullptr}}) {
     model::Session session;
-    WatchingDesktop desktop;
+    testing::WatchingDesktop desktop;
     testing::FillCompleteRun(session, desktop);
     ASSERT_EQ(SelectTab(session, desktop, model::Panel::kComputeConductivity).ending, Ending::kCompleted);
     ASSERT_EQ(ClickComputeK(session, desktop).ending, Ending::kCompleted);

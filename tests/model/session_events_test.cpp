@@ -12,6 +12,7 @@
 #include "model/session.h"
 #include "support/event_recorder.h"
 #include "support/shown_boxes.h"
+#include "support/watching_desktop.h"
 #include "toolkit/headless_desktop.h"
 
 namespace quenzo::model {
@@ -107,25 +108,12 @@ TEST_F(SessionEventsTest, AChoiceReportsItsFieldAndWhatItRelabels) {
                                                             toolkit::ShownText::kComputedK}));
 }
 
-// A desktop that runs a look at the session whenever it shows a box.
-class WatchingDesktop : public toolkit::HeadlessDesktop {
- public:
-  std::function<void()> on_box;
-
- protected:
-  toolkit::Answer ShowMessageBox(std::string_view text, toolkit::Buttons buttons,
-                                 std::string_view title) override {
-    if (on_box) on_box();
-    return HeadlessDesktop::ShowMessageBox(text, buttons, title);
-  }
-};
-
 // A fault met halfway through a file is a box shown once the read is over:
 // it sees the grid the last event told of, whole, never a half-filled one.
 TEST_F(SessionEventsTest, ABoxShownWhileAFileIsReadSeesNoHalfFilledGrid) {
   Open(ProjectFile(3));
   events_ = {};
-  WatchingDesktop desktop;
+  testing::WatchingDesktop desktop;
   std::vector<std::string> seen;
   desktop.on_box = [&] {
     seen = events_.ChangesOf(session_.record.readings);

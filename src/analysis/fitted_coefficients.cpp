@@ -1,6 +1,5 @@
 #include "analysis/fitted_coefficients.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,6 +7,7 @@
 #include "analysis/coefficient_lookup.h"
 
 #include "model/checked_math.h"
+#include "model/number_text.h"
 
 namespace quenzo::analysis {
 namespace {
@@ -51,10 +51,7 @@ model::Outcome FittedCoefficientsWithinRange(double le, double rw, double& a, do
   }
   const double end = ratio <= kSmallestRatio ? kSmallestRatio : kLargestRatio;
   FittedCoefficients(end, 1.0, a, b, c);
-  char text[32];
-  const std::to_chars_result written = std::to_chars(text, text + sizeof text, end);
-  outcome.message += "\nThe fitted curves were taken at Le/rw = " +
-                     std::string(text, written.ptr) + ".";
+  outcome.message += "\nThe fitted curves were taken at Le/rw = " + model::RoundTripText(end) + ".";
   return outcome;
 }
 

@@ -17,7 +17,7 @@
 namespace quenzo::analysis {
 namespace {
 
-constexpr model::HeadBand kButlerBand{.low = 0.20, .high = 0.30};
+constexpr model::HeadBand kButlerBand{};
 constexpr model::HeadBand kLowerBand{.low = 0.15, .high = 0.25};
 constexpr model::HeadBand kUpperBand{.low = 0.25, .high = 0.35};
 constexpr double kH0Change = 0.10;

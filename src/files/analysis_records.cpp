@@ -1,21 +1,16 @@
 #include "files/analysis_records.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "files/project_file_format.h"
 #include "model/fault.h"
+#include "model/number_text.h"
 #include "model/numeric_text.h"
 #include "model/plain_text.h"
 
 namespace quenzo::files {
 namespace {
-
-std::string ShortestText(double value) {
-  char text[32];
-  return {text, std::to_chars(text, text + sizeof text, value).ptr};
-}
 
 // The next field as a number for which `valid` holds; the type-mismatch
 // fault, naming the field, otherwise.
@@ -41,10 +36,10 @@ std::vector<std::vector<std::string>> AnalysisRecords(const model::AnalysisChoic
   }
   if (choices.band) {
     records.push_back(
-        {std::string(kBandKey), ShortestText(choices.band->low), ShortestText(choices.band->high)});
+        {std::string(kBandKey), model::RoundTripText(choices.band->low), model::RoundTripText(choices.band->high)});
   }
-  if (choices.h0) records.push_back({std::string(kH0Key), ShortestText(*choices.h0)});
-  if (choices.ln_limit) records.push_back({std::string(kLnLimitKey), ShortestText(*choices.ln_limit)});
+  if (choices.h0) records.push_back({std::string(kH0Key), model::RoundTripText(*choices.h0)});
+  if (choices.ln_limit) records.push_back({std::string(kLnLimitKey), model::RoundTripText(*choices.ln_limit)});
   return records;
 }
 

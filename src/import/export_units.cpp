@@ -157,23 +157,19 @@ bool IsPressure(LevelUnit unit) {
 }
 
 std::string_view LevelUnitName(LevelUnit unit) {
+  if (const std::optional<model::LengthUnit> length = LengthUnitOf(unit)) {
+    return model::LengthUnitName(length);
+  }
   switch (unit) {
-    case LevelUnit::kInches:
-      return "in";
-    case LevelUnit::kFeet:
-      return "ft";
-    case LevelUnit::kCentimetres:
-      return "cm";
-    case LevelUnit::kMetres:
-      return "m";
     case LevelUnit::kPsi:
       return "psi";
     case LevelUnit::kKilopascals:
       return "kPa";
     case LevelUnit::kMillibars:
       return "mbar";
+    default:
+      return {};
   }
-  return {};
 }
 
 std::optional<model::LengthUnit> LengthUnitOf(LevelUnit unit) {

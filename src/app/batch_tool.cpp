@@ -285,7 +285,7 @@ bool WriteSiteOutputs(const SiteRuns& site, const BatchOptions& options,
     for (const std::string& line : SiteSummaryTextLines(summary, options)) text += line + '\n';
   }
   bool written = out.Write(text);
-  if (!options.table_path.empty()) written = WriteSiteTable(site, options, err);
+  if (!options.table_path.empty()) written = WriteSiteTable(site, options, err) && written;
   if (!options.site_report_path.empty()) {
     written = WriteSiteReport(site, summary, options, environment, err) && written;
   }

@@ -542,6 +542,35 @@ TEST_F(BatchToolTest, AnOutputThatCannotBeWrittenIsSaidOnceAndIsNoCleanRun) {
   EXPECT_TRUE(fs::exists(fs::path(saved) / "older_input.qz2"));
 }
 
+// Standard output that takes the first line and then fills up.
+class FullAfterOneLine : public std::streambuf {
+ protected:
+  int overflow(int c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    if (full_) {
+      errno = ENOSPC;
+      return 0;
+    }
+    full_ = text != nullptr && std::string_view(text, count).find('\n') != std::string_view::npos;
+    return count;
+  }
+
+ private:
+  bool full_ = false;
+};
+
+// The site summary after the files' lines is output too: when it cannot be
+// written, the run is no clean one even though the table was written.
+TEST_F(BatchToolTest, ASiteSummaryThatCannotBeWrittenIsNoCleanRun) {
+  FullAfterOneLine full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  EXPECT_EQ(RunBatchTool({"--table", In("table.csv"), kCompleteRun}, out, err, BatchEnvironment{}),
+            1);
+  EXPECT_EQ(err.str(), "quenzo-batch: cannot write the output: No space left on device\n");
+  EXPECT_TRUE(fs::exists(In("table.csv")));
+}
+
 }  // namespace
 }  // namespace quenzo::app
 

@@ -2,6 +2,7 @@
 
 #include "app/batch_report.h"
 #include "app/json_object.h"
+#include "model/coefficient_source.h"
 #include "model/conductivity_display.h"
 #include "model/fault.h"
 #include "model/list_entries.h"
@@ -43,8 +44,7 @@ model::SiteTest SiteTestOf(const BatchRun& run, const BatchOptions& options) {
   };
   model::SiteTest test{
       .file = run.file,
-      .coefficients = record.analysis_choices.coefficients == model::CoefficientSource::kFitted ? "fitted"
-                                                                                      : "tables",
+      .coefficients = std::string(model::CoefficientSourceName(record.analysis_choices.coefficients)),
       .clean = run.Clean(),
       .message = run.FirstMessage()};
   if (run.opened) {

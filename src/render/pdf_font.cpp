@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "files/windows_1252.h"
+#include "render/qt_text.h"
 
 namespace quenzo::render {
 namespace {
@@ -18,11 +19,11 @@ constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 QString CharacterOf(unsigned char code) {
   const std::string utf8 = files::Windows1252ToUtf8(std::string_view(
       reinterpret_cast<const char*>(&code), 1));
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return FromUtf8(utf8);
 }
 
 QFont QtFont(const toolkit::Font& font) {
-  QFont qt_font(QString::fromUtf8(font.name.data(), static_cast<qsizetype>(font.name.size())));
+  QFont qt_font(FromUtf8(font.name));
   qt_font.setBold(font.bold);
   qt_font.setItalic(font.italic);
   return qt_font;

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 
+#include "render/qt_text.h"
+
 namespace quenzo::ui {
 
 QString QtFileFilter(std::string_view bars) {
-  const QStringList parts =
-      QString::fromUtf8(bars.data(), static_cast<qsizetype>(bars.size())).split(u'|');
+  const QStringList parts = render::FromUtf8(bars).split(u'|');
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString label = parts[i].trimmed();

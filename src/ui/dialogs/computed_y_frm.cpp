@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "render/qt_text.h"
 #include "ui/center_form.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
@@ -63,8 +64,7 @@ ComputedYFrm::ComputedYFrm(const WindowContext& context, double main_window_heig
 
 void ComputedYFrm::ShowDetails() {
   const std::string& text = context_.Session().details_text;
-  summary_->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                             .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  summary_->setPlainText(render::FromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void ComputedYFrm::resizeEvent(QResizeEvent* event) {
